@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The one way the core reaches the screen. The GUI implements it; tests script it.
+class UserInterface {
+public:
+    // Platform message box styles and answers, by their numbers.
+    enum Stil { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+                Critical = 16, Question = 32, Exclamation = 48, Information = 64, HelpButton = 16384 };
+    enum Antwort { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+    virtual ~UserInterface() = default;
+
+    // Shows text under title with the style number's buttons and icon; answers the button pressed.
+    virtual int meldung(const QString& text, int stil, const QString& titel) = 0;
+
+    // Hourglass on (nested calls count) or off.
+    virtual void beschaeftigt(bool an) = 0;
+
+    // Font and printer lists of the platform.
+    virtual bool schriftartInstalliert(const QString& name) = 0;
+    virtual bool druckerVorhanden() = 0;
+
+    // Main window refresh after the word table changed.
+    virtual void abfrageBefehleAktivieren(bool an) = 0;
+    virtual void statusleisteAktualisieren() = 0;
+
+    // Texts of the main window's language and unit lists (empty before it exists).
+    virtual QString gewaehlteSprache() const = 0;
+    virtual QString gewaehlteLektion() const = 0;
+};
+
+// Hourglass for the lifetime of a scope.
+class BusyCursor {
+public:
+    explicit BusyCursor(UserInterface* ui) : ui_(ui)
+    {
+        if (ui_)
+            ui_->beschaeftigt(true);
+    }
+    ~BusyCursor()
+    {
+        if (ui_)
+            ui_->beschaeftigt(false);
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    UserInterface* ui_ = nullptr;
+};

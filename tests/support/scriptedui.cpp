@@ -1,0 +1,26 @@
+#include "scriptedui.h"
+
+int ScriptedUi::meldung(const QString& text, int stil, const QString& titel)
+{
+    meldungen.append({text, stil, titel});
+    if (!antworten.isEmpty())
+        return antworten.takeFirst();
+    switch (stil & 7) {
+    case YesNo:
+    case YesNoCancel:
+        return Yes;
+    case RetryCancel:
+        return Retry;
+    case AbortRetryIgnore:
+        return Abort;
+    default:
+        return Ok;
+    }
+}
+
+void ScriptedUi::beschaeftigt(bool an)
+{
+    beschaeftigtTiefe += an ? 1 : -1;
+    if (an)
+        ++beschaeftigtAufrufe;
+}

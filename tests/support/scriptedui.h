@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/userinterface.h"
+
+#include <QList>
+#include <QString>
+
+// Records every message and answers from a script; an exhausted script answers the first button.
+class ScriptedUi : public UserInterface {
+public:
+    struct Meldung {
+        QString text;
+        int stil = 0;
+        QString titel;
+    };
+
+    QList<Meldung> meldungen;
+    QList<int> antworten; // consumed front to back
+    int beschaeftigtTiefe = 0;
+    int beschaeftigtAufrufe = 0;
+    bool befehleAktiv = false;
+    int statusAktualisierungen = 0;
+    QStringList installierteSchriften{QStringLiteral("DejaVu Sans")};
+    bool drucker = false;
+    QString sprache;
+    QString lektion;
+
+    int meldung(const QString& text, int stil, const QString& titel) override;
+    void beschaeftigt(bool an) override;
+    bool schriftartInstalliert(const QString& name) override { return installierteSchriften.contains(name); }
+    bool druckerVorhanden() override { return drucker; }
+    void abfrageBefehleAktivieren(bool an) override { befehleAktiv = an; }
+    void statusleisteAktualisieren() override { ++statusAktualisierungen; }
+    QString gewaehlteSprache() const override { return sprache; }
+    QString gewaehlteLektion() const override { return lektion; }
+
+    QString letzterText() const { return meldungen.isEmpty() ? QString() : meldungen.last().text; }
+};
