@@ -1,0 +1,112 @@
+#include "base/einstellungsspeicher.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QSettings oeffnen(const QString& anwendung) {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvellanquist"),
+                     anwendung);
+}
+
+QString pfad(QStringView abschnitt, QStringView schluessel) {
+    return abschnitt.toString() + u'/' + schluessel.toString();
+}
+
+std::optional<double> textAlsDezimal(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (t.startsWith(u"&H", Qt::CaseInsensitive)) {
+        bool ok = false;
+        const qulonglong wert = t.mid(2).toULongLong(&ok, 16);
+        if (!ok || wert > 0xFFFFFFFFull)
+            return std::nullopt;
+        // Up to 8 hex digits form a signed 32-bit value, as colours are written.
+        return double(qint32(quint32(wert)));
+    }
+    for (const QChar c : t) {
+        if (!(c.isDigit() && c.unicode() < 128) && c != u'.' && c != u'-' && c != u'+')
+            return std::nullopt;
+    }
+    bool ok = false;
+    const double wert = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(wert))
+        return std::nullopt;
+    return wert;
+}
+
+} // namespace
+
+std::optional<bool> textAlsBool(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare(u"True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(u"False", Qt::CaseInsensitive) == 0)
+        return false;
+    const auto zahl = textAlsDezimal(t);
+    if (!zahl)
+        return std::nullopt;
+    return *zahl != 0.0;
+}
+
+std::optional<qint32> textAlsZahl(const QString& text) {
+    const auto zahl = textAlsDezimal(text);
+    if (!zahl)
+        return std::nullopt;
+    const double gerundet = std::nearbyint(*zahl); // the default rounding mode is half to even
+    if (gerundet < double(std::numeric_limits<qint32>::min()) ||
+        gerundet > double(std::numeric_limits<qint32>::max()))
+        return std::nullopt;
+    return qint32(gerundet);
+}
+
+Einstellungsspeicher::Einstellungsspeicher(QString anwendung)
+    : anwendung_(std::move(anwendung)) {}
+
+std::optional<QString> Einstellungsspeicher::roh(QStringView abschnitt, QStringView schluessel) const {
+    const QSettings s = oeffnen(anwendung_);
+    const QVariant wert = s.value(pfad(abschnitt, schluessel));
+    if (!wert.isValid())
+        return std::nullopt;
+    // An unquoted value with commas, written by hand, comes back as a list.
+    if (wert.typeId() == QMetaType::QStringList)
+        return wert.toStringList().join(QStringLiteral(", "));
+    return wert.toString();
+}
+
+bool Einstellungsspeicher::leseBool(QStringView abschnitt, QStringView schluessel, bool vorgabe) const {
+    const auto text = roh(abschnitt, schluessel);
+    return text ? textAlsBool(*text).value_or(vorgabe) : vorgabe;
+}
+
+qint32 Einstellungsspeicher::leseZahl(QStringView abschnitt, QStringView schluessel, qint32 vorgabe) const {
+    const auto text = roh(abschnitt, schluessel);
+    return text ? textAlsZahl(*text).value_or(vorgabe) : vorgabe;
+}
+
+QString Einstellungsspeicher::leseText(QStringView abschnitt, QStringView schluessel,
+                                       const QString& vorgabe) const {
+    return roh(abschnitt, schluessel).value_or(vorgabe);
+}
+
+void Einstellungsspeicher::schreibeBool(QStringView abschnitt, QStringView schluessel, bool wert) {
+    schreibeText(abschnitt, schluessel, wert ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+void Einstellungsspeicher::schreibeZahl(QStringView abschnitt, QStringView schluessel, qint64 wert) {
+    schreibeText(abschnitt, schluessel, QString::number(wert));
+}
+
+void Einstellungsspeicher::schreibeText(QStringView abschnitt, QStringView schluessel, const QString& wert) {
+    QSettings s = oeffnen(anwendung_);
+    s.setValue(pfad(abschnitt, schluessel), wert);
+}
+
+void Einstellungsspeicher::loesche(QStringView abschnitt, QStringView schluessel) {
+    QSettings s = oeffnen(anwendung_);
+    s.remove(pfad(abschnitt, schluessel));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// A key of the settings store with the default it yields when missing or unreadable.
+struct BoolEinstellung {
+    QStringView abschnitt;
+    QStringView schluessel;
+    bool vorgabe = false;
+};
+struct ZahlEinstellung {
+    QStringView abschnitt;
+    QStringView schluessel;
+    qint32 vorgabe = 0;
+};
+struct TextEinstellung {
+    QStringView abschnitt;
+    QStringView schluessel;
+    QStringView vorgabe;
+};
+
+// The per-user settings store of one application: one group per section, every value kept as text
+// ("-1"/"0" for booleans, decimal numbers). A value that does not convert reads as the default.
+class Einstellungsspeicher {
+public:
+    explicit Einstellungsspeicher(QString anwendung = QStringLiteral("Morvellanquist"));
+
+    bool lese(const BoolEinstellung& e) const { return leseBool(e.abschnitt, e.schluessel, e.vorgabe); }
+    qint32 lese(const ZahlEinstellung& e) const { return leseZahl(e.abschnitt, e.schluessel, e.vorgabe); }
+    QString lese(const TextEinstellung& e) const {
+        return leseText(e.abschnitt, e.schluessel, e.vorgabe.toString());
+    }
+    // For keys whose default is only known at run time (a path, a definition).
+    QString lese(const TextEinstellung& e, const QString& vorgabe) const {
+        return leseText(e.abschnitt, e.schluessel, vorgabe);
+    }
+
+    void schreibe(const BoolEinstellung& e, bool wert) { schreibeBool(e.abschnitt, e.schluessel, wert); }
+    void schreibe(const ZahlEinstellung& e, qint64 wert) { schreibeZahl(e.abschnitt, e.schluessel, wert); }
+    void schreibe(const TextEinstellung& e, const QString& wert) {
+        schreibeText(e.abschnitt, e.schluessel, wert);
+    }
+
+    bool leseBool(QStringView abschnitt, QStringView schluessel, bool vorgabe) const;
+    qint32 leseZahl(QStringView abschnitt, QStringView schluessel, qint32 vorgabe) const;
+    QString leseText(QStringView abschnitt, QStringView schluessel, const QString& vorgabe) const;
+    std::optional<QString> roh(QStringView abschnitt, QStringView schluessel) const; // nullopt when missing
+
+    void schreibeBool(QStringView abschnitt, QStringView schluessel, bool wert); // "-1" or "0"
+    void schreibeZahl(QStringView abschnitt, QStringView schluessel, qint64 wert);
+    void schreibeText(QStringView abschnitt, QStringView schluessel, const QString& wert);
+    void loesche(QStringView abschnitt, QStringView schluessel);
+
+    const QString& anwendung() const { return anwendung_; }
+
+private:
+    QString anwendung_;
+};
+
+// The conversions the store applies to a stored text.
+// Booleans: "True"/"False" in any case, or any number (non-zero is true).
+std::optional<bool> textAlsBool(const QString& text);
+// Whole numbers: decimal (a fraction rounds half to even) or "&H" hexadecimal, within 32 bits.
+std::optional<qint32> textAlsZahl(const QString& text);

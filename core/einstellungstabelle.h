@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/einstellungsspeicher.h"
+
+// Every key of the program's settings store with its default, grouped by section.
+// Read and write them through Einstellungsspeicher: Einstellungsspeicher().lese(Einstellung::Beep).
+// Keys whose default is only known at run time carry an empty default here; pass the real one to lese().
+namespace Einstellung {
+
+inline constexpr QStringView Einstellungen = u"Einstellungen";
+inline constexpr QStringView ZuletztBearbeitet = u"ZuletztBearbeitet";
+inline constexpr QStringView FensterPositionen = u"FensterPositionen";
+inline constexpr QStringView VokabelDisplay = u"VokabelDisplay";
+inline constexpr QStringView VokabelSuchen = u"VokabelSuchen";
+inline constexpr QStringView VokabelExport = u"VokabelExport";
+inline constexpr QStringView VokabelImport = u"VokabelImport";
+inline constexpr QStringView VokabelShow = u"VokabelShow";
+inline constexpr QStringView Protokoll = u"Protokoll";
+
+// Section "Einstellungen": the program's own settings.
+inline constexpr BoolEinstellung Beep{Einstellungen, u"Beep", true};
+inline constexpr BoolEinstellung Ergebnisfenster{Einstellungen, u"Ergebnisfenster", true};
+inline constexpr TextEinstellung Benutzer{Einstellungen, u"Benutzer", u"Benutzer"};
+inline constexpr ZahlEinstellung Hintergrundfarbe{Einstellungen, u"Hintergrundfarbe", qint32(0x80000001u)};
+inline constexpr ZahlEinstellung AbgefragteBedeutung{Einstellungen, u"AbgefragteBedeutung", 1};
+inline constexpr BoolEinstellung BeiAbfrageAnmerkungenAnzeigen{Einstellungen,
+                                                               u"BeiAbfrageAnmerkungenAnzeigen", true};
+inline constexpr BoolEinstellung MChoiceAbfrage{Einstellungen, u"MChoiceAbfrage", false};
+inline constexpr ZahlEinstellung AbfrageEinstellungenAnzeigen{Einstellungen, u"AbfrageEinstellungenAnzeigen",
+                                                              1};
+inline constexpr BoolEinstellung FremdDeutschEingabereihenfolge{Einstellungen,
+                                                                u"FremdDeutschEingabereihenfolge", true};
+inline constexpr TextEinstellung Sonderzeichen{Einstellungen, u"Sonderzeichen",
+                                               u""}; // default: DefaultPeculiars
+inline constexpr BoolEinstellung AbfrageHilfeAnzeigen{Einstellungen, u"AbfrageHilfeAnzeigen", true};
+inline constexpr TextEinstellung MorvquilFont{Einstellungen, u"MorvquilFont", u""}; // default: DefaultFont
+inline constexpr TextEinstellung UserPath{Einstellungen, u"UserPath", u""};         // default: ProgrammPfad
+inline constexpr TextEinstellung EXEPath{Einstellungen, u"EXEPath", u""};
+inline constexpr TextEinstellung EXEName{Einstellungen, u"EXEName", u""};
+inline constexpr TextEinstellung EXEVersion{Einstellungen, u"EXEVersion", u""};
+inline constexpr TextEinstellung LetzterStart{Einstellungen, u"LetzterStart", u""};
+
+// Section "Einstellungen": keys of the windows.
+inline constexpr BoolEinstellung SonderzeichenStatus{Einstellungen, u"SonderzeichenStatus", false};
+inline constexpr ZahlEinstellung LoginAnzeigen{Einstellungen, u"LoginAnzeigen", 1};
+inline constexpr ZahlEinstellung TipAnzeigen{Einstellungen, u"TipAnzeigen", 1};
+inline constexpr ZahlEinstellung RegisterKarte{Einstellungen, u"RegisterKarte", 1};
+inline constexpr TextEinstellung LektionKopierenOrdner{Einstellungen, u"LektionKopierenOrdner",
+                                                       u""}; // BenutzerPfad
+inline constexpr TextEinstellung LetzterSpeicherort{Einstellungen, u"LetzterSpeicherort",
+                                                    u""}; // BenutzerPfad
+
+// Section "ZuletztBearbeitet".
+inline constexpr TextEinstellung Sprache{ZuletztBearbeitet, u"Sprache", u""};
+inline constexpr TextEinstellung Lektion{ZuletztBearbeitet, u"Lektion", u""};
+
+// Section "FensterPositionen".
+
+// Section "VokabelDisplay".
+
+// Section "VokabelSuchen".
+
+// Section "VokabelExport".
+
+// Section "VokabelImport".
+
+// Section "VokabelShow".
+
+// Section "Protokoll".
+
+} // namespace Einstellung
