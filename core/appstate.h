@@ -89,10 +89,17 @@ public:
     qint32 MultiLektionenAnzahl = 0;
     bool MultiUnitAbfrage = false;
 
-    // Learning status of the current word.
+    // Learning status of the loaded unit and of the current word.
     bool AbfrageRichtung = true; // true: the foreign word is the answer (FL)
     qint32 VokabelNoteFL = 0;
     qint32 VokabelNoteEN = 0;
+    QString VokabelNoteTextFL;
+    QString VokabelNoteTextEN;
+    qint32 LektionNoteFL = 0;
+    qint32 LektionNoteEN = 0;
+    QString LektionNoteTextFL;
+    QString LektionNoteTextEN;
+    Datum LektionLetzteAbfrage = KeinDatum;
     bool LernstatusLaeuft = false;
 
     // Protocol.
