@@ -1,0 +1,134 @@
+#include "widgets/qtuserinterface.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Waits for the message box and presses a button of it; returns what the box looked like.
+struct Druecker {
+    QMessageBox::StandardButton knopf = QMessageBox::NoButton;
+    QString text;
+    QString titel;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons knoepfe;
+    QMessageBox::StandardButton vorgabe = QMessageBox::NoButton;
+    int gesehen = 0;
+    QList<QMessageBox::StandardButton> folge; // pressed one after the other, for boxes shown again
+
+    void starten() {
+        QTimer::singleShot(0, [this] { drueckenWennDa(); });
+    }
+    void drueckenWennDa() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [this] { drueckenWennDa(); });
+            return;
+        }
+        ++gesehen;
+        text = box->text();
+        titel = box->windowTitle();
+        format = box->textFormat();
+        symbol = box->icon();
+        knoepfe = box->standardButtons();
+        vorgabe = box->standardButton(box->defaultButton());
+        const auto k = folge.isEmpty() ? knopf : folge.takeFirst();
+        box->button(k)->click();
+        if (!folge.isEmpty() || k == QMessageBox::Help)
+            QTimer::singleShot(10, [this] { drueckenWennDa(); });
+    }
+};
+
+} // namespace
+
+class TestQtUserInterface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stile_data() {
+        QTest::addColumn<int>("stil");
+        QTest::addColumn<int>("knoepfe");
+        QTest::addColumn<int>("symbol");
+        QTest::newRow("16 critical ok") << 16 << int(QMessageBox::Ok) << int(QMessageBox::Critical);
+        QTest::newRow("20 critical yes no")
+            << 20 << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Critical);
+        QTest::newRow("35 question yes no cancel")
+            << 35 << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
+            << int(QMessageBox::Question);
+        QTest::newRow("36 question yes no")
+            << 36 << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Question);
+        QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Ok) << int(QMessageBox::Warning);
+        QTest::newRow("64 information") << 64 << int(QMessageBox::Ok) << int(QMessageBox::Information);
+        QTest::newRow("help bit ignored for buttons")
+            << 16384 + 48 << int(QMessageBox::Ok) << int(QMessageBox::Warning);
+        QTest::newRow("5 retry cancel")
+            << 5 << int(QMessageBox::Retry | QMessageBox::Cancel) << int(QMessageBox::NoIcon);
+    }
+    void stile() {
+        QFETCH(int, stil);
+        QFETCH(int, knoepfe);
+        QFETCH(int, symbol);
+        QCOMPARE(int(QtUserInterface::knoepfe(stil)), knoepfe);
+        QCOMPARE(int(QtUserInterface::symbol(stil)), symbol);
+    }
+
+    void antwortNummern() {
+        QCOMPARE(QtUserInterface::antwort(QMessageBox::Yes), 6);
+        QCOMPARE(QtUserInterface::antwort(QMessageBox::No), 7);
+        QCOMPARE(QtUserInterface::antwort(QMessageBox::Cancel), 2);
+        QCOMPARE(QtUserInterface::antwort(QMessageBox::Ok), 1);
+        QCOMPARE(QtUserInterface::vorgabeKnopf(36), QMessageBox::Yes);
+        QCOMPARE(QtUserInterface::vorgabeKnopf(36 + 256), QMessageBox::No);
+        QCOMPARE(QtUserInterface::vorgabeKnopf(35 + 512), QMessageBox::Cancel);
+    }
+
+    void meldungZeigtKlartextUndAntwortet() {
+        QtUserInterface ui;
+        Druecker d;
+        d.knopf = QMessageBox::No;
+        d.starten();
+        const QString text = "<b>Unit</b> 'a & b'\r\n\r\npossible.";
+        QCOMPARE(ui.meldung(text, 20 + 256, "Reset User Path?"), int(UserInterface::No));
+        QCOMPARE(d.vorgabe, QMessageBox::No);
+        QCOMPARE(d.text, text);
+        QCOMPARE(d.titel, QString("Reset User Path?"));
+        QCOMPARE(d.format, Qt::PlainText);
+        QCOMPARE(d.symbol, QMessageBox::Critical);
+    }
+
+    void hilfeKnopfLaesstMeldungStehen() {
+        QtUserInterface ui;
+        int hilfeAufrufe = 0;
+        ui.setHilfeAufruf([&] { ++hilfeAufrufe; });
+        Druecker d;
+        d.folge = {QMessageBox::Help, QMessageBox::Ok};
+        d.starten();
+        QCOMPARE(ui.meldung("x", 48 + 16384, "Error"), int(UserInterface::Ok));
+        QCOMPARE(hilfeAufrufe, 1);
+        QCOMPARE(d.gesehen, 2);
+    }
+
+    void sanduhrGeschachtelt() {
+        QtUserInterface ui;
+        ui.beschaeftigt(true);
+        ui.beschaeftigt(true);
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ui.beschaeftigt(false);
+        QVERIFY(QApplication::overrideCursor());
+        ui.beschaeftigt(false);
+        QVERIFY(!QApplication::overrideCursor());
+        ui.beschaeftigt(false); // one too many must not take someone else's cursor
+        QApplication::setOverrideCursor(Qt::CrossCursor);
+        ui.beschaeftigt(false);
+        QVERIFY(QApplication::overrideCursor());
+        QApplication::restoreOverrideCursor();
+    }
+};
+
+QTEST_MAIN(TestQtUserInterface)
+#include "tst_qtuserinterface.moc"

@@ -1,0 +1,151 @@
+#include "widgets/qtuserinterface.h"
+
+#include "basegui/schriften.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+QMessageBox::StandardButtons QtUserInterface::knoepfe(int stil) {
+    switch (stil & 7) {
+    case OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon QtUserInterface::symbol(int stil) {
+    switch (stil & 0x70) {
+    case Critical:
+        return QMessageBox::Critical;
+    case Question:
+        return QMessageBox::Question;
+    case Exclamation:
+        return QMessageBox::Warning;
+    case Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton QtUserInterface::vorgabeKnopf(int stil) {
+    // Buttons in the order they are shown; 256 and 512 pick the second and third.
+    QList<QMessageBox::StandardButton> reihe;
+    switch (stil & 7) {
+    case OkCancel:
+        reihe = {QMessageBox::Ok, QMessageBox::Cancel};
+        break;
+    case AbortRetryIgnore:
+        reihe = {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+        break;
+    case YesNoCancel:
+        reihe = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        break;
+    case YesNo:
+        reihe = {QMessageBox::Yes, QMessageBox::No};
+        break;
+    case RetryCancel:
+        reihe = {QMessageBox::Retry, QMessageBox::Cancel};
+        break;
+    default:
+        reihe = {QMessageBox::Ok};
+    }
+    const qsizetype index = (stil >> 8) & 3;
+    return reihe.value(index, reihe.first());
+}
+
+int QtUserInterface::antwort(QMessageBox::StandardButton knopf) {
+    switch (knopf) {
+    case QMessageBox::Cancel:
+        return Cancel;
+    case QMessageBox::Abort:
+        return Abort;
+    case QMessageBox::Retry:
+        return Retry;
+    case QMessageBox::Ignore:
+        return Ignore;
+    case QMessageBox::Yes:
+        return Yes;
+    case QMessageBox::No:
+        return No;
+    default:
+        return Ok;
+    }
+}
+
+QWidget* QtUserInterface::elternFenster() const {
+    return QApplication::activeWindow();
+}
+
+int QtUserInterface::meldung(const QString& text, int stil, const QString& titel) {
+    QMessageBox box(elternFenster());
+    box.setWindowTitle(titel.isEmpty() ? QApplication::applicationDisplayName() : titel);
+    box.setTextFormat(Qt::PlainText); // words, names and paths must never render as markup
+    box.setText(text);
+    box.setIcon(symbol(stil));
+    box.setStandardButtons(knoepfe(stil));
+    box.setDefaultButton(vorgabeKnopf(stil));
+    QPushButton* hilfe = nullptr;
+    if (stil & HelpButton)
+        hilfe = box.addButton(QMessageBox::Help);
+
+    // The help button opens the help and leaves the question standing.
+    while (true) {
+        // The hourglass of a running file operation must not cover the question.
+        const bool warBeschaeftigt = beschaeftigtTiefe_ > 0;
+        if (warBeschaeftigt)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        box.exec();
+        if (warBeschaeftigt)
+            QApplication::restoreOverrideCursor();
+        if (hilfe && box.clickedButton() == hilfe) {
+            if (hilfeAufruf_)
+                hilfeAufruf_();
+            continue;
+        }
+        break;
+    }
+    const auto gedrueckt = box.standardButton(box.clickedButton());
+    if (gedrueckt == QMessageBox::NoButton) // closed by the window manager or Esc without a cancel button
+        return antwort(box.escapeButton() ? box.standardButton(box.escapeButton()) : vorgabeKnopf(stil));
+    return antwort(gedrueckt);
+}
+
+void QtUserInterface::beschaeftigt(bool an) {
+    if (an) {
+        ++beschaeftigtTiefe_;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (beschaeftigtTiefe_ > 0) {
+        --beschaeftigtTiefe_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool QtUserInterface::schriftartInstalliert(const QString& name) {
+    return SchriftartVorhanden(name, false);
+}
+
+bool QtUserInterface::druckerVorhanden() {
+    return DruckerVorhanden();
+}
+
+void QtUserInterface::abfrageBefehleAktivieren(bool) {}
+
+void QtUserInterface::statusleisteAktualisieren() {}
+
+QString QtUserInterface::gewaehlteSprache() const {
+    return {};
+}
+
+QString QtUserInterface::gewaehlteLektion() const {
+    return {};
+}

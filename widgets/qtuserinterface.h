@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/userinterface.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The screen side of the core: message boxes, the busy cursor, the font and printer lists. The main window
+// derives from this (or replaces it) to answer the refresh calls and the texts of its selection lists.
+class QtUserInterface : public UserInterface {
+public:
+    QtUserInterface() = default;
+
+    int meldung(const QString& text, int stil, const QString& titel) override;
+    void beschaeftigt(bool an) override;
+    bool schriftartInstalliert(const QString& name) override;
+    bool druckerVorhanden() override;
+    void abfrageBefehleAktivieren(bool an) override;
+    void statusleisteAktualisieren() override;
+    QString gewaehlteSprache() const override;
+    QString gewaehlteLektion() const override;
+
+    // What the Help button of a message (style + 16384) opens; the box stays up afterwards.
+    void setHilfeAufruf(std::function<void()> aufruf) { hilfeAufruf_ = std::move(aufruf); }
+
+    // Buttons, icon and default button of a style number, and the answer number of a pressed button.
+    static QMessageBox::StandardButtons knoepfe(int stil);
+    static QMessageBox::Icon symbol(int stil);
+    static QMessageBox::StandardButton vorgabeKnopf(int stil);
+    static int antwort(QMessageBox::StandardButton knopf);
+
+protected:
+    // The window a message is modal to: the active window, if any.
+    virtual QWidget* elternFenster() const;
+
+private:
+    std::function<void()> hilfeAufruf_;
+    int beschaeftigtTiefe_ = 0;
+};
