@@ -1,0 +1,86 @@
+#include "base/recordleser.h"
+
+#include "base/textkodierung.h"
+
+#include <QFile>
+#include <cstring>
+
+namespace {
+
+bool istLeer(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool istZeilenende(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+RecordLeser::RecordLeser(QByteArray inhalt)
+    : inhalt_(std::move(inhalt)) {
+    if (inhalt_.startsWith("\xEF\xBB\xBF"))
+        start_ = 3;
+    pos_ = start_;
+    utf8_ = IstGueltigesUtf8(QByteArrayView(inhalt_).sliced(start_));
+}
+
+std::optional<RecordLeser> RecordLeser::oeffnen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return RecordLeser(std::move(inhalt));
+}
+
+bool RecordLeser::amEnde() {
+    const char* d = inhalt_.constData();
+    const qsizetype n = inhalt_.size();
+    while (pos_ < n && (istLeer(d[pos_]) || istZeilenende(d[pos_])))
+        ++pos_;
+    return pos_ >= n;
+}
+
+bool RecordLeser::feldLesen(QByteArrayView& feld) {
+    const char* d = inhalt_.constData();
+    const qsizetype n = inhalt_.size();
+    while (pos_ < n && (istLeer(d[pos_]) || istZeilenende(d[pos_])))
+        ++pos_;
+    if (pos_ < n && d[pos_] == ',') {
+        ++pos_;
+        while (pos_ < n && istLeer(d[pos_]))
+            ++pos_;
+    }
+    if (pos_ >= n)
+        return false;
+
+    if (d[pos_] == '"') {
+        const qsizetype anfang = pos_ + 1;
+        const void* ende = std::memchr(d + anfang, '"', size_t(n - anfang));
+        if (!ende)
+            return false;
+        const qsizetype bis = static_cast<const char*>(ende) - d;
+        feld = QByteArrayView(d + anfang, bis - anfang);
+        pos_ = bis + 1;
+        return true;
+    }
+    const qsizetype anfang = pos_;
+    while (pos_ < n && d[pos_] != ',' && !istZeilenende(d[pos_]))
+        ++pos_;
+    feld = QByteArrayView(d + anfang, pos_ - anfang);
+    return true;
+}
+
+bool RecordLeser::felderLesen(QByteArrayView* felder, int anzahl) {
+    for (int i = 0; i < anzahl; ++i) {
+        if (!feldLesen(felder[i]))
+            return false;
+    }
+    return true;
+}
+
+QString RecordLeser::text(QByteArrayView feld) const {
+    return utf8_ ? QString::fromUtf8(feld) : Windows1252Dekodieren(feld);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// Record files are written as UTF-8; files brought from Windows are read as Windows-1252.
+bool IstGueltigesUtf8(QByteArrayView daten);
+QString Windows1252Dekodieren(QByteArrayView daten);
+
+// UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+QString TextDekodieren(QByteArrayView daten);

@@ -1,0 +1,167 @@
+#include "base/dateiversion.h"
+#include "base/recordleser.h"
+#include "base/recordschreiber.h"
+#include "base/textkodierung.h"
+
+#include <QTest>
+
+namespace {
+
+// All fields until the reader fails; "!" marks the failure, "|" separates fields.
+QString alleFelder(const QByteArray& inhalt) {
+    RecordLeser leser(inhalt);
+    QStringList felder;
+    QByteArrayView feld;
+    while (!leser.amEnde()) {
+        if (!leser.feldLesen(feld)) {
+            felder << QStringLiteral("!");
+            break;
+        }
+        felder << leser.text(feld);
+    }
+    return felder.join(u'|');
+}
+
+} // namespace
+
+class TestRecordLeser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void felder_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("empty file") << QByteArray() << QString();
+        QTest::newRow("CR LF record") << QByteArray("\"a\" \"b\" \"c\"\r\n\"d\"\r\n") << "a|b|c|d";
+        QTest::newRow("LF alone") << QByteArray("\"a\" \"b\"\n\"c\"\n") << "a|b|c";
+        QTest::newRow("empty field") << QByteArray("\"\" \"x\"\r\n") << "|x";
+        QTest::newRow("comma separator") << QByteArray("\"a\",\"b\" , \"c\"") << "a|b|c";
+        QTest::newRow("unquoted runs to comma") << QByteArray("12, abc def,x\r\n") << "12|abc def|x";
+        QTest::newRow("two commas give an empty field") << QByteArray("a,,b") << "a||b";
+        QTest::newRow("quoted field holds a comma") << QByteArray("\"a, b\" \"c\"") << "a, b|c";
+        QTest::newRow("unterminated quote is damage") << QByteArray("\"a\" \"hou") << "a|!";
+        QTest::newRow("stray quote shifts fields") << QByteArray("\"a\"b\" \"c\"") << "a|b\" \"c\"";
+        QTest::newRow("trailing comma reads past the end") << QByteArray("\"a\",") << "a|!";
+        QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBF\"a\"") << "a";
+        QTest::newRow("UTF-8 text") << QByteArray("\"caf\xC3\xA9\"") << QStringLiteral(u"caf\u00E9");
+        QTest::newRow("Windows-1252 text")
+            << QByteArray("\"caf\xE9 \x80\"") << QStringLiteral(u"caf\u00E9 \u20AC");
+        QTest::newRow("NUL bytes inside")
+            << QByteArray("\"a\0b\"", 5) << QString(QStringLiteral("a") + QChar(0) + "b");
+    }
+    void felder() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, erwartet);
+        QCOMPARE(alleFelder(inhalt), erwartet);
+    }
+
+    void dateiversion_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<bool>("gefunden");
+        QTest::addColumn<QString>("erstesFeldDanach");
+        QTest::newRow("V 3.0 header") << QByteArray("\"V 3.0\" \"k<<>>x\"\r\n\"0\"\r\n") << "V 3.0"
+                                      << "k<<>>x" << true << "0";
+        QTest::newRow("unknown version kept") << QByteArray("\"V 4.0\" \"\"\r\n") << "V 4.0"
+                                              << "" << true << "";
+        QTest::newRow("capital V anywhere") << QByteArray("\"xV\" \"h\"\r\n") << "xV"
+                                            << "h" << true << "";
+        QTest::newRow("lower-case v is no header") << QByteArray("\"v 3.0\" \"h\"\r\n") << "V 1.0"
+                                                   << "" << false << "v 3.0";
+        QTest::newRow("headerless word") << QByteArray("\"0\" \"casa\"\r\n") << "V 1.0"
+                                         << "" << false << "0";
+        QTest::newRow("empty file") << QByteArray() << "V 1.0"
+                                    << "" << false << "";
+        QTest::newRow("one field only") << QByteArray("\"V 3.0\"") << "V 1.0"
+                                        << "" << false << "V 3.0";
+    }
+    void dateiversion() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, version);
+        QFETCH(QString, kopf);
+        QFETCH(bool, gefunden);
+        QFETCH(QString, erstesFeldDanach);
+        RecordLeser leser(inhalt);
+        const Dateiversion v = DateiversionLesen(leser);
+        QCOMPARE(v.version, version);
+        QCOMPARE(v.kopf, kopf);
+        QCOMPARE(v.gefunden, gefunden);
+        QByteArrayView feld;
+        if (leser.feldLesen(feld))
+            QCOMPARE(leser.text(feld), erstesFeldDanach);
+        else
+            QVERIFY(erstesFeldDanach.isEmpty());
+    }
+
+    void schreiber_data() {
+        QTest::addColumn<QStringList>("felder");
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("three fields") << QStringList{"a", "b", "c"} << QByteArray("\"a\" \"b\" \"c\"\r\n");
+        QTest::newRow("empty field") << QStringList{"", "x"} << QByteArray("\"\" \"x\"\r\n");
+        QTest::newRow("quote and breaks replaced")
+            << QStringList{"say \"hi\"", "a\r\nb\tc"} << QByteArray("\"say 'hi'\" \"a  b c\"\r\n");
+        QTest::newRow("UTF-8 written")
+            << QStringList{QStringLiteral(u"\u20AC")} << QByteArray("\"\xE2\x82\xAC\"\r\n");
+    }
+    void schreiber() {
+        QFETCH(QStringList, felder);
+        QFETCH(QByteArray, zeile);
+        RecordSchreiber s;
+        for (const QString& f : felder)
+            s.feld(f);
+        s.zeileBeenden();
+        QCOMPARE(s.daten(), zeile);
+
+        RecordLeser leser(s.daten());
+        for (const QString& f : felder) {
+            QByteArrayView feld;
+            QVERIFY(leser.feldLesen(feld));
+            QString sauber = f;
+            sauber.replace(u'"', u'\'').replace(u'\r', u' ').replace(u'\n', u' ').replace(u'\t', u' ');
+            QCOMPARE(leser.text(feld), sauber);
+        }
+        QVERIFY(leser.amEnde());
+    }
+
+    void zahlenfeld() {
+        RecordSchreiber s;
+        s.feld(qint64(-42));
+        s.feld(qint64(0));
+        s.zeileBeenden();
+        QCOMPARE(s.daten(), QByteArray("\"-42\" \"0\"\r\n"));
+    }
+
+    void utf8pruefung_data() {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("ascii") << QByteArray("plain ascii text, longer than eight") << true;
+        QTest::newRow("two-byte") << QByteArray("\xC3\xA9") << true;
+        QTest::newRow("four-byte") << QByteArray("\xF0\x9F\x98\x80") << true;
+        QTest::newRow("latin-1 byte") << QByteArray("caf\xE9") << false;
+        QTest::newRow("truncated sequence") << QByteArray("ab\xE2\x82") << false;
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << false;
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    }
+    void utf8pruefung() {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, gueltig);
+        QCOMPARE(IstGueltigesUtf8(daten), gueltig);
+    }
+
+    void windows1252() {
+        QByteArray alle;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            alle.append(char(b));
+        const QString text = Windows1252Dekodieren(alle);
+        QCOMPARE(text.size(), 128);
+        QCOMPARE(text.at(0), QChar(0x20AC));
+        QCOMPARE(text.at(0x9F - 0x80), QChar(0x0178));
+        QCOMPARE(text.at(0x81 - 0x80), QChar(0x0081));
+        QCOMPARE(text.at(0xE9 - 0x80), QChar(0x00E9));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordLeser)
+#include "tst_recordleser.moc"
