@@ -1,0 +1,176 @@
+#include "core/appstate.h"
+#include "scriptedui.h"
+#include "testenv.h"
+#include "widgets/fensterposition.h"
+#include "widgets/hilfe.h"
+#include "widgets/infofenster.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+
+// Info popup, window positions and help: the small window helpers.
+class TstFenster : public QObject {
+    Q_OBJECT
+private slots:
+    void infoPlatz_data();
+    void infoPlatz();
+    void infoFensterEinesZurZeit();
+    void infoFensterSchliesstBeiKlick();
+    void aufBildschirm_data();
+    void aufBildschirm();
+    void positionErsterStart();
+    void positionZurueck();
+    void hilfe();
+
+private:
+    TestEnv env_;
+};
+
+void TstFenster::infoPlatz_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QPoint>("platz");
+    // 1920 x 1080 screen, 15 twips per pixel, popup 4000 x 1300 twips.
+    QTest::newRow("room right and below") << 100 << 100 << QPoint(1500, 1500);
+    QTest::newRow("flipped at both edges") << 1900 << 1000 << QPoint(24500, 13700);
+    QTest::newRow("one pixel short of the right edge") << 1652 << 0 << QPoint(24780, 0);
+    QTest::newRow("negative becomes 0") << -20 << -5 << QPoint(0, 0);
+}
+
+void TstFenster::infoPlatz() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QPoint, platz);
+    QCOMPARE(InfoFensterPlatz(x, y, 4000, 1300, 1920 * 15, 1080 * 15, 15, 15), platz);
+    // Ending exactly at the edge counts as not fitting.
+    QCOMPARE(InfoFensterPlatz(1600, 0, 4000, 1300, 28000, 16200, 15, 15), QPoint(20000, 0));
+}
+
+void TstFenster::infoFensterEinesZurZeit() {
+    InfoFensterDaten d;
+    d.Titel = QStringLiteral("Learning Progress");
+    d.Text = QStringLiteral("first line\r\nsecond line <b>not bold</b>");
+    d.X = 10;
+    d.Y = 10;
+    FrmInformation* f = InfoFensterZeigen(d);
+    QVERIFY(f);
+    QCOMPARE(f->objectName(), QStringLiteral("frmInformation"));
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(), d.Titel);
+    QLabel* text = f->findChild<QLabel*>(QStringLiteral("lblDescription"));
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QVERIFY(text->text().contains(QLatin1Char('\n')));
+    QVERIFY(text->y() + text->height() < f->height());
+    InfoFensterDaten anders = d;
+    anders.Titel = QStringLiteral("Other");
+    QVERIFY(!InfoFensterZeigen(anders));
+    QCOMPARE(InfoFensterOffen(), f);
+    QCOMPARE(f->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(), d.Titel);
+    f->close();
+    QVERIFY(!InfoFensterOffen());
+}
+
+void TstFenster::infoFensterSchliesstBeiKlick() {
+    for (const char* ziel : {"frmInformation", "InfoImage", "lblHeader", "lblDescription"}) {
+        InfoFensterDaten d;
+        d.Titel = QStringLiteral("T");
+        d.Text = QStringLiteral("Text");
+        FrmInformation* f = InfoFensterZeigen(d);
+        QVERIFY(f);
+        QWidget* w = f->objectName() == QLatin1String(ziel) ? f : f->findChild<QWidget*>(QLatin1String(ziel));
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(1, 1));
+        QVERIFY(!InfoFensterOffen());
+    }
+    InfoFensterDaten d;
+    FrmInformation* f = InfoFensterZeigen(d);
+    QVERIFY(f);
+    QTest::keyClick(f, Qt::Key_A);
+    QVERIFY(!InfoFensterOffen());
+}
+
+void TstFenster::aufBildschirm_data() {
+    QTest::addColumn<QRect>("gespeichert");
+    QTest::addColumn<QRect>("ergebnis");
+    const QRect r(50, 50, 750, 550);
+    QTest::newRow("on the first screen") << r << r;
+    QTest::newRow("on the second screen") << QRect(2000, 100, 750, 550) << QRect(2000, 100, 750, 550);
+    QTest::newRow("on a screen gone to the right")
+        << QRect(4000, 100, 750, 550) << QRect(1170, 100, 750, 550);
+    QTest::newRow("above every screen") << QRect(100, -900, 750, 550) << QRect(100, 0, 750, 550);
+    QTest::newRow("larger than the screen") << QRect(-5000, 0, 3000, 2000) << QRect(0, 0, 1920, 1080);
+}
+
+void TstFenster::aufBildschirm() {
+    QFETCH(QRect, gespeichert);
+    QFETCH(QRect, ergebnis);
+    const QList<QRect> schirme{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    QCOMPARE(FensterAufBildschirm(gespeichert, schirme), ergebnis);
+}
+
+void TstFenster::positionErsterStart() {
+    QSettings(AppState::AppName, AppState::AppName).remove(QString()); // nothing stored
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmProbe"));
+    FensterpositionLaden(&w);
+    QCOMPARE(w.pos(), QPoint(50, 50));
+    QCOMPARE(w.size(), QSize(750, 550));
+    QVERIFY(!w.isMaximized());
+}
+
+void TstFenster::positionZurueck() {
+    {
+        QWidget w;
+        w.setObjectName(QStringLiteral("frmZurueck"));
+        w.move(60, 70);
+        w.resize(400, 300);
+        FensterpositionSpeichern(&w);
+    }
+    QSettings s(AppState::AppName, AppState::AppName);
+    QCOMPARE(s.value(QStringLiteral("FensterPositionen/frmZurueckBreite")).toString(), QStringLiteral("400"));
+    QCOMPARE(s.value(QStringLiteral("FensterPositionen/frmZurueckStatus")).toString(), QStringLiteral("0"));
+    s.setValue(QStringLiteral("FensterPositionen/frmZurueckH\u00F6he"), QStringLiteral("kaputt"));
+    s.setValue(QStringLiteral("FensterPositionen/frmZurueckStatus"), QStringLiteral("2"));
+    s.sync();
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmZurueck"));
+    FensterpositionLaden(&w);
+    QVERIFY(w.windowState() & Qt::WindowMaximized);
+    w.setWindowState(Qt::WindowNoState);
+    QCOMPARE(w.width(), 400);
+    QCOMPARE(w.height(), 550); // a value that doesn't convert keeps the default
+}
+
+void TstFenster::hilfe() {
+    AppState app;
+    ScriptedUi ui;
+    app.setUi(&ui);
+    QList<QUrl> geoeffnet;
+    setzeHilfeOeffner([&geoeffnet](const QUrl& u) {
+        geoeffnet.append(u);
+        return true;
+    });
+    app.HilfePfad = env_.pfad(QStringLiteral("Help.html"));
+    HilfeThemaZeigen(app, 26);
+    QCOMPARE(ui.letzterText(), QStringLiteral("No help file found!"));
+    QCOMPARE(ui.meldungen.last().titel, QStringLiteral("Help"));
+    QCOMPARE(ui.meldungen.last().stil, 16);
+    QVERIFY(geoeffnet.isEmpty());
+
+    QFile f(app.HilfePfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<html></html>");
+    f.close();
+    HilfeThemaZeigen(app, 5);
+    HilfeInhaltZeigen(app);
+    QCOMPARE(geoeffnet.size(), 2);
+    QCOMPARE(geoeffnet.at(0).fragment(), QStringLiteral("5"));
+    QCOMPARE(geoeffnet.at(0).toLocalFile(), app.HilfePfad);
+    QVERIFY(!geoeffnet.at(1).hasFragment());
+    QCOMPARE(ui.meldungen.size(), 1);
+    setzeHilfeOeffner({});
+}
+
+QTEST_MAIN(TstFenster)
+#include "tst_fenster.moc"

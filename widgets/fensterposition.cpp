@@ -1,0 +1,80 @@
+#include "widgets/fensterposition.h"
+
+#include "widgets/einstellungswert.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+const QString abschnitt = QStringLiteral("FensterPositionen");
+
+// Stored values are read as 16-bit integers; anything else leaves the default.
+int wert(const QString& schluessel, int vorgabe) {
+    bool ok = false;
+    const int n = einstellungLesen(abschnitt, schluessel, QString()).trimmed().toInt(&ok);
+    return ok && n >= -32768 && n <= 32767 ? n : vorgabe;
+}
+
+void schreiben(const QString& schluessel, int n) {
+    einstellungSchreiben(abschnitt, schluessel, QString::number(n));
+}
+
+} // namespace
+
+QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildschirme) {
+    if (bildschirme.isEmpty())
+        return gespeichert;
+    for (const QRect& b : bildschirme) {
+        // Enough of the window on a screen to grab it again.
+        const QRect schnitt = b.intersected(gespeichert);
+        if (schnitt.width() >= std::min(gespeichert.width(), 100) &&
+            schnitt.height() >= std::min(gespeichert.height(), 30))
+            return gespeichert;
+    }
+    const QRect& ziel = bildschirme.first();
+    QRect r = gespeichert;
+    r.setWidth(std::min(r.width(), ziel.width()));
+    r.setHeight(std::min(r.height(), ziel.height()));
+    r.moveLeft(std::clamp(r.left(), ziel.left(), ziel.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), ziel.top(), ziel.bottom() + 1 - r.height()));
+    return r;
+}
+
+void FensterpositionLaden(QWidget* fenster) {
+    const QString n = fenster->objectName();
+    const int status = wert(n + QStringLiteral("Status"), 0);
+    QRect r(wert(n + QStringLiteral("XPosition"), 50), wert(n + QStringLiteral("YPosition"), 50),
+            wert(n + QStringLiteral("Breite"), 750), wert(n + QStringLiteral("H\u00F6he"), 550));
+    QList<QRect> bildschirme;
+    for (const QScreen* s : QGuiApplication::screens())
+        bildschirme.append(s->geometry());
+    r = FensterAufBildschirm(r, bildschirme);
+    // Position of the frame, size of the inside: what Speichern writes, so a run gives back the same window.
+    // It is set in every state, so that restoring a maximised window gives the last normal rectangle.
+    fenster->setWindowState(fenster->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    fenster->move(r.topLeft());
+    fenster->resize(std::max(r.width(), 1), std::max(r.height(), 1));
+    if (status == 2)
+        fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
+}
+
+void FensterpositionSpeichern(QWidget* fenster) {
+    const QString n = fenster->objectName();
+    const bool maximiert = fenster->isMaximized() && !fenster->isMinimized();
+    schreiben(n + QStringLiteral("Status"), maximiert ? 2 : 0);
+    if (fenster->isMinimized() || maximiert)
+        return;
+    schreiben(n + QStringLiteral("XPosition"), fenster->x());
+    schreiben(n + QStringLiteral("YPosition"), fenster->y());
+    schreiben(n + QStringLiteral("Breite"), fenster->width());
+    schreiben(n + QStringLiteral("H\u00F6he"), fenster->height());
+}
+
+void FensterZiehen(QWidget* fenster) {
+    if (QWindow* w = fenster ? fenster->window()->windowHandle() : nullptr)
+        w->startSystemMove();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+
+class AppState;
+class KlickBild;
+class QLabel;
+class QPushButton;
+
+// The frame "SZFrame" of the special-character bar, with its label "SZLabel" and the buttons "SZButton"
+// (property "index": 0 is always there, more are made as the list needs them). Buttons are placed freely
+// inside the frame; the owner gives the frame its width and position.
+class SonderzeichenRahmen : public QFrame {
+    Q_OBJECT
+public:
+    explicit SonderzeichenRahmen(QWidget* parent = nullptr);
+
+    QLabel* label() const { return label_; }
+    QList<QPushButton*> knoepfe() const { return knoepfe_; } // by index
+    QPushButton* knopf(int index);                           // made when missing
+
+signals:
+    // Button click with its index and caption; with an empty list the one button invites to edit instead.
+    void knopfGeklickt(int index, const QString& zeichen);
+    // Double click on the frame or its label.
+    void bearbeitenGewuenscht();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QLabel* label_ = nullptr;
+    QList<QPushButton*> knoepfe_;
+};
+
+// What an owner window puts on itself: the bar and its on/off switch "Sonderzeichen".
+struct Sonderzeichenleiste {
+    SonderzeichenRahmen* rahmen = nullptr;
+    KlickBild* schalter = nullptr;
+};
+Sonderzeichenleiste SonderzeichenleisteErzeugen(QWidget* owner);
+
+// Builds and shows the bar on the window (reaching SZFrame, SZLabel, SZButton and Sonderzeichen by name),
+// or hides it. The owner then fits its height to the frame.
+void SonderzeichenleisteAufbauen(AppState& app, QWidget* form, bool show);
+
+// Whether the bar was last shown, one value for every owner; the window argument is not part of the key.
+bool SonderzeichenStatusLaden(QWidget* form);
+void SonderzeichenStatusSpeichern(QWidget* form, bool sichtbar);
