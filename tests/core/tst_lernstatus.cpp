@@ -1,0 +1,286 @@
+#include "core/appstate.h"
+#include "core/lernstatus.h"
+#include "core/rundung.h"
+#include "testenv.h"
+
+#include <QTest>
+
+namespace {
+
+const QDateTime Jetzt_ = QDateTime(QDate(2026, 12, 13), QTime(8, 30));
+const double Heute = 46369; // 2026-12-13
+
+// Gives a word exactly the knowledge score s in one direction. The test uses weights 1, 1, 0, 0, 0 so that
+// any score >= 72 is 10 a (today) + 9 b (45 days ago).
+void mitWert(Vokabel& v, bool fl, int s) {
+    const int b = (10 - s % 10) % 10;
+    const int a = (s - 9 * b) / 10;
+    auto& e = fl ? v.ErgebnisseFL : v.ErgebnisseEN;
+    auto& d = fl ? v.AbfragedatumFL : v.AbfragedatumEN;
+    e[0] = a;
+    d[0] = Heute;
+    e[1] = b;
+    d[1] = Heute - 45;
+}
+
+} // namespace
+
+class TestLernstatus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        env_ = std::make_unique<TestEnv>();
+        env_->setzeJetzt(Jetzt_);
+        s_ = std::make_unique<AppState>();
+        s_->Gewichte = {1, 1, 0, 0, 0};
+    }
+    void cleanup() {
+        s_.reset();
+        env_.reset();
+    }
+
+    void schulnote_data() {
+        QTest::addColumn<int>("prozent");
+        QTest::addColumn<int>("normal");
+        QTest::addColumn<int>("streng");
+        QTest::newRow("100") << 100 << 1 << 1;
+        QTest::newRow("95") << 95 << 1 << 1;
+        QTest::newRow("94") << 94 << 1 << 2;
+        QTest::newRow("92") << 92 << 1 << 2;
+        QTest::newRow("90") << 90 << 1 << 2;
+        QTest::newRow("89") << 89 << 2 << 2;
+        QTest::newRow("80") << 80 << 2 << 2;
+        QTest::newRow("79") << 79 << 2 << 3;
+        QTest::newRow("75") << 75 << 2 << 3;
+        QTest::newRow("74") << 74 << 3 << 3;
+        QTest::newRow("70") << 70 << 3 << 3;
+        QTest::newRow("69") << 69 << 3 << 4;
+        QTest::newRow("65") << 65 << 3 << 4;
+        QTest::newRow("64") << 64 << 4 << 4;
+        QTest::newRow("55") << 55 << 4 << 4;
+        QTest::newRow("54") << 54 << 4 << 5;
+        QTest::newRow("50") << 50 << 4 << 5;
+        QTest::newRow("49") << 49 << 5 << 5;
+        QTest::newRow("40") << 40 << 5 << 5;
+        QTest::newRow("39") << 39 << 5 << 6;
+        QTest::newRow("35") << 35 << 5 << 6;
+        QTest::newRow("34") << 34 << 6 << 6;
+        QTest::newRow("0") << 0 << 6 << 6;
+        QTest::newRow("-1") << -1 << 0 << 0;
+    }
+    void schulnote() {
+        QFETCH(int, prozent);
+        QFETCH(int, normal);
+        QFETCH(int, streng);
+        QCOMPARE(NoteBerechnen(prozent, 0), normal);
+        QCOMPARE(NoteBerechnen(prozent, 2), normal);
+        QCOMPARE(NoteBerechnen(prozent, 1), streng);
+    }
+
+    void lernnote_data() {
+        QTest::addColumn<int>("wert");
+        QTest::addColumn<int>("note");
+        QTest::newRow("1600") << 1600 << 1;
+        QTest::newRow("1333") << 1333 << 1;
+        QTest::newRow("1332") << 1332 << 2;
+        QTest::newRow("1067") << 1067 << 2;
+        QTest::newRow("1066") << 1066 << 3;
+        QTest::newRow("800") << 800 << 3;
+        QTest::newRow("799") << 799 << 4;
+        QTest::newRow("533") << 533 << 4;
+        QTest::newRow("532") << 532 << 5;
+        QTest::newRow("267") << 267 << 5;
+        QTest::newRow("266") << 266 << 6;
+        QTest::newRow("0") << 0 << 6;
+    }
+    void lernnote() {
+        QFETCH(int, wert);
+        QFETCH(int, note);
+        QCOMPARE(LernnoteAusWert(wert), note);
+    }
+
+    void lektionsstatus_data() {
+        QTest::addColumn<QList<int>>("flWerte");
+        QTest::addColumn<QList<int>>("enWerte");
+        QTest::addColumn<QString>("textFL");
+        QTest::addColumn<QString>("textEN");
+        QTest::newRow("average 1333") << QList<int>{1333} << QList<int>{1332} << "FL: A"
+                                      << "EN: B";
+        QTest::newRow("266.5 rounds to 266") << QList<int>{266, 267} << QList<int>{800, 800} << "FL: F"
+                                             << "EN: C";
+        QTest::newRow("267.5 rounds to 268") << QList<int>{267, 268} << QList<int>{532, 533} << "FL: E"
+                                             << "EN: E";
+        QTest::newRow("a new word weighs as much as a known one")
+            << QList<int>{1600, 0} << QList<int>{1067, 1067} << "FL: C"
+            << "EN: B";
+    }
+    void lektionsstatus() {
+        QFETCH(QList<int>, flWerte);
+        QFETCH(QList<int>, enWerte);
+        QFETCH(QString, textFL);
+        QFETCH(QString, textEN);
+        s_->VokabelAnzahl = int(flWerte.size());
+        for (int i = 0; i < flWerte.size(); ++i) {
+            if (flWerte[i] > 0)
+                mitWert(s_->Vokabeln[std::size_t(i + 1)], true, flWerte[i]);
+            mitWert(s_->Vokabeln[std::size_t(i + 1)], false, enWerte[i]);
+        }
+        s_->LektionAbgefragtAm = Heute - 3;
+        LernstatusBerechnen(*s_);
+        QCOMPARE(s_->LektionNoteTextFL, textFL);
+        QCOMPARE(s_->LektionNoteTextEN, textEN);
+        QCOMPARE(s_->LektionNoteFL, textFL.back().unicode() - 'A' + 1);
+        QCOMPARE(s_->LektionNoteEN, textEN.back().unicode() - 'A' + 1);
+        QCOMPARE(s_->LektionLetzteAbfrage, Heute - 3);
+        QVERIFY(!s_->LernstatusLaeuft);
+        for (int i = 0; i < flWerte.size(); ++i)
+            QCOMPARE(s_->Vokabeln[std::size_t(i + 1)].Wert, flWerte[i]);
+    }
+
+    void lektionOhneWoerter() {
+        s_->LektionNoteFL = 3;
+        s_->LektionNoteTextEN = QStringLiteral("EN: C");
+        s_->LektionAbgefragtAm = Heute - 1;
+        LernstatusBerechnen(*s_);
+        QCOMPARE(s_->LektionNoteFL, 0);
+        QCOMPARE(s_->LektionNoteEN, 0);
+        QCOMPARE(s_->LektionNoteTextFL, QString());
+        QCOMPARE(s_->LektionNoteTextEN, QString());
+        QCOMPARE(s_->LektionLetzteAbfrage, Heute - 1);
+    }
+
+    void lernstatusLaeuftSchon() {
+        s_->VokabelAnzahl = 1;
+        mitWert(s_->Vokabeln[1], true, 1600);
+        s_->LernstatusLaeuft = true;
+        s_->LektionAbgefragtAm = Heute;
+        LernstatusBerechnen(*s_);
+        QCOMPARE(s_->LektionNoteFL, 0);
+        QCOMPARE(s_->LektionLetzteAbfrage, Heute);
+        QVERIFY(s_->LernstatusLaeuft);
+    }
+
+    void vokabelNote() {
+        s_->VokabelAnzahl = 2;
+        s_->AktuelleVokabel = 2;
+        mitWert(s_->Vokabeln[2], true, 300);
+        mitWert(s_->Vokabeln[2], false, 900);
+        VokabelNoteBerechnen(*s_);
+        QCOMPARE(s_->VokabelNoteFL, 5);
+        QCOMPARE(s_->VokabelNoteEN, 3);
+        QCOMPARE(s_->VokabelNoteTextFL, QStringLiteral("FL: E"));
+        QCOMPARE(s_->VokabelNoteTextEN, QStringLiteral("EN: C"));
+        QCOMPARE(s_->Vokabeln[2].Wert, 900);
+    }
+
+    void vokabelNoteOhneWort_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("index");
+        QTest::newRow("empty table") << 0 << 1;
+        QTest::newRow("index 0") << 3 << 0;
+        QTest::newRow("past the end") << 3 << 4;
+    }
+    void vokabelNoteOhneWort() {
+        QFETCH(int, anzahl);
+        QFETCH(int, index);
+        s_->VokabelAnzahl = anzahl;
+        s_->AktuelleVokabel = index;
+        s_->VokabelNoteFL = 4;
+        s_->VokabelNoteTextEN = QStringLiteral("EN: D");
+        VokabelNoteBerechnen(*s_);
+        QCOMPARE(s_->VokabelNoteFL, 1);
+        QCOMPARE(s_->VokabelNoteEN, 1);
+        QCOMPARE(s_->VokabelNoteTextFL, QString());
+        QCOMPARE(s_->VokabelNoteTextEN, QString());
+    }
+
+    void noteAlsText_data() {
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en 3") << 3 << "en"
+                              << "C";
+        QTest::newRow("EN 1") << 1 << "EN"
+                              << "A";
+        QTest::newRow("en 6") << 6 << "en"
+                              << "F";
+        QTest::newRow("en 0") << 0 << "en"
+                              << "";
+        QTest::newRow("en 7") << 7 << "en"
+                              << "";
+        QTest::newRow("ge 3") << 3 << "ge"
+                              << "3";
+        QTest::newRow("ge 0") << 0 << "ge"
+                              << "0";
+        QTest::newRow("other language") << 2 << "fr"
+                                        << "2";
+    }
+    void noteAlsText() {
+        QFETCH(int, note);
+        QFETCH(QString, sprache);
+        QFETCH(QString, text);
+        s_->AppLanguage = sprache;
+        QCOMPARE(NoteAlsText(*s_, note), text);
+    }
+
+    void tageSeit_data() {
+        QTest::addColumn<double>("datum");
+        QTest::addColumn<qint64>("tage");
+        QTest::newRow("no date") << double(KeinDatum) << qint64(0);
+        QTest::newRow("today early") << Heute << qint64(0);
+        QTest::newRow("today later") << Heute + 0.9 << qint64(0);
+        QTest::newRow("yesterday 23:59") << Heute - 1 + 1439.0 / 1440.0 << qint64(1);
+        QTest::newRow("a year ago") << datumAus(QDate(2025, 12, 13)) << qint64(365);
+        QTest::newRow("tomorrow") << Heute + 1.2 << qint64(-1);
+    }
+    void tageSeit() {
+        QFETCH(double, datum);
+        QFETCH(qint64, tage);
+        QCOMPARE(TageSeit(datum), tage);
+    }
+
+    void letzteAbfrageText_data() {
+        QTest::addColumn<qint64>("tage");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "Last quiz was today";
+        QTest::newRow("1") << qint64(1) << "Last quiz was yesterday";
+        QTest::newRow("2") << qint64(2) << "Last quiz was 2 days ago";
+        QTest::newRow("364") << qint64(364) << "Last quiz was 364 days ago";
+        QTest::newRow("365") << qint64(365) << "Last quiz was a year ago";
+        QTest::newRow("366") << qint64(366) << "Last quiz was more than a year ago";
+        QTest::newRow("1000") << qint64(1000) << "Last quiz was more than a year ago";
+        QTest::newRow("future") << qint64(-2) << "Last quiz was -2 days ago";
+    }
+    void letzteAbfrageText() {
+        QFETCH(qint64, tage);
+        QFETCH(QString, text);
+        QCOMPARE(LetzteAbfrageText(tage), text);
+    }
+
+    void rundung_data() {
+        QTest::addColumn<qint64>("zaehler");
+        QTest::addColumn<qint64>("nenner");
+        QTest::addColumn<qint64>("ergebnis");
+        QTest::newRow("266.5") << qint64(533) << qint64(2) << qint64(266);
+        QTest::newRow("266.51") << qint64(26651) << qint64(100) << qint64(267);
+        QTest::newRow("2.5") << qint64(5) << qint64(2) << qint64(2);
+        QTest::newRow("3.5") << qint64(7) << qint64(2) << qint64(4);
+        QTest::newRow("-2.5") << qint64(-5) << qint64(2) << qint64(-2);
+        QTest::newRow("-2.6") << qint64(-13) << qint64(5) << qint64(-3);
+    }
+    void rundung() {
+        QFETCH(qint64, zaehler);
+        QFETCH(qint64, nenner);
+        QFETCH(qint64, ergebnis);
+        QCOMPARE(QuotientGerade(zaehler, nenner), ergebnis);
+        QCOMPARE(RundeGerade(double(zaehler) / double(nenner)), ergebnis);
+    }
+
+private:
+    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<AppState> s_;
+};
+
+QTEST_GUILESS_MAIN(TestLernstatus)
+#include "tst_lernstatus.moc"
