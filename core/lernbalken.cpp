@@ -1,13 +1,9 @@
 #include "core/lernbalken.h"
 
-#include <cmath>
-
-qint64 rundeGerade(double wert) {
-    return static_cast<qint64>(std::nearbyint(wert)); // default rounding mode: to nearest, ties to even
-}
+#include "core/rundung.h"
 
 qint64 LernbalkenNutzbreite(double backTwips) {
-    return rundeGerade(backTwips - 60.0);
+    return RundeGerade(backTwips - 60.0);
 }
 
 double LernbalkenBreite(qint64 nutzbreite, int note) {

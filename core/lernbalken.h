@@ -5,9 +5,6 @@
 // Geometry and colour of the two learning bars (main window and quiz windows).
 // Lengths in twips; colours as &HBBGGRR values.
 
-// Whole number, halves to the even neighbour.
-qint64 rundeGerade(double wert);
-
 // Usable width of a bar whose back panel is backTwips wide.
 qint64 LernbalkenNutzbreite(double backTwips);
 

@@ -1,6 +1,6 @@
 #include "widgets/fensterposition.h"
 
-#include "widgets/einstellungswert.h"
+#include "core/einstellungstabelle.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,17 +10,15 @@
 
 namespace {
 
-const QString abschnitt = QStringLiteral("FensterPositionen");
-
 // Stored values are read as 16-bit integers; anything else leaves the default.
 int wert(const QString& schluessel, int vorgabe) {
-    bool ok = false;
-    const int n = einstellungLesen(abschnitt, schluessel, QString()).trimmed().toInt(&ok);
-    return ok && n >= -32768 && n <= 32767 ? n : vorgabe;
+    const auto text = Einstellungsspeicher().roh(Einstellung::FensterPositionen, schluessel);
+    const auto n = text ? textAlsZahl(*text) : std::nullopt;
+    return n && *n >= -32768 && *n <= 32767 ? *n : vorgabe;
 }
 
 void schreiben(const QString& schluessel, int n) {
-    einstellungSchreiben(abschnitt, schluessel, QString::number(n));
+    Einstellungsspeicher().schreibeZahl(Einstellung::FensterPositionen, schluessel, n);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "widgets/lernbalkenanzeige.h"
 
+#include "core/appstate.h"
 #include "core/lernbalken.h"
 #include "widgets/masse.h"
 
@@ -57,4 +58,11 @@ void VokabelStatusAnzeigen(QWidget* form, int noteFL, const QString& noteTextFL,
     LernbalkenZeichnen(finde("FNDBack"), finde("FNDState"), noteEN, noteTextEN, false);
     if (auto* l = form->findChild<QLabel*>(QStringLiteral("lblAnzahlAbfragen")))
         l->setText(QString::number(anzahlAbfragen));
+}
+
+void VokabelStatusAnzeigen(QWidget* form, const AppState& app) {
+    const bool gueltig = app.AktuelleVokabel >= 1 && app.AktuelleVokabel < int(app.Vokabeln.size());
+    VokabelStatusAnzeigen(form, app.VokabelNoteFL, app.VokabelNoteTextFL, app.VokabelNoteEN,
+                          app.VokabelNoteTextEN,
+                          gueltig ? app.Vokabeln[app.AktuelleVokabel].AnzahlAbfragen : 0);
 }

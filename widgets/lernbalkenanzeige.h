@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class AppState;
 class QFrame;
 class QWidget;
 
@@ -24,3 +25,6 @@ void LernbalkenZeichnen(QWidget* back, QWidget* state, int note, const QString& 
 // and lblAnzahlAbfragen by name.
 void VokabelStatusAnzeigen(QWidget* form, int noteFL, const QString& noteTextFL, int noteEN,
                            const QString& noteTextEN, int anzahlAbfragen);
+
+// The same from the current word's grades (VokabelNoteBerechnen) and its quiz count.
+void VokabelStatusAnzeigen(QWidget* form, const AppState& app);

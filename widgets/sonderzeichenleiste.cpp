@@ -2,7 +2,7 @@
 
 #include "basegui/schriften.h"
 #include "core/appstate.h"
-#include "widgets/einstellungswert.h"
+#include "core/einstellungstabelle.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString abschnitt = QStringLiteral("Einstellungen");
-const QString statusSchluessel = QStringLiteral("SonderzeichenStatus");
 const QString bearbeitenTipp = QStringLiteral("Adjust by double click");
 
 QRect inPixel(const QRect& twips) {
@@ -169,9 +167,9 @@ void SonderzeichenleisteAufbauen(AppState& app, QWidget* form, bool show) {
 }
 
 bool SonderzeichenStatusLaden(QWidget*) {
-    return einstellungWahr(abschnitt, statusSchluessel, false);
+    return Einstellungsspeicher().lese(Einstellung::SonderzeichenStatus);
 }
 
 void SonderzeichenStatusSpeichern(QWidget*, bool sichtbar) {
-    einstellungSchreiben(abschnitt, statusSchluessel, sichtbar ? QStringLiteral("-1") : QStringLiteral("0"));
+    Einstellungsspeicher().schreibe(Einstellung::SonderzeichenStatus, sichtbar);
 }
