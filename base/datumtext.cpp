@@ -1,9 +1,10 @@
 #include "base/datumtext.h"
 
+#include <cmath>
+
 namespace {
 
-std::optional<int> ziffern(const QString& text, qsizetype von, qsizetype anzahl)
-{
+std::optional<int> ziffern(const QString& text, qsizetype von, qsizetype anzahl) {
     if (von < 0 || von + anzahl > text.size())
         return std::nullopt;
     int wert = 0;
@@ -16,9 +17,13 @@ std::optional<int> ziffern(const QString& text, qsizetype von, qsizetype anzahl)
     return wert;
 }
 
-// The platform's DateSerial: months and days outside their range roll over.
-std::optional<Datum> datumSerial(int jahr, int monat, int tag)
-{
+// The platform's DateSerial: months and days outside their range roll over; years below 100 take the
+// two-digit window (0-29 this century, 30-99 the last).
+std::optional<QDate> datumSerial(int jahr, int monat, int tag) {
+    if (jahr < 30)
+        jahr += 2000;
+    else if (jahr < 100)
+        jahr += 1900;
     const int monate = jahr * 12 + (monat - 1);
     const QDate erster(monate / 12, monate % 12 + 1, 1);
     if (!erster.isValid())
@@ -26,21 +31,21 @@ std::optional<Datum> datumSerial(int jahr, int monat, int tag)
     const QDate ergebnis = erster.addDays(tag - 1);
     if (!ergebnis.isValid() || ergebnis.year() < 100 || ergebnis.year() > 9999)
         return std::nullopt;
-    return datumAus(ergebnis);
-}
-
-Datum zeitSerial(int stunde, int minute, int sekunde)
-{
-    return double(stunde * 3600 + minute * 60 + sekunde) / 86400.0;
+    return ergebnis;
 }
 
 } // namespace
 
-QString DatumText(Datum datum, int modus)
-{
-    const QDateTime zeit = datumZuDateTime(datum);
-    const QString tag = zeit.date().toString(u"yyyy-MM-dd");
-    const QString uhr = zeit.time().toString(u"HH:mm:ss");
+QString DatumText(Datum datum, int modus) {
+    // Split by hand: a local date-time would move a time inside a daylight-saving gap.
+    double tage = std::trunc(datum);
+    qint64 sekunden = std::llround(std::fabs(datum - tage) * 86400.0);
+    if (sekunden >= 86400) {
+        sekunden -= 86400;
+        tage += datum < 0 ? -1 : 1;
+    }
+    const QString tag = QDate(1899, 12, 30).addDays(qint64(tage)).toString(u"yyyy-MM-dd");
+    const QString uhr = QTime(0, 0).addSecs(int(sekunden)).toString(u"HH:mm:ss");
     if (modus == 2)
         return tag;
     if (modus == 3)
@@ -48,12 +53,13 @@ QString DatumText(Datum datum, int modus)
     return tag + u' ' + uhr;
 }
 
-std::optional<Datum> DatumLesen(const QString& text, int modus)
-{
+std::optional<Datum> DatumLesen(const QString& text, int modus) {
     if (modus == -1)
         modus = text.size() == 8 ? 3 : text.size() == 10 ? 2 : 1;
 
-    Datum ergebnis = 0;
+    // The time is added on the calendar, not to the serial number, so that days before the null day
+    // (negative serials) keep their time of day; in UTC, so that no daylight-saving gap moves it.
+    QDateTime ergebnis(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     if (modus == 1 || modus == 2) {
         const auto jahr = ziffern(text, 0, 4);
         const auto monat = ziffern(text, 5, 2);
@@ -63,7 +69,7 @@ std::optional<Datum> DatumLesen(const QString& text, int modus)
         const auto datum = datumSerial(*jahr, *monat, *tag);
         if (!datum)
             return std::nullopt;
-        ergebnis = *datum;
+        ergebnis.setDate(*datum);
     }
     if (modus == 1 || modus == 3) {
         const qsizetype l = text.size();
@@ -72,7 +78,7 @@ std::optional<Datum> DatumLesen(const QString& text, int modus)
         const auto sekunde = ziffern(text, l - 2, 2);
         if (!stunde || !minute || !sekunde)
             return std::nullopt;
-        ergebnis += zeitSerial(*stunde, *minute, *sekunde);
+        ergebnis = ergebnis.addSecs(qint64(*stunde) * 3600 + *minute * 60 + *sekunde);
     }
-    return ergebnis;
+    return datumAus(ergebnis);
 }

@@ -7,8 +7,7 @@ class TestDatum : public QObject {
     Q_OBJECT
 
 private slots:
-    void serialnummern_data()
-    {
+    void serialnummern_data() {
         QTest::addColumn<QDateTime>("zeit");
         QTest::addColumn<double>("serial");
         QTest::newRow("null day") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
@@ -16,8 +15,7 @@ private slots:
         QTest::newRow("noon") << QDateTime(QDate(2004, 3, 7), QTime(12, 0)) << 38053.5;
         QTest::newRow("before null day") << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << -1.25;
     }
-    void serialnummern()
-    {
+    void serialnummern() {
         QFETCH(QDateTime, zeit);
         QFETCH(double, serial);
         QCOMPARE(datumAus(zeit), serial);

@@ -8,8 +8,7 @@ class TestEinstellungsspeicher : public QObject {
     Q_OBJECT
 
 private slots:
-    void wahrheitswerte_data()
-    {
+    void wahrheitswerte_data() {
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<bool>("vorgabe");
         QTest::addColumn<bool>("erwartet");
@@ -24,8 +23,7 @@ private slots:
         QTest::newRow("garbage keeps default false") << "yes" << false << false;
         QTest::newRow("empty keeps default") << "" << true << true;
     }
-    void wahrheitswerte()
-    {
+    void wahrheitswerte() {
         QFETCH(QString, gespeichert);
         QFETCH(bool, vorgabe);
         QFETCH(bool, erwartet);
@@ -36,8 +34,7 @@ private slots:
         QCOMPARE(speicher.lese(e), erwartet);
     }
 
-    void zahlen_data()
-    {
+    void zahlen_data() {
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<int>("erwartet");
         QTest::newRow("plain") << "42" << 42;
@@ -51,8 +48,7 @@ private slots:
         QTest::newRow("True is no number") << "True" << 7;
         QTest::newRow("empty") << "" << 7;
     }
-    void zahlen()
-    {
+    void zahlen() {
         QFETCH(QString, gespeichert);
         QFETCH(int, erwartet);
         TestEnv env;
@@ -63,8 +59,7 @@ private slots:
     }
 
     // The stored forms are what other programs reading the store expect.
-    void geschriebeneFormen()
-    {
+    void geschriebeneFormen() {
         TestEnv env;
         Einstellungsspeicher speicher;
         speicher.schreibe(BoolEinstellung{u"Einstellungen", u"Beep", false}, true);
@@ -74,25 +69,26 @@ private slots:
         QCOMPARE(speicher.roh(u"Einstellungen", u"MChoiceAbfrage"), QString("0"));
         QCOMPARE(speicher.roh(u"Einstellungen", u"Hintergrundfarbe"), QString("-2147483647"));
 
-        const QSettings nativ(QSettings::NativeFormat, QSettings::UserScope, "Morvellanquist", "Morvellanquist");
+        const QSettings nativ(QSettings::NativeFormat, QSettings::UserScope, "Morvellanquist",
+                              "Morvellanquist");
         QCOMPARE(nativ.value("Einstellungen/Beep").toString(), QString("-1"));
     }
 
-    void fehlendeSchluessel()
-    {
+    void fehlendeSchluessel() {
         TestEnv env;
         Einstellungsspeicher speicher;
         QCOMPARE(speicher.roh(u"Einstellungen", u"Benutzer"), std::nullopt);
-        QCOMPARE(speicher.lese(TextEinstellung{u"Einstellungen", u"Benutzer", u"Benutzer"}), QString("Benutzer"));
-        QCOMPARE(speicher.lese(TextEinstellung{u"Einstellungen", u"UserPath", u""}, "/opt/x"), QString("/opt/x"));
+        QCOMPARE(speicher.lese(TextEinstellung{u"Einstellungen", u"Benutzer", u"Benutzer"}),
+                 QString("Benutzer"));
+        QCOMPARE(speicher.lese(TextEinstellung{u"Einstellungen", u"UserPath", u""}, "/opt/x"),
+                 QString("/opt/x"));
         speicher.schreibeText(u"Einstellungen", u"Benutzer", QString());
         QCOMPARE(speicher.lese(TextEinstellung{u"Einstellungen", u"Benutzer", u"Benutzer"}), QString());
         speicher.loesche(u"Einstellungen", u"Benutzer");
         QCOMPARE(speicher.roh(u"Einstellungen", u"Benutzer"), std::nullopt);
     }
 
-    void texteBleibenWieGeschrieben()
-    {
+    void texteBleibenWieGeschrieben() {
         TestEnv env;
         Einstellungsspeicher speicher;
         const QString text = QString::fromUtf8("a, b; \"c\" = ä/ß\\d  ");
@@ -100,8 +96,7 @@ private slots:
         QCOMPARE(speicher.roh(u"ZuletztBearbeitet", u"Lektion"), text);
     }
 
-    void anwendungenGetrennt()
-    {
+    void anwendungenGetrennt() {
         TestEnv env;
         Einstellungsspeicher programm;
         Einstellungsspeicher schoner(QStringLiteral("Morvellanquist ScreenSaver"));

@@ -1,0 +1,97 @@
+#include "core/appstate.h"
+#include "core/dateitests.h"
+#include "scriptedui.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestDateitests : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Tests run as root, who may write anything: the attribute must come from the mode bits.
+    void schreibschutzEinerDatei_data() {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<bool>("geschuetzt");
+        QTest::newRow("read-only") << 1 << true;
+        QTest::newRow("read-only hidden system archive") << 1 + 2 + 4 + 32 << true;
+        QTest::newRow("normal") << 0 << false;
+        QTest::newRow("hidden alone") << 2 << false;
+    }
+    void schreibschutzEinerDatei() {
+        QFETCH(int, attribute);
+        QFETCH(bool, geschuetzt);
+        TestEnv env;
+        ScriptedUi ui;
+        AppState st;
+        st.setUi(&ui);
+        const QString datei = env.pfad("Wörter neu.lek");
+        QFile(datei).open(QIODevice::WriteOnly);
+        QCOMPARE(DateiattributSetzen(st, datei, 1), 1); // start protected, so that clearing is tested too
+        QCOMPARE(DateiattributSetzen(st, datei, attribute), 1);
+        QCOMPARE(IstSchreibgeschuetzt(datei), geschuetzt);
+        QCOMPARE(bool(QFile::permissions(datei) & QFileDevice::WriteOwner), !geschuetzt);
+        QVERIFY(ui.meldungen.isEmpty());
+    }
+
+    // A protected language folder guards itself, not the unit files in it.
+    void schreibschutzEinesOrdners() {
+        TestEnv env;
+        ScriptedUi ui;
+        AppState st;
+        st.setUi(&ui);
+        const QString ordner = env.pfad("Français.spr");
+        QDir().mkpath(ordner);
+        QCOMPARE(IstSchreibgeschuetzt(ordner), false);
+        const int ergebnis = DateiattributSetzen(st, ordner, 1);
+        if (ergebnis == 0) { // a file system without extended attributes
+            QCOMPARE(ui.letzterText(), QString("The attribute couldn't be set!"));
+            QSKIP("no extended attributes here");
+        }
+        QCOMPARE(IstSchreibgeschuetzt(ordner), true);
+        QCOMPARE(IstSchreibgeschuetzt(ordner + "/"), true);
+        QFile lektion(ordner + "/Unit.lek");
+        QVERIFY(lektion.open(QIODevice::WriteOnly));
+        lektion.close();
+        QCOMPARE(IstSchreibgeschuetzt(lektion.fileName()), false);
+        QCOMPARE(DateiattributSetzen(st, ordner, 0), 1);
+        QCOMPARE(IstSchreibgeschuetzt(ordner), false);
+        QCOMPARE(DateiattributSetzen(st, ordner, 0), 1); // clearing twice is no error
+    }
+
+    void fehlenderPfad() {
+        TestEnv env;
+        ScriptedUi ui;
+        AppState st;
+        st.setUi(&ui);
+        QCOMPARE(IstSchreibgeschuetzt(env.pfad("fehlt.lek")), false);
+        QCOMPARE(IstSchreibgeschuetzt(""), false);
+        QCOMPARE(DateiattributSetzen(st, env.pfad("fehlt.lek"), 1), 1);
+        QVERIFY(!QFile::exists(env.pfad("fehlt.lek")));
+        QVERIFY(ui.meldungen.isEmpty());
+    }
+
+    void nameGueltig_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("gueltig");
+        QTest::newRow("letters digits blanks") << "Unit 12 neu" << true;
+        QTest::newRow("umlauts") << QString::fromUtf8("Wörter für Übung") << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("dot inside") << "v1.2" << true;
+        for (const char* c : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
+            QTest::newRow(c) << QString("a%1b").arg(c) << false;
+        QTest::newRow("leading dot hides it") << ".geheim" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("line break") << "a\nb" << false;
+    }
+    void nameGueltig() {
+        QFETCH(QString, name);
+        QFETCH(bool, gueltig);
+        QCOMPARE(NameGueltig(name), gueltig);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDateitests)
+#include "tst_dateitests.moc"

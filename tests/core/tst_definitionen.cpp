@@ -1,0 +1,145 @@
+#include "core/appstate.h"
+#include "core/definitionen.h"
+#include "core/inidatei.h"
+#include "scriptedui.h"
+#include "testenv.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QByteArray aktuell = "[Morvellanquist]\r\nAppVersion=2.6b\r\nAppBuild=5189\r\n";
+
+QString feld(const AppState& st, const QString& name) {
+    if (name == "MaxWordsPerUnit")
+        return QString::number(st.MaxWordsPerUnit);
+    if (name == "StatusBarMode")
+        return QString::number(st.StatusBarMode);
+    if (name == "AppLanguage")
+        return st.AppLanguage;
+    if (name == "DefaultPeculiars")
+        return st.DefaultPeculiars;
+    if (name == "DefaultFont")
+        return st.DefaultFont;
+    return "?";
+}
+
+} // namespace
+
+class TestDefinitionen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void laden_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<bool>("umgeschrieben");
+        const QString eingebaut = QString::fromUtf8("çÇëËïÏœŒ");
+        QTest::newRow("current file is kept") << aktuell + "[Definitions]\r\nMaxWordsPerUnit=700\r\n"
+                                              << "MaxWordsPerUnit"
+                                              << "700" << false;
+        QTest::newRow("too few words per unit") << aktuell + "[Definitions]\r\nMaxWordsPerUnit=2\r\n"
+                                                << "MaxWordsPerUnit"
+                                                << "500" << false;
+        QTest::newRow("too many words per unit") << aktuell + "[Definitions]\r\nMaxWordsPerUnit=7000\r\n"
+                                                 << "MaxWordsPerUnit"
+                                                 << "500" << false;
+        QTest::newRow("garbage number keeps default") << aktuell + "[Definitions]\r\nStatusBarMode=abc\r\n"
+                                                      << "StatusBarMode"
+                                                      << "0" << false;
+        QTest::newRow("language in capitals") << aktuell + "AppLanguage=GE\r\n"
+                                              << "AppLanguage"
+                                              << "ge" << false;
+        QTest::newRow("unknown language") << aktuell + "AppLanguage=fr\r\n"
+                                          << "AppLanguage"
+                                          << "en" << true;
+        QTest::newRow("build empty") << QByteArray("[Morvellanquist]\r\nAppVersion=2.6b\r\nAppBuild=\r\n")
+                                     << "AppLanguage"
+                                     << "en" << true;
+        QTest::newRow("other build") << QByteArray("[Morvellanquist]\r\nAppVersion=2.6b\r\nAppBuild=5188\r\n")
+                                     << "AppLanguage"
+                                     << "en" << true;
+        QTest::newRow("version differs in case")
+            << QByteArray("[Morvellanquist]\r\nAppVersion=2.6B\r\nAppBuild=5189\r\n") << "AppLanguage"
+            << "en" << true;
+        QTest::newRow("three special characters") << aktuell + "[Definitions]\r\nMaxPeculiars=3\r\n"
+                                                  << "DefaultPeculiars" << eingebaut.left(3) << false;
+        QTest::newRow("empty special characters") << aktuell + "[Definitions]\r\nDefaultPeculiars=\r\n"
+                                                  << "DefaultPeculiars" << eingebaut << false;
+        QTest::newRow("negative limit keeps built-in characters")
+            << aktuell + "[Definitions]\r\nMaxPeculiars=-1\r\nDefaultPeculiars=abc\r\n"
+            << "DefaultPeculiars" << eingebaut << false;
+        QTest::newRow("installed font") << aktuell + "[Definitions]\r\nDefaultFont=Noto Sans\r\n"
+                                        << "DefaultFont"
+                                        << "Noto Sans" << false;
+        QTest::newRow("missing font") << aktuell + "[Definitions]\r\nDefaultFont=Gone Sans\r\n"
+                                      << "DefaultFont"
+                                      << "DejaVu Sans" << false;
+    }
+    void laden() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        QFETCH(bool, umgeschrieben);
+        TestEnv env;
+        ScriptedUi ui;
+        ui.installierteSchriften << "Noto Sans";
+        AppState st;
+        st.setUi(&ui);
+        st.EinstellungsdateiPfad = env.pfad("Morvquil.ini");
+        {
+            QFile f(st.EinstellungsdateiPfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(datei);
+        }
+        DefinitionenLaden(st);
+        QCOMPARE(::feld(st, feld), wert);
+        // A rewrite stores every key, the corrected values among them.
+        const QString gespeichert = ReadIniValue(st.EinstellungsdateiPfad, "Definitions", feld, "(none)");
+        QCOMPARE(ReadIniValue(st.EinstellungsdateiPfad, "Definitions", "MaxLenUserName", "") == "32",
+                 umgeschrieben);
+        if (umgeschrieben) {
+            QCOMPARE(ReadIniValue(st.EinstellungsdateiPfad, "Morvellanquist", "AppBuild", ""),
+                     QString("5189"));
+            if (feld != "AppLanguage")
+                QCOMPARE(gespeichert, wert);
+        }
+        QVERIFY(ui.meldungen.isEmpty());
+    }
+
+    void ohneDatei() {
+        TestEnv env;
+        ScriptedUi ui;
+        AppState st;
+        st.setUi(&ui);
+        st.EinstellungsdateiPfad = env.pfad("Morvquil.ini");
+        st.MaxWordsPerUnit = 9;
+        DefinitionenLaden(st);
+        QCOMPARE(st.MaxWordsPerUnit, 500);
+        QCOMPARE(st.AppInfoDuration, 20);
+        const QString ini = st.EinstellungsdateiPfad;
+        QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppVersion", ""), QString("2.6b"));
+        QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppBuild", ""), QString("5189"));
+        QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppLanguage", ""), QString("en"));
+        QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultPeculiars", ""), QString::fromUtf8("çÇëËïÏœŒ"));
+        QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultFont", ""), QString("DejaVu Sans"));
+        QVERIFY(ReadIniValue(ini, "Morvellanquist", "UpdateFileURL", "").endsWith("/UpdateInfo.txt"));
+    }
+
+    void ordnerNichtSchreibbar() {
+        TestEnv env;
+        ScriptedUi ui;
+        AppState st;
+        st.setUi(&ui);
+        st.EinstellungsdateiPfad = env.pfad("fehlt/Morvquil.ini");
+        DefinitionenLaden(st);
+        QCOMPARE(st.MaxWordsPerUnit, 500);
+        QVERIFY(!QFile::exists(st.EinstellungsdateiPfad));
+        QVERIFY(ui.meldungen.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDefinitionen)
+#include "tst_definitionen.moc"
