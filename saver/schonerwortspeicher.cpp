@@ -1,0 +1,133 @@
+#include "saver/schonerwortspeicher.h"
+
+#include "base/dateitest.h"
+#include "base/dateiversion.h"
+#include "base/datumtext.h"
+#include "base/uhr.h"
+#include "saver/ortsdatum.h"
+#include "saver/schonerwissen.h"
+#include "saver/zahltext.h"
+
+#include <QDir>
+#include <QSettings>
+#include <limits>
+
+namespace {
+
+constexpr int FelderProWort = 24;
+const QString Fehlt = QStringLiteral("Error");
+
+QStringList NamenOhneEndung(const QString& ordner, const QString& endung, QDir::Filters art, int hoechstens) {
+    QStringList namen = QDir(ordner).entryList({QStringLiteral("*") + endung},
+                                               art | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
+    if (namen.size() > hoechstens)
+        namen.resize(hoechstens);
+    for (QString& n : namen)
+        n.chop(endung.size());
+    return namen;
+}
+
+struct Wortfelder {
+    std::array<qint64, 5> ergebnisse{};
+    std::array<Datum, 5> daten{};
+};
+
+// Results and dates of one direction: five results from field `erstes`, then their five dates.
+bool RichtungLesen(const RecordLeser& leser, const QByteArrayView* felder, int erstes, bool v3,
+                   Wortfelder& w) {
+    for (int k = 0; k < 5; ++k) {
+        const auto ergebnis =
+            GanzzahlAusText(leser.text(felder[erstes + k]), std::numeric_limits<qint32>::min(),
+                            std::numeric_limits<qint32>::max());
+        const QString datumText = leser.text(felder[erstes + 5 + k]);
+        const auto datum = v3 ? DatumLesen(datumText, 2) : OrtsdatumLesen(datumText);
+        if (!ergebnis || !datum)
+            return false;
+        w.ergebnisse[std::size_t(k)] = *ergebnis;
+        w.daten[std::size_t(k)] = *datum;
+    }
+    return true;
+}
+
+} // namespace
+
+QString SchonerPfadAus(const QString& userPath, const QString& exePath, bool beideVorhanden) {
+    if (!beideVorhanden)
+        return {};
+    if (QDir::isAbsolutePath(userPath))
+        return QDir::cleanPath(userPath);
+    return QDir::cleanPath(userPath.isEmpty() ? exePath : QDir(exePath).filePath(userPath));
+}
+
+void SchonerWortspeicher::Initialisieren(SchonerEinstellungen& e) {
+    KeineDaten = true;
+    {
+        QSettings haupt(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvellanquist"),
+                        QStringLiteral("Morvellanquist"));
+        haupt.beginGroup(QStringLiteral("Einstellungen"));
+        const QString userPath = haupt.value(QStringLiteral("UserPath"), Fehlt).toString();
+        const QString exePath = haupt.value(QStringLiteral("EXEPath"), Fehlt).toString();
+        SchonerPfad = SchonerPfadAus(userPath, exePath, userPath != Fehlt && exePath != Fehlt);
+        KeineDaten = SchonerPfad.isEmpty();
+    }
+    if (!KeineDaten && !Existiert(SchonerPfad + u'/'))
+        KeineDaten = true;
+    SchonerEinstellungenLaden(e);
+    SchonerVokabeln.clear();
+    if (!KeineDaten)
+        WoerterLesen();
+}
+
+void SchonerWortspeicher::WoerterLesen() {
+    SchonerVokabeln.reserve(std::size_t(MaxVokabeln));
+    const QDir wurzel(SchonerPfad);
+    for (const QString& sprache : SprachenAuflisten()) {
+        const QString ordner = wurzel.filePath(sprache + QStringLiteral(".spr"));
+        for (const QString& lektion : LektionenAuflisten(sprache))
+            SchonerLektionLaden(QDir(ordner).filePath(lektion + QStringLiteral(".lek")));
+    }
+}
+
+QStringList SchonerWortspeicher::SprachenAuflisten() const {
+    return NamenOhneEndung(SchonerPfad, QStringLiteral(".spr"), QDir::Dirs, MaxSprachen);
+}
+
+QStringList SchonerWortspeicher::LektionenAuflisten(const QString& sprache) const {
+    return NamenOhneEndung(QDir(SchonerPfad).filePath(sprache + QStringLiteral(".spr")),
+                           QStringLiteral(".lek"), QDir::Files, MaxLektionen);
+}
+
+void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad) {
+    if (!Existiert(pfad))
+        return;
+    auto leser = RecordLeser::oeffnen(pfad);
+    if (!leser)
+        return;
+    const Dateiversion version = DateiversionLesen(*leser);
+    if (!VersionUnterstuetzt(version.version))
+        return;
+    const bool v3 = version.version == u"V 3.0";
+    const int heute = datumTage(datumAus(Jetzt().date()));
+    QByteArrayView felder[FelderProWort];
+    while (!leser->amEnde()) {
+        if (qsizetype(SchonerVokabeln.size()) >= MaxVokabeln)
+            return;
+        // A damaged word ends this unit; only the words before it are kept.
+        if (!leser->felderLesen(felder, FelderProWort))
+            return;
+        if (!GanzzahlAusText(leser->text(felder[0]), std::numeric_limits<qint32>::min(),
+                             std::numeric_limits<qint32>::max()))
+            return;
+        Wortfelder en;
+        Wortfelder fl;
+        if (!RichtungLesen(*leser, felder, 4, v3, en) || !RichtungLesen(*leser, felder, 14, v3, fl))
+            return;
+        SchonerVokabel v;
+        v.Fremdwort = leser->text(felder[1]);
+        v.Deutschwort = leser->text(felder[2]);
+        v.Anmerkung = leser->text(felder[3]);
+        v.WertFL = SchonerWissenBerechnen(fl.ergebnisse, fl.daten, heute);
+        v.WertEN = SchonerWissenBerechnen(en.ergebnisse, en.daten, heute);
+        SchonerVokabeln.push_back(std::move(v));
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "saver/schonereinstellungen.h"
+#include "saver/schonervokabel.h"
+
+#include <QStringList>
+#include <vector>
+
+// Every word of every unit of every language under the main program's user folder, read once at start.
+// Unit files are only read; languages and units are taken in name order, so the limits always keep the
+// same words.
+class SchonerWortspeicher {
+public:
+    static constexpr int MaxSprachen = 300;
+    static constexpr int MaxLektionen = 550;
+    static constexpr qsizetype MaxVokabeln = 10000;
+
+    // Finds the user folder, reads the screensaver settings into e, then all words.
+    void Initialisieren(SchonerEinstellungen& e);
+
+    // Every unit of every language under SchonerPfad, appended in listing order.
+    void WoerterLesen();
+    QStringList SprachenAuflisten() const;
+    QStringList LektionenAuflisten(const QString& sprache) const;
+    // Appends the words of one unit file; a damaged word ends this file, the words before it stay.
+    void SchonerLektionLaden(const QString& pfad);
+
+    QString SchonerPfad;
+    bool KeineDaten = true;
+    std::vector<SchonerVokabel> SchonerVokabeln;
+};
+
+// The user folder as the main program stored it: absolute, or relative to its program folder.
+// Empty when either setting is missing.
+QString SchonerPfadAus(const QString& userPath, const QString& exePath, bool beideVorhanden);

@@ -1,0 +1,71 @@
+#include "saver/vorschau.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <limits>
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_connection_t* XVerbindung() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool GueltigeFensternummer(qint64 fenster) {
+    return fenster > 0 && fenster <= qint64(std::numeric_limits<quint32>::max());
+}
+
+} // namespace
+
+std::optional<QSize> FremdfensterGroesse(qint64 fenster) {
+    xcb_connection_t* verbindung = XVerbindung();
+    if (!verbindung || !GueltigeFensternummer(fenster))
+        return std::nullopt;
+    xcb_generic_error_t* fehler = nullptr;
+    xcb_get_geometry_reply_t* antwort =
+        xcb_get_geometry_reply(verbindung, xcb_get_geometry(verbindung, xcb_drawable_t(fenster)), &fehler);
+    std::free(fehler);
+    if (!antwort)
+        return std::nullopt;
+    const QSize groesse(antwort->width, antwort->height);
+    std::free(antwort);
+    return groesse;
+}
+
+bool VorschauEinbetten(QWidget* fenster, qint64 eltern) {
+    const auto groesse = FremdfensterGroesse(eltern);
+    if (!groesse)
+        return false;
+    QWindow* host = QWindow::fromWinId(WId(eltern));
+    if (!host)
+        return false;
+    fenster->setAttribute(Qt::WA_NativeWindow);
+    fenster->setAttribute(Qt::WA_ShowWithoutActivating);
+    fenster->winId();
+    QWindow* eigenes = fenster->windowHandle();
+    if (!eigenes)
+        return false;
+    eigenes->setParent(host);
+    fenster->setGeometry(0, 0, groesse->width(), groesse->height());
+    fenster->show();
+    return true;
+}
+
+Elternwaechter::Elternwaechter(qint64 eltern, int intervallMs, QObject* parent)
+    : QObject(parent)
+    , eltern_(eltern)
+    , timer_(new QTimer(this)) {
+    connect(timer_, &QTimer::timeout, this, &Elternwaechter::pruefen);
+    timer_->start(intervallMs);
+}
+
+void Elternwaechter::pruefen() {
+    if (!FremdfensterGroesse(eltern_)) {
+        timer_->stop();
+        emit verschwunden();
+    }
+}
