@@ -1,51 +1,24 @@
 #include "saver/schonereinstellungen.h"
 
 #include "basegui/schriften.h"
-#include "saver/zahltext.h"
-
-#include <QSettings>
-
-namespace {
-
-const QString Organisation = QStringLiteral("Morvellanquist");
-const QString SchonerAnwendung = QStringLiteral("Morvellanquist ScreenSaver");
-const QString Abschnitt = QStringLiteral("Einstellungen");
-
-void lies(const QSettings& s, const QString& schluessel, int& wert) {
-    if (const auto w = GanzzahlAusText(s.value(schluessel).toString(), -32768, 32767))
-        wert = int(*w);
-}
-
-void lies(const QSettings& s, const QString& schluessel, bool& wert) {
-    if (const auto w = WahrheitswertAusText(s.value(schluessel).toString()))
-        wert = *w;
-}
-
-} // namespace
 
 void SchonerEinstellungenLaden(SchonerEinstellungen& e) {
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, Organisation, SchonerAnwendung);
-        s.beginGroup(Abschnitt);
-        lies(s, QStringLiteral("Anzeigereihenfolge"), e.Anzeigereihenfolge);
-        lies(s, QStringLiteral("LetztenNutzerAnzeigen"), e.LetztenNutzerAnzeigen);
-        lies(s, QStringLiteral("AnmerkungenAnzeigen"), e.AnmerkungenAnzeigen);
-        lies(s, QStringLiteral("AnzeigeGeschwindigkeit"), e.AnzeigeGeschwindigkeit);
-    }
-    QSettings haupt(QSettings::NativeFormat, QSettings::UserScope, Organisation, Organisation);
-    haupt.beginGroup(Abschnitt);
-    SchonerSchriftartSetzen(e,
-                            haupt.value(QStringLiteral("MorvquilFont"), SchonerStandardSchrift).toString());
-    e.SchonerBenutzer = haupt.value(QStringLiteral("Benutzer"), QStringLiteral("User")).toString();
+    const Einstellungsspeicher schoner(SchonerAnwendung);
+    e.Anzeigereihenfolge = schoner.lese(SchonerSchluessel::Anzeigereihenfolge);
+    e.LetztenNutzerAnzeigen = schoner.lese(SchonerSchluessel::LetztenNutzerAnzeigen);
+    e.AnmerkungenAnzeigen = schoner.lese(SchonerSchluessel::AnmerkungenAnzeigen);
+    e.AnzeigeGeschwindigkeit = schoner.lese(SchonerSchluessel::AnzeigeGeschwindigkeit);
+    const Einstellungsspeicher haupt(HauptAnwendung);
+    SchonerSchriftartSetzen(e, haupt.lese(SchonerSchluessel::MorvquilFont));
+    e.SchonerBenutzer = haupt.lese(SchonerSchluessel::Benutzer);
 }
 
 void SchonerEinstellungenSpeichern(const SchonerEinstellungen& e) {
-    QSettings s(QSettings::NativeFormat, QSettings::UserScope, Organisation, SchonerAnwendung);
-    s.beginGroup(Abschnitt);
-    s.setValue(QStringLiteral("Anzeigereihenfolge"), QString::number(e.Anzeigereihenfolge));
-    s.setValue(QStringLiteral("LetztenNutzerAnzeigen"), WahrheitswertText(e.LetztenNutzerAnzeigen));
-    s.setValue(QStringLiteral("AnmerkungenAnzeigen"), WahrheitswertText(e.AnmerkungenAnzeigen));
-    s.setValue(QStringLiteral("AnzeigeGeschwindigkeit"), QString::number(e.AnzeigeGeschwindigkeit));
+    Einstellungsspeicher schoner(SchonerAnwendung);
+    schoner.schreibe(SchonerSchluessel::Anzeigereihenfolge, e.Anzeigereihenfolge);
+    schoner.schreibe(SchonerSchluessel::LetztenNutzerAnzeigen, e.LetztenNutzerAnzeigen);
+    schoner.schreibe(SchonerSchluessel::AnmerkungenAnzeigen, e.AnmerkungenAnzeigen);
+    schoner.schreibe(SchonerSchluessel::AnzeigeGeschwindigkeit, e.AnzeigeGeschwindigkeit);
 }
 
 bool SchonerSchriftartSetzen(SchonerEinstellungen& e, const QString& name) {

@@ -3,19 +3,16 @@
 #include "base/dateitest.h"
 #include "base/dateiversion.h"
 #include "base/datumtext.h"
+#include "base/einstellungsspeicher.h"
 #include "base/uhr.h"
 #include "saver/ortsdatum.h"
 #include "saver/schonerwissen.h"
-#include "saver/zahltext.h"
 
 #include <QDir>
-#include <QSettings>
-#include <limits>
 
 namespace {
 
 constexpr int FelderProWort = 24;
-const QString Fehlt = QStringLiteral("Error");
 
 QStringList NamenOhneEndung(const QString& ordner, const QString& endung, QDir::Filters art, int hoechstens) {
     QStringList namen = QDir(ordner).entryList({QStringLiteral("*") + endung},
@@ -36,9 +33,7 @@ struct Wortfelder {
 bool RichtungLesen(const RecordLeser& leser, const QByteArrayView* felder, int erstes, bool v3,
                    Wortfelder& w) {
     for (int k = 0; k < 5; ++k) {
-        const auto ergebnis =
-            GanzzahlAusText(leser.text(felder[erstes + k]), std::numeric_limits<qint32>::min(),
-                            std::numeric_limits<qint32>::max());
+        const auto ergebnis = textAlsZahl(leser.text(felder[erstes + k]));
         const QString datumText = leser.text(felder[erstes + 5 + k]);
         const auto datum = v3 ? DatumLesen(datumText, 2) : OrtsdatumLesen(datumText);
         if (!ergebnis || !datum)
@@ -60,16 +55,12 @@ QString SchonerPfadAus(const QString& userPath, const QString& exePath, bool bei
 }
 
 void SchonerWortspeicher::Initialisieren(SchonerEinstellungen& e) {
-    KeineDaten = true;
-    {
-        QSettings haupt(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvellanquist"),
-                        QStringLiteral("Morvellanquist"));
-        haupt.beginGroup(QStringLiteral("Einstellungen"));
-        const QString userPath = haupt.value(QStringLiteral("UserPath"), Fehlt).toString();
-        const QString exePath = haupt.value(QStringLiteral("EXEPath"), Fehlt).toString();
-        SchonerPfad = SchonerPfadAus(userPath, exePath, userPath != Fehlt && exePath != Fehlt);
-        KeineDaten = SchonerPfad.isEmpty();
-    }
+    const Einstellungsspeicher haupt(HauptAnwendung);
+    const QString fehlt = SchonerSchluessel::UserPath.vorgabe.toString();
+    const QString userPath = haupt.lese(SchonerSchluessel::UserPath);
+    const QString exePath = haupt.lese(SchonerSchluessel::EXEPath);
+    SchonerPfad = SchonerPfadAus(userPath, exePath, userPath != fehlt && exePath != fehlt);
+    KeineDaten = SchonerPfad.isEmpty();
     if (!KeineDaten && !Existiert(SchonerPfad + u'/'))
         KeineDaten = true;
     SchonerEinstellungenLaden(e);
@@ -115,8 +106,7 @@ void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad) {
         // A damaged word ends this unit; only the words before it are kept.
         if (!leser->felderLesen(felder, FelderProWort))
             return;
-        if (!GanzzahlAusText(leser->text(felder[0]), std::numeric_limits<qint32>::min(),
-                             std::numeric_limits<qint32>::max()))
+        if (!textAlsZahl(leser->text(felder[0])))
             return;
         Wortfelder en;
         Wortfelder fl;

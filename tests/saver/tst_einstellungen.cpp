@@ -69,7 +69,7 @@ private slots:
             << QList<int>{3, 1, 1, 0};
         QTest::newRow("values that do not convert keep the defaults")
             << Werte{{"Anzeigereihenfolge", "two"},
-                     {"AnzeigeGeschwindigkeit", "99999"},
+                     {"AnzeigeGeschwindigkeit", "fast"},
                      {"AnmerkungenAnzeigen", "yes"},
                      {"LetztenNutzerAnzeigen", ""}}
             << QList<int>{3, 1, 1, 1};

@@ -118,6 +118,7 @@ private slots:
 
     void wenigAngezeigteWoerterZuerst() {
         TestEnv env;
+        env.setzeZufallFolge({0.1, 0.3, 0.6, 0.9}); // the four draws for a word meet every word once
         SchonerEinstellungen e;
         e.Anzeigereihenfolge = 2; // the meaning is asked: score EN
         FrmBildschirmschoner w(e, Woerter(4), false);
