@@ -4,6 +4,7 @@
 #include "base/dateiversion.h"
 #include "base/datumtext.h"
 #include "base/einstellungsspeicher.h"
+#include "base/relativerpfad.h"
 #include "base/uhr.h"
 #include "saver/ortsdatum.h"
 #include "saver/schonerwissen.h"
@@ -47,11 +48,7 @@ bool RichtungLesen(const RecordLeser& leser, const QByteArrayView* felder, int e
 } // namespace
 
 QString SchonerPfadAus(const QString& userPath, const QString& exePath, bool beideVorhanden) {
-    if (!beideVorhanden)
-        return {};
-    if (QDir::isAbsolutePath(userPath))
-        return QDir::cleanPath(userPath);
-    return QDir::cleanPath(userPath.isEmpty() ? exePath : QDir(exePath).filePath(userPath));
+    return beideVorhanden ? PfadAusEinstellung(exePath, userPath) : QString();
 }
 
 void SchonerWortspeicher::Initialisieren(SchonerEinstellungen& e) {
