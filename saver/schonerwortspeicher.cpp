@@ -25,6 +25,14 @@ QStringList NamenOhneEndung(const QString& ordner, const QString& endung, QDir::
     return namen;
 }
 
+// Numbers as the program writes them are read straight from the bytes; anything else takes the full
+// conversion.
+std::optional<qint32> Zahlfeld(const RecordLeser& leser, QByteArrayView feld) {
+    bool ok = false;
+    const int wert = feld.toInt(&ok);
+    return ok ? std::optional<qint32>(wert) : textAlsZahl(leser.text(feld));
+}
+
 struct Wortfelder {
     std::array<qint64, 5> ergebnisse{};
     std::array<Datum, 5> daten{};
@@ -34,7 +42,7 @@ struct Wortfelder {
 bool RichtungLesen(const RecordLeser& leser, const QByteArrayView* felder, int erstes, bool v3,
                    Wortfelder& w) {
     for (int k = 0; k < 5; ++k) {
-        const auto ergebnis = textAlsZahl(leser.text(felder[erstes + k]));
+        const auto ergebnis = Zahlfeld(leser, felder[erstes + k]);
         const QString datumText = leser.text(felder[erstes + 5 + k]);
         const auto datum = v3 ? DatumLesen(datumText, 2) : OrtsdatumLesen(datumText);
         if (!ergebnis || !datum)
@@ -103,7 +111,7 @@ void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad) {
         // A damaged word ends this unit; only the words before it are kept.
         if (!leser->felderLesen(felder, FelderProWort))
             return;
-        if (!textAlsZahl(leser->text(felder[0])))
+        if (!Zahlfeld(*leser, felder[0]))
             return;
         Wortfelder en;
         Wortfelder fl;
