@@ -1,7 +1,23 @@
+#include "core/appstate.h"
+#include "widgets/hilfe.h"
+#include "widgets/programmstart.h"
+#include "widgets/qtuserinterface.h"
+#include "widgets/singleinstance.h"
+
 #include <QApplication>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(AppState::AppName);
+    QCoreApplication::setApplicationName(AppState::AppName);
+
+    AppState st;
+    QtUserInterface ui;
+    ui.setHilfeAufruf([&st] { HilfeInhaltZeigen(st); });
+    st.setUi(&ui);
+
+    SingleInstance instanz; // held until the process ends
+    if (!Main(st, instanz))
+        return 0;
     return 0;
 }

@@ -1,0 +1,35 @@
+#include "widgets/programmstart.h"
+
+#include "core/appstate.h"
+#include "core/definitionen.h"
+#include "core/einstellungen.h"
+#include "core/pfade.h"
+#include "widgets/singleinstance.h"
+
+#include <QGuiApplication>
+
+bool EinzigeInstanz(AppState& st, SingleInstance& instanz) {
+    if (instanz.sichern())
+        return true;
+    QGuiApplication::setApplicationDisplayName(AppState::AppName);
+    if (!instanz.ersteNachVorne())
+        st.ui().meldung(AppState::AppName + QStringLiteral(" is already running."), UserInterface::Critical,
+                        AppState::AppName);
+    return false;
+}
+
+bool Main(AppState& st, SingleInstance& instanz) {
+    QGuiApplication::setApplicationDisplayName(AppState::Titel);
+    if (!EinzigeInstanz(st, instanz))
+        return false;
+    ProgrammPfadSetzen(st);
+    if (!BenutzerPfadLaden(st))
+        return false;
+    PfadeInitialisieren(st);
+    DefinitionenLaden(st);
+    EinstellungenLaden(st);
+    st.Gewichte = {6, 4, 3, 2, 1};
+    st.LernstatusLaeuft = false;
+    LetzterStartMerken(st);
+    return true;
+}
