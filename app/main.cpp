@@ -1,4 +1,5 @@
 #include "core/appstate.h"
+#include "shell/hauptstart.h"
 #include "widgets/hilfe.h"
 #include "widgets/programmstart.h"
 #include "widgets/qtuserinterface.h"
@@ -19,5 +20,8 @@ int main(int argc, char* argv[]) {
     SingleInstance instanz; // held until the process ends
     if (!Main(st, instanz))
         return 0;
-    return 0;
+    Hauptstart start(st, instanz);
+    const int ergebnis = app.exec();
+    st.setUi(&ui);
+    return ergebnis;
 }

@@ -2,12 +2,13 @@
 
 #include "basegui/schriften.h"
 #include "core/appstate.h"
+#include "core/schriftart.h"
 
 #include <QWidget>
 
 QString ProgrammFontPruefen(AppState& app) {
     if (!SchriftartVorhanden(app.ProgrammFont, false))
-        app.ProgrammFont = app.DefaultFont;
+        SchriftartSetzen(app, app.DefaultFont);
     return app.ProgrammFont;
 }
 

@@ -1,0 +1,168 @@
+#include "shell/fensteroeffner.h"
+
+#include "core/appstate.h"
+#include "shell/frmlogin.h"
+#include "shell/frmtip.h"
+
+// One function per window: the issue that builds a window puts its opening here.
+namespace {
+
+std::function<bool(Fenster)>& testOeffner() {
+    static std::function<bool(Fenster)> o;
+    return o;
+}
+
+// --- quiz windows ---
+bool abfrageEinstellungen(AppState&, QWidget*) {
+    return false;
+}
+bool abfrage(AppState&, QWidget*) {
+    return false;
+}
+bool mcAbfrage(AppState&, QWidget*) {
+    return false;
+}
+bool multiUnit(AppState&, QWidget*) {
+    return false;
+}
+bool vokabelShow(AppState&, QWidget*) {
+    return false;
+}
+bool protokoll(AppState&, QWidget*) {
+    return false;
+}
+
+// --- word windows ---
+bool editor(AppState&, QWidget*) {
+    return false;
+}
+bool vokabelDisplay(AppState&, QWidget*) {
+    return false;
+}
+bool vokabelSuche(AppState&, QWidget*) {
+    return false;
+}
+bool exportieren(AppState&, QWidget*) {
+    return false;
+}
+bool importieren(AppState&, QWidget*) {
+    return false;
+}
+
+// --- language and unit dialogs ---
+bool neueSprache(AppState&, QWidget*) {
+    return false;
+}
+bool spracheBearbeiten(AppState&, QWidget*) {
+    return false;
+}
+bool sprEigenschaften(AppState&, QWidget*) {
+    return false;
+}
+bool neueLektion(AppState&, QWidget*) {
+    return false;
+}
+bool lektionBearbeiten(AppState&, QWidget*) {
+    return false;
+}
+bool lekEigenschaften(AppState&, QWidget*) {
+    return false;
+}
+bool spracheSichern(AppState&, QWidget*) {
+    return false;
+}
+
+// --- program dialogs ---
+bool sonderzeichenEditor(AppState&, QWidget*) {
+    return false;
+}
+bool font(AppState&, QWidget*) {
+    return false;
+}
+bool einstellungen(AppState&, QWidget*) {
+    return false;
+}
+bool update(AppState&, QWidget*) {
+    return false;
+}
+bool pInfo(AppState&, QWidget*) {
+    return false;
+}
+
+bool login(AppState& app, QWidget* hauptfenster) {
+    FrmLogin dlg(app, hauptfenster, nullptr); // opened from the menu: no owner
+    dlg.exec();
+    return true;
+}
+
+bool tip(AppState&, QWidget* hauptfenster) {
+    FrmTip dlg(nullptr);
+    if (hauptfenster)
+        dlg.setWindowIcon(hauptfenster->windowIcon());
+    dlg.exec();
+    return true;
+}
+
+} // namespace
+
+void setzeFensterOeffner(std::function<bool(Fenster)> oeffner) {
+    testOeffner() = std::move(oeffner);
+}
+
+bool FensterOeffnen(Fenster fenster, AppState& app, QWidget* hauptfenster) {
+    if (testOeffner())
+        return testOeffner()(fenster);
+    switch (fenster) {
+    case Fenster::AbfrageEinstellungen:
+        return abfrageEinstellungen(app, hauptfenster);
+    case Fenster::Abfrage:
+        return abfrage(app, hauptfenster);
+    case Fenster::MCAbfrage:
+        return mcAbfrage(app, hauptfenster);
+    case Fenster::MultiUnit:
+        return multiUnit(app, hauptfenster);
+    case Fenster::Editor:
+        return editor(app, hauptfenster);
+    case Fenster::VokabelDisplay:
+        return vokabelDisplay(app, hauptfenster);
+    case Fenster::VokabelSuche:
+        return vokabelSuche(app, hauptfenster);
+    case Fenster::VokabelShow:
+        return vokabelShow(app, hauptfenster);
+    case Fenster::Protokoll:
+        return protokoll(app, hauptfenster);
+    case Fenster::Export:
+        return exportieren(app, hauptfenster);
+    case Fenster::Import:
+        return importieren(app, hauptfenster);
+    case Fenster::SpracheSichern:
+        return spracheSichern(app, hauptfenster);
+    case Fenster::Login:
+        return login(app, hauptfenster);
+    case Fenster::NeueSprache:
+        return neueSprache(app, hauptfenster);
+    case Fenster::SpracheBearbeiten:
+        return spracheBearbeiten(app, hauptfenster);
+    case Fenster::SprEigenschaften:
+        return sprEigenschaften(app, hauptfenster);
+    case Fenster::NeueLektion:
+        return neueLektion(app, hauptfenster);
+    case Fenster::LektionBearbeiten:
+        return lektionBearbeiten(app, hauptfenster);
+    case Fenster::LekEigenschaften:
+        return lekEigenschaften(app, hauptfenster);
+    case Fenster::SonderzeichenEditor:
+        return sonderzeichenEditor(app, hauptfenster);
+    case Fenster::Font:
+        return font(app, hauptfenster);
+    case Fenster::Einstellungen:
+        return einstellungen(app, hauptfenster);
+    case Fenster::Update:
+        return update(app, hauptfenster);
+    case Fenster::Tip:
+        return tip(app, hauptfenster);
+    case Fenster::PInfo:
+        return pInfo(app, hauptfenster);
+    }
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPushButton>
+
+// A large command button that reports a right-button press (context help) without clicking.
+class GrosserKnopf : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+signals:
+    void rechtsGedrueckt();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};

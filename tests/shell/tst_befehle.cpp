@@ -1,0 +1,405 @@
+#include "core/appstate.h"
+#include "datenordner.h"
+#include "scriptedui.h"
+#include "shell/fensteroeffner.h"
+#include "shell/frmvokabeltrainer.h"
+#include "shell/hauptbefehle.h"
+#include "shell/hauptmenue.h"
+#include "testenv.h"
+#include "widgets/desktop.h"
+#include "widgets/hilfe.h"
+#include "widgets/infofenster.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+
+// The commands of the main window: gates, the windows they open, menus, toolbar, bubble and context help.
+class TstBefehle : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menueleiste();
+    void ohneLektion_data();
+    void ohneLektion();
+    void mitLektion_data();
+    void mitLektion();
+    void abfrageWeg_data();
+    void abfrageWeg();
+    void neueLektionOhneSprache();
+    void toolbar();
+    void kontexthilfe();
+    void blase();
+    void blaseDauer_data();
+    void blaseDauer();
+    void hilfeUndHomepage();
+
+private:
+    FrmVokabelTrainer& fenster();
+
+    std::unique_ptr<TestEnv> env_;
+    std::unique_ptr<Datenordner> daten_;
+    std::unique_ptr<AppState> app_;
+    ScriptedUi ui_;
+    QList<Fenster> geoeffnet_;
+    std::unique_ptr<FrmVokabelTrainer> fenster_;
+};
+
+void TstBefehle::init() {
+    env_ = std::make_unique<TestEnv>();
+    daten_ = std::make_unique<Datenordner>(env_->pfad(QStringLiteral("daten")));
+    app_ = std::make_unique<AppState>();
+    app_->BenutzerPfad = daten_->pfad();
+    app_->AppInfoDuration = 0;
+    ui_ = ScriptedUi();
+    geoeffnet_.clear();
+    setzeFensterOeffner([this](Fenster f) {
+        geoeffnet_.append(f);
+        return true;
+    });
+}
+
+void TstBefehle::cleanup() {
+    fenster_.reset();
+    setzeFensterOeffner({});
+}
+
+FrmVokabelTrainer& TstBefehle::fenster() {
+    if (!fenster_) {
+        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_);
+        app_->setUi(fenster_.get());
+        fenster_->setMeldungsziel(&ui_);
+    }
+    return *fenster_;
+}
+
+void TstBefehle::menueleiste() {
+    FrmVokabelTrainer& f = fenster();
+    QStringList titel;
+    for (QAction* a : f.menuBar()->actions())
+        titel.append(a->text());
+    QCOMPARE(titel, (QStringList{"&Morvquil", "Language", "Unit", "Words", "E&xtras", "&?"}));
+    struct Eintrag {
+        const char* name;
+        const char* text;
+        const char* kuerzel;
+    };
+    const Eintrag eintraege[] = {
+        {"ProtokollShow1", "Show protocol...", "Ctrl+P"},
+        {"AndererBenutzer", "Change user...", "Ctrl+U"},
+        {"Exit", "&Exit", "Ctrl+X"},
+        {"mnu_SprAkt", "&Refresh", "F5"},
+        {"Neue_Lektion", "Create a &new unit...", "F2"},
+        {"Lektion_bearbeiten", "Rename unit...", "F3"},
+        {"mnu_Lek_RESET", "Reset unit", "F6"},
+        {"Lek_Info", "&Properties...", "F7"},
+        {"Abfragen1", "Quiz...", "Ctrl+Q"},
+        {"MultiUnit_AbfrageButton", "&Multi Unit Quiz...", "Ctrl+M"},
+        {"Editieren", "&Edit...", "Ctrl+E"},
+        {"Anzeige", "Show...", "Ctrl+D"},
+        {"mnu_Abspielen", "&Play...", "Ctrl+S"},
+        {"Suchen", "&Search...", "Ctrl+F"},
+        {"Importieren", "&Import...", "F8"},
+        {"Exportieren", "Ex&port...", "F9"},
+        {"mnu_Einstellungen", "&Settings...", "F11"},
+        {"mnu_SearchForUpdate", "Check for updates...", "F12"},
+        {"Help", "&Help...", "F1"},
+        {"Homepage", "Morvellanquist Home&page...", ""},
+        {"Info", "&Info...", ""},
+        {"mnu_LekAkt", "&Refresh", ""},
+    };
+    for (const Eintrag& e : eintraege) {
+        QAction* a = f.menues()->aktion(QLatin1String(e.name));
+        QVERIFY2(a, e.name);
+        QCOMPARE(a->text(), QLatin1String(e.text));
+        QCOMPARE(a->shortcut(), QKeySequence(QLatin1String(e.kuerzel)));
+        QVERIFY2(!a->icon().isNull(), e.name);
+    }
+    QMenu* popup = f.menues()->menue(QStringLiteral("PMen\u00FC"));
+    QVERIFY(popup);
+    for (QAction* a : popup->actions()) {
+        QVERIFY(a->shortcut().isEmpty());
+        QVERIFY(a->icon().isNull());
+    }
+    QCOMPARE(f.menues()->aktion(QStringLiteral("Lek_Eigenschaften_PM"))->text(),
+             QStringLiteral("Properties of the unit..."));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Morvellanquist 2.6b"));
+}
+
+void TstBefehle::ohneLektion_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<QString>("meldung");
+    const QString keine = QStringLiteral("There is no unit selected!");
+    QTest::newRow("quiz button") << "Abfragen_Click" << keine;
+    QTest::newRow("edit") << "Vokabeln_Editieren_Click" << keine;
+    QTest::newRow("show") << "Vokabel_Anzeige_Click" << keine;
+    QTest::newRow("play") << "mnu_Abspielen_Click" << keine;
+    QTest::newRow("search") << "Vokabel_Suchen_Click" << keine;
+    QTest::newRow("unit properties") << "Lek_Info_Click" << keine;
+    QTest::newRow("language properties") << "Spr_Info_Click"
+                                         << "There is no language selected!";
+    QTest::newRow("multi unit: nothing") << "MultiUnit_AbfrageButton_Click"
+                                         << "";
+    QTest::newRow("rename unit: nothing") << "Lektion_bearbeiten_Click"
+                                          << "";
+    QTest::newRow("rename language: nothing") << "Sprache_bearbeiten_Click"
+                                              << "";
+    QTest::newRow("save language: nothing") << "SprSafe_Click"
+                                            << "";
+    QTest::newRow("export: nothing") << "Exportieren_Click"
+                                     << "";
+    QTest::newRow("quiz item: nothing") << "Abfragen1_Click"
+                                        << "";
+}
+
+void TstBefehle::ohneLektion() {
+    QFETCH(QString, befehl);
+    QFETCH(QString, meldung);
+    FrmVokabelTrainer& f = fenster();
+    QVERIFY(QMetaObject::invokeMethod(f.befehle(), befehl.toLatin1().constData()));
+    QVERIFY(geoeffnet_.isEmpty());
+    if (meldung.isEmpty()) {
+        QVERIFY(ui_.meldungen.isEmpty());
+    } else {
+        QCOMPARE(ui_.meldungen.size(), 1);
+        QCOMPARE(ui_.letzterText(), meldung);
+        QCOMPARE(ui_.meldungen.last().stil, 16);
+        QCOMPARE(ui_.meldungen.last().titel, QStringLiteral("Morvellanquist 2.6b"));
+    }
+}
+
+void TstBefehle::mitLektion_data() {
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<int>("fenster");
+    QTest::newRow("multi unit") << "MultiUnit_AbfrageButton_Click" << int(Fenster::MultiUnit);
+    QTest::newRow("edit") << "Vokabeln_Editieren_Click" << int(Fenster::Editor);
+    QTest::newRow("show") << "Vokabel_Anzeige_Click" << int(Fenster::VokabelDisplay);
+    QTest::newRow("play") << "mnu_Abspielen_Click" << int(Fenster::VokabelShow);
+    QTest::newRow("search") << "Vokabel_Suchen_Click" << int(Fenster::VokabelSuche);
+    QTest::newRow("import") << "Importieren_Click" << int(Fenster::Import);
+    QTest::newRow("protocol") << "ProtokollShow1_Click" << int(Fenster::Protokoll);
+    QTest::newRow("save language") << "SprSafe_Click" << int(Fenster::SpracheSichern);
+    QTest::newRow("change user") << "AndererBenutzer_Click" << int(Fenster::Login);
+    QTest::newRow("new language") << "Neue_Sprache_Click" << int(Fenster::NeueSprache);
+    QTest::newRow("rename language") << "Sprache_bearbeiten_Click" << int(Fenster::SpracheBearbeiten);
+    QTest::newRow("language properties") << "Spr_Info_Click" << int(Fenster::SprEigenschaften);
+    QTest::newRow("new unit") << "Neue_Lektion_Click" << int(Fenster::NeueLektion);
+    QTest::newRow("rename unit") << "Lektion_bearbeiten_Click" << int(Fenster::LektionBearbeiten);
+    QTest::newRow("unit properties") << "Lek_Info_Click" << int(Fenster::LekEigenschaften);
+    QTest::newRow("peculiars") << "mnu_EditSonderzeichen_Click" << int(Fenster::SonderzeichenEditor);
+    QTest::newRow("font") << "mnu_ChangeFont_Click" << int(Fenster::Font);
+    QTest::newRow("settings") << "mnu_Einstellungen_Click" << int(Fenster::Einstellungen);
+    QTest::newRow("update") << "mnu_SearchForUpdate_Click" << int(Fenster::Update);
+    QTest::newRow("hints") << "Tips_Click" << int(Fenster::Tip);
+    QTest::newRow("about") << "Info_Click" << int(Fenster::PInfo);
+}
+
+void TstBefehle::mitLektion() {
+    QFETCH(QString, befehl);
+    QFETCH(int, fenster);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
+    app_->EditorVonDisplay = true;
+    app_->SZEditorAufruf = true;
+    FrmVokabelTrainer& f = this->fenster();
+    app_->EditorVonDisplay = true;
+    app_->SZEditorAufruf = true;
+    QVERIFY(QMetaObject::invokeMethod(f.befehle(), befehl.toLatin1().constData()));
+    QCOMPARE(geoeffnet_, QList<Fenster>{Fenster(fenster)});
+    QVERIFY(ui_.meldungen.isEmpty());
+    if (Fenster(fenster) == Fenster::Editor)
+        QVERIFY(!app_->EditorVonDisplay);
+    if (Fenster(fenster) == Fenster::SonderzeichenEditor) {
+        QVERIFY(!app_->SZEditorAufruf);
+        QCOMPARE(app_->SZAufruferForm, nullptr);
+    }
+}
+
+void TstBefehle::abfrageWeg_data() {
+    QTest::addColumn<int>("einstellungenAnzeigen");
+    QTest::addColumn<bool>("mchoice");
+    QTest::addColumn<int>("fenster");
+    QTest::newRow("settings first") << 1 << true << int(Fenster::AbfrageEinstellungen);
+    QTest::newRow("typed") << 0 << false << int(Fenster::Abfrage);
+    QTest::newRow("multiple choice") << 0 << true << int(Fenster::MCAbfrage);
+}
+
+void TstBefehle::abfrageWeg() {
+    QFETCH(int, einstellungenAnzeigen);
+    QFETCH(bool, mchoice);
+    QFETCH(int, fenster);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
+    FrmVokabelTrainer& f = this->fenster();
+    app_->AbfrageEinstellungenAnzeigen = einstellungenAnzeigen;
+    app_->MChoiceAbfrage = mchoice;
+    app_->MultiUnitAbfrage = true;
+    f.befehle()->Abfragen_Click();
+    QCOMPARE(geoeffnet_, QList<Fenster>{Fenster(fenster)});
+    QVERIFY(!app_->MultiUnitAbfrage);
+    // The menu item and the list's double click go only through an enabled quiz button.
+    geoeffnet_.clear();
+    f.abfrageBefehleAktivieren(false);
+    f.befehle()->Abfragen1_Click();
+    f.Lektionen_DblClick();
+    f.befehle()->Toolbar_ButtonClick(1);
+    QVERIFY(geoeffnet_.isEmpty());
+    f.abfrageBefehleAktivieren(true);
+    f.Lektionen_DblClick();
+    f.befehle()->Toolbar_ButtonClick(1);
+    QCOMPARE(geoeffnet_.size(), 2);
+}
+
+void TstBefehle::neueLektionOhneSprache() {
+    FrmVokabelTrainer& f = fenster();
+    // Items start enabled: F2 reaches the command until the Unit menu has been opened.
+    QAction* neu = f.menues()->aktion(QStringLiteral("Neue_Lektion"));
+    QVERIFY(neu->isEnabled());
+    neu->trigger();
+    QCOMPARE(ui_.letzterText(), QStringLiteral("No language available!"));
+    QCOMPARE(ui_.meldungen.last().titel, QStringLiteral("New unit"));
+    QCOMPARE(ui_.meldungen.last().stil, 48);
+    f.menues()->freigeben(QStringLiteral("mnu_Lektion"));
+    QVERIFY(!neu->isEnabled());
+    QVERIFY(geoeffnet_.isEmpty());
+}
+
+void TstBefehle::toolbar() {
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
+    FrmVokabelTrainer& f = fenster();
+    const QStringList tipps{"Quiz words", "Multi Unit Quiz", "", "Edit words",    "Show words",
+                            "Play words", "Search words",    "", "Show protocol", "Settings"};
+    for (int i = 1; i <= 10; ++i) {
+        QAction* k = f.menues()->toolbarKnopf(i);
+        QCOMPARE(k->isSeparator(), i == 3 || i == 8);
+        if (!k->isSeparator())
+            QCOMPARE(k->toolTip(), tipps.at(i - 1));
+    }
+    for (int i : {3, 8})
+        f.befehle()->Toolbar_ButtonClick(i);
+    QVERIFY(geoeffnet_.isEmpty());
+    f.befehle()->Toolbar_ButtonClick(4);
+    f.befehle()->Toolbar_ButtonClick(9);
+    f.befehle()->Toolbar_ButtonClick(10);
+    QCOMPARE(geoeffnet_, (QList<Fenster>{Fenster::Editor, Fenster::Protokoll, Fenster::Einstellungen}));
+    // Buttons 2 and 6 read the Words menu's items as its last opening left them.
+    geoeffnet_.clear();
+    f.menues()->aktion(QStringLiteral("MultiUnit_AbfrageButton"))->setEnabled(false);
+    f.befehle()->Toolbar_ButtonClick(2);
+    QVERIFY(geoeffnet_.isEmpty());
+    f.menues()->freigeben(QStringLiteral("mnu_Vokabeln"));
+    f.befehle()->Toolbar_ButtonClick(2);
+    f.befehle()->Toolbar_ButtonClick(6);
+    QCOMPARE(geoeffnet_, (QList<Fenster>{Fenster::MultiUnit, Fenster::VokabelShow}));
+}
+
+void TstBefehle::kontexthilfe() {
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 3);
+    FrmVokabelTrainer& f = fenster();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto* quiz = f.findChild<QPushButton*>(QStringLiteral("Abfragen"));
+    quiz->setEnabled(true);
+    QTest::mousePress(quiz, Qt::RightButton);
+    FrmInformation* info = InfoFensterOffen();
+    QVERIFY(info);
+    QCOMPARE(info->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(), QStringLiteral("Quiz words"));
+    QVERIFY(geoeffnet_.isEmpty()); // the right button does not start a quiz
+    info->close();
+    QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("lblVokabelAnzahlDes")), Qt::LeftButton);
+    info = InfoFensterOffen();
+    QVERIFY(info);
+    QCOMPARE(info->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(),
+             QStringLiteral("Number of Words"));
+    info->close();
+}
+
+void TstBefehle::blase() {
+    app_->AppInfoDuration = 20;
+    FrmVokabelTrainer& f = fenster();
+    auto* flaeche = f.findChild<QWidget*>(QStringLiteral("AppInfoArea"));
+    auto* text = f.findChild<QLabel*>(QStringLiteral("AppInfoText"));
+    QVERIFY(!flaeche->isHidden());
+    QVERIFY(!f.findChild<QWidget*>(QStringLiteral("AppInfoShadow"))->isHidden());
+    QCOMPARE(text->text(), QStringLiteral("2.6b (Build 5189)"));
+    QCOMPARE(f.AktAppInfo(), 1);
+    auto* timer = f.findChild<QTimer*>(QStringLiteral("MainTimer"));
+    QVERIFY(timer->isActive());
+    f.HideAppInfo(7); // another id: stays
+    QVERIFY(!flaeche->isHidden());
+    for (int i = 0; i < 20; ++i)
+        f.MainTimer_Timer();
+    QVERIFY(!flaeche->isHidden());
+    f.MainTimer_Timer(); // the 21st tick
+    QVERIFY(flaeche->isHidden());
+    QCOMPARE(f.AktAppInfo(), 0);
+    QVERIFY(!timer->isActive());
+
+    f.ShowAppInfo(QStringLiteral("Careful"), QStringLiteral("tip"), 2, 0x0000FF, 5);
+    QCOMPARE(text->text(), QStringLiteral("Careful"));
+    QCOMPARE(f.AktAppInfo(), 5);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(text, Qt::LeftButton);
+    QVERIFY(flaeche->isHidden());
+}
+
+void TstBefehle::blaseDauer_data() {
+    QTest::addColumn<int>("dauer");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<bool>("sichtbar");
+    QTest::addColumn<bool>("timer");
+    QTest::newRow("never") << 0 << 0 << false << false;
+    QTest::newRow("until clicked") << 1000 << 0 << true << false;
+    QTest::newRow("mode 1 keeps the timer") << 1000 << 1 << true << true;
+}
+
+void TstBefehle::blaseDauer() {
+    QFETCH(int, dauer);
+    QFETCH(int, modus);
+    QFETCH(bool, sichtbar);
+    QFETCH(bool, timer);
+    app_->AppInfoDuration = dauer;
+    app_->StatusBarMode = modus;
+    FrmVokabelTrainer& f = fenster();
+    auto* flaeche = f.findChild<QWidget*>(QStringLiteral("AppInfoArea"));
+    auto* uhr = f.findChild<QTimer*>(QStringLiteral("MainTimer"));
+    QCOMPARE(!flaeche->isHidden(), sichtbar);
+    QCOMPARE(f.AktAppInfo(), sichtbar ? 1 : 0);
+    QCOMPARE(uhr->isActive(), timer);
+    f.HideAppInfo(-1);
+    QVERIFY(flaeche->isHidden());
+    QCOMPARE(uhr->isActive(), modus == 1);
+}
+
+void TstBefehle::hilfeUndHomepage() {
+    QList<QUrl> geoeffnet;
+    setzeHilfeOeffner([&](const QUrl& u) {
+        geoeffnet.append(u);
+        return true;
+    });
+    setzeDesktopOeffner([&](const QUrl& u) {
+        geoeffnet.append(u);
+        return true;
+    });
+    app_->HilfePfad = env_->pfad(QStringLiteral("Help.html"));
+    app_->HomepageURL = QStringLiteral("https://example.org/morv");
+    FrmVokabelTrainer& f = fenster();
+    f.befehle()->Help_Click();
+    QCOMPARE(ui_.letzterText(), QStringLiteral("No help file found!"));
+    f.befehle()->Homepage_Click();
+    app_->HomepageURL = QStringLiteral("file:///etc/passwd");
+    f.befehle()->Homepage_Click();
+    QCOMPARE(geoeffnet, QList<QUrl>{QUrl(QStringLiteral("https://example.org/morv"))});
+    setzeHilfeOeffner({});
+    setzeDesktopOeffner({});
+}
+
+QTEST_MAIN(TstBefehle)
+#include "tst_befehle.moc"

@@ -1,0 +1,69 @@
+#include "widgets/desktop.h"
+
+#include "core/appstate.h"
+#include "core/einstellungstabelle.h"
+#include "widgets/masse.h"
+
+#include <QAbstractItemView>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+
+std::function<bool(const QUrl&)>& oeffner() {
+    static std::function<bool(const QUrl&)> o;
+    return o;
+}
+
+bool oeffnen(const QUrl& url) {
+    return oeffner() ? oeffner()(url) : QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+void setzeDesktopOeffner(std::function<bool(const QUrl&)> o) {
+    oeffner() = std::move(o);
+}
+
+bool WebseiteOeffnen(const QString& ziel) {
+    const QUrl url(ziel.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
+        return false;
+    return oeffnen(url);
+}
+
+bool EmailSenden(const QString& adresse) {
+    if (adresse.trimmed().isEmpty())
+        return false;
+    return oeffnen(QUrl(QStringLiteral("mailto:") + adresse.trimmed()));
+}
+
+QString OrdnerAuswahlDialog(const QString& titel) {
+    return QFileDialog::getExistingDirectory(nullptr, titel, QString(), QFileDialog::ShowDirsOnly);
+}
+
+void ComboHoeheSetzen(QComboBox* liste, int hoehe) {
+    if (!liste)
+        return;
+    const int zeile = std::max(1, liste->view() ? liste->view()->sizeHintForRow(0) : 0);
+    const int z = zeile > 1 ? zeile : liste->fontMetrics().height() + 4;
+    liste->setMaxVisibleItems(std::max(1, hoehe / z));
+}
+
+bool HintergrundfarbeSetzen(AppState& app, QWidget* parent, bool speichern) {
+    const qint32 start = speichern ? app.Hintergrundfarbe : app.HintergrundfarbeAlt;
+    const QColor farbe = QColorDialog::getColor(vbFarbe(start), parent);
+    if (!farbe.isValid())
+        return false;
+    const qint32 wert = farbe.red() | (farbe.green() << 8) | (farbe.blue() << 16);
+    app.HintergrundfarbeAlt = wert;
+    if (speichern) {
+        app.Hintergrundfarbe = wert;
+        Einstellungsspeicher().schreibe(Einstellung::Hintergrundfarbe, wert);
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class AppState;
+class QComboBox;
+class QUrl;
+class QWidget;
+
+// Opens a web address (http and https only) with the desktop's browser; false when nothing was opened.
+bool WebseiteOeffnen(const QString& ziel);
+
+// Opens a new mail to the address with the desktop's mail program.
+bool EmailSenden(const QString& adresse);
+
+// Lets the user choose a folder; "" when cancelled.
+QString OrdnerAuswahlDialog(const QString& titel);
+
+// Gives a drop-down list an open list of about the given height in pixels.
+void ComboHoeheSetzen(QComboBox* liste, int hoehe);
+
+// Lets the user pick the background colour, starting from Hintergrundfarbe (speichern) or
+// HintergrundfarbeAlt. The choice goes to HintergrundfarbeAlt; with speichern also to Hintergrundfarbe, which
+// is stored at once. Answers whether a colour was chosen.
+bool HintergrundfarbeSetzen(AppState& app, QWidget* parent, bool speichern);
+
+// Tests see the addresses instead of a browser opening.
+void setzeDesktopOeffner(std::function<bool(const QUrl&)> oeffner); // empty: the desktop
