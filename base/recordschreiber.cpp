@@ -21,14 +21,7 @@ void RecordSchreiber::feld(QStringView text) {
         daten_.append(text.toUtf8());
         return;
     }
-    QString bereinigt = text.toString();
-    for (QChar& c : bereinigt) {
-        if (c == u'"')
-            c = u'\'';
-        else if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    }
-    daten_.append(bereinigt.toUtf8());
+    daten_.append(FeldBereinigt(text).toUtf8());
 }
 
 void RecordSchreiber::feld(qint64 zahl) {
@@ -41,4 +34,15 @@ void RecordSchreiber::zeileBeenden() {
         daten_.append('"');
     daten_.append("\"\r\n", 3);
     zeileBegonnen_ = false;
+}
+
+QString FeldBereinigt(QStringView text) {
+    QString bereinigt = text.toString();
+    for (QChar& c : bereinigt) {
+        if (c == u'"')
+            c = u'\'';
+        else if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    }
+    return bereinigt;
 }

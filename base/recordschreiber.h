@@ -20,3 +20,6 @@ private:
     QByteArray daten_;
     bool zeileBegonnen_ = false;
 };
+
+// A text as a record field can hold it: '"' becomes '\'', CR, LF and TAB become blanks.
+QString FeldBereinigt(QStringView text);

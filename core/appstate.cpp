@@ -17,6 +17,7 @@ public:
     bool druckerVorhanden() override { return false; }
     void abfrageBefehleAktivieren(bool) override {}
     void statusleisteAktualisieren() override {}
+    void vokabelAnzahlAnzeigen(int) override {}
     QString gewaehlteSprache() const override { return {}; }
     QString gewaehlteLektion() const override { return {}; }
 };

@@ -80,6 +80,7 @@ public:
     qint32 VokabelAnzahlGespeichert = 0;
     qint32 AktuelleVokabel = 0;
     QString Dateiversion; // version text of the loaded unit's header
+    QString LektionUnvollstaendigPfad; // unit file whose last load stopped early: kept as .bak before a save
     Datum LektionErstelltAm = KeinDatum;
     Datum LektionGeaendertAm = KeinDatum;
     Datum LektionAbgefragtAm = KeinDatum;
@@ -106,6 +107,9 @@ public:
     std::vector<ProtokollEintrag> ProtokollEintraege = std::vector<ProtokollEintrag>(MaxProtokollEintraege + 1);
     qint32 ProtokollAnzahl = 0;
     qint32 ProtokollNeuerEintrag = 0;
+    QString ProtokollVersion;
+    QString ProtokollKopf; // second header field, written back as read
+    QString ProtokollUnvollstaendigPfad;
 
     // Word search.
     std::vector<SuchTrefferEintrag> SuchTreffer = std::vector<SuchTrefferEintrag>(MaxSuchTreffer + 1);

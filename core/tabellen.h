@@ -27,6 +27,7 @@ struct MultiLektion {
     Datum ErstelltAm = KeinDatum;
     Datum GeaendertAm = KeinDatum;
     Datum AbgefragtAm = KeinDatum;
+    bool Unvollstaendig = false; // not every word was loaded: never written back
 };
 
 struct SuchTrefferEintrag {

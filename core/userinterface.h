@@ -25,6 +25,7 @@ public:
     // Main window refresh after the word table changed.
     virtual void abfrageBefehleAktivieren(bool an) = 0;
     virtual void statusleisteAktualisieren() = 0;
+    virtual void vokabelAnzahlAnzeigen(int) {} // the word-count caption
 
     // Texts of the main window's language and unit lists (empty before it exists).
     virtual QString gewaehlteSprache() const = 0;

@@ -20,6 +20,7 @@ public:
     int beschaeftigtAufrufe = 0;
     bool befehleAktiv = false;
     int statusAktualisierungen = 0;
+    int angezeigteVokabelAnzahl = -1;
     QStringList installierteSchriften{QStringLiteral("DejaVu Sans")};
     bool drucker = false;
     QString sprache;
@@ -31,6 +32,7 @@ public:
     bool druckerVorhanden() override { return drucker; }
     void abfrageBefehleAktivieren(bool an) override { befehleAktiv = an; }
     void statusleisteAktualisieren() override { ++statusAktualisierungen; }
+    void vokabelAnzahlAnzeigen(int anzahl) override { angezeigteVokabelAnzahl = anzahl; }
     QString gewaehlteSprache() const override { return sprache; }
     QString gewaehlteLektion() const override { return lektion; }
 

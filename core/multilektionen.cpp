@@ -1,0 +1,188 @@
+#include "core/multilektionen.h"
+
+#include "base/dateitest.h"
+#include "base/dateiversion.h"
+#include "base/recordleser.h"
+#include "base/recordschreiber.h"
+#include "core/appstate.h"
+#include "core/dateischreiben.h"
+#include "core/dateitests.h"
+#include "core/kopfdaten.h"
+#include "core/lektionsdatei.h"
+#include "core/vokabelzeile.h"
+
+#include <QDir>
+
+namespace {
+
+const QString titel = QStringLiteral("Multi Unit Quiz");
+
+QString lektionPfad(const QString& sprachordner, const QString& name) {
+    return QDir(sprachordner).filePath(name + QStringLiteral(".lek"));
+}
+
+void versionMeldung(UserInterface& ui) {
+    ui.meldung(QStringLiteral("The file versio of at least one of the selected unit wasn't supported by your "
+                              "program version. Please try to get a new program version."),
+               UserInterface::Critical, QStringLiteral("File version is not supported"));
+}
+
+void fehlendMeldung(UserInterface& ui) {
+    ui.meldung(QStringLiteral("One or more units couldn't be saved.\r\nThey are no more available and have "
+                              "probably been deleted, removed or renamed.\r\nTo be sure that only existing "
+                              "languages and units were shown you should now leave Morvellanquist and then "
+                              "restart it again."),
+               UserInterface::Critical, QStringLiteral("Units don't exist anymore"));
+}
+
+void fehlgeschlagenMeldung(UserInterface& ui) {
+    ui.meldung(QStringLiteral("One or more units couldn't be saved."), UserInterface::Exclamation,
+               QStringLiteral("Save unit"));
+}
+
+enum class Ladeende { Vollstaendig, Beschaedigt, Voll };
+
+Ladeende einheitLesen(AppState& s, RecordLeser& leser, bool version30, int k) {
+    DatumFeldLeser daten;
+    while (!leser.amEnde()) {
+        if (s.VokabelAnzahl >= AppState::MaxVokabeln)
+            return Ladeende::Voll;
+        Vokabel& v = s.Vokabeln[s.VokabelAnzahl + 1];
+        if (!VokabelLesen(leser, daten, version30, v))
+            return Ladeende::Beschaedigt;
+        v.Wert = 0;
+        v.LektionNr = k;
+        ++s.VokabelAnzahl;
+    }
+    return Ladeende::Vollstaendig;
+}
+
+} // namespace
+
+int MultiLektionenLaden(AppState& s, const QStringList& lektionen, const QString& sprachordner) {
+    UserInterface& ui = s.ui();
+    s.MultiUnitAbfrage = true;
+    s.AktuelleVokabel = 0;
+    s.VokabelAnzahl = 0;
+    s.MultiLektionenAnzahl = 0;
+    bool versionFehler = false;
+
+    for (const QString& name : lektionen) {
+        if (s.MultiLektionenAnzahl >= AppState::MaxMultiLektionen)
+            break;
+        const int k = ++s.MultiLektionenAnzahl;
+        MultiLektion& einheit = s.MultiLektionen[k];
+        einheit.Name = name;
+        einheit.Unvollstaendig = false;
+        const QString pfad = lektionPfad(sprachordner, name);
+        BusyCursor sanduhr(&ui);
+        if (!Existiert(pfad))
+            continue;
+
+        auto leser = RecordLeser::oeffnen(pfad);
+        Ladeende ende = Ladeende::Beschaedigt;
+        if (leser) {
+            const Dateiversion kopf = DateiversionLesen(*leser);
+            KopfDatenLesen(kopf.kopf, kopf.version, einheit.ErstelltAm, einheit.GeaendertAm,
+                           einheit.AbgefragtAm);
+            einheit.Dateiversion = kopf.version;
+            if (!VersionUnterstuetzt(kopf.version)) {
+                versionFehler = true;
+                einheit.Unvollstaendig = true;
+                continue;
+            }
+            ende = einheitLesen(s, *leser, kopf.version == u"V 3.0", k);
+        }
+        if (ende == Ladeende::Voll) {
+            s.VokabelAnzahl = 0;
+            LektionLaden(s);
+            s.MultiUnitAbfrage = false;
+            if (versionFehler)
+                versionMeldung(ui);
+            ui.meldung(QStringLiteral("The selected units may include maximally ") +
+                           QString::number(AppState::MaxVokabeln) +
+                           QStringLiteral("words at all. Try again and choose fewer units."),
+                       UserInterface::Critical, titel);
+            return 0;
+        }
+        if (ende == Ladeende::Beschaedigt) {
+            einheit.Unvollstaendig = true;
+            if (versionFehler)
+                versionMeldung(ui);
+        }
+    }
+    if (versionFehler)
+        versionMeldung(ui);
+    return 1;
+}
+
+int MultiLektionenSpeichern(AppState& s) {
+    return MultiLektionenSpeichern(s, s.SprachePfad);
+}
+
+int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
+    UserInterface& ui = s.ui();
+    const int anzahl = qBound(0, s.MultiLektionenAnzahl, AppState::MaxMultiLektionen);
+    const int worte = qBound(0, s.VokabelAnzahl, AppState::MaxVokabeln);
+    std::vector<std::vector<int>> worteJeEinheit(size_t(anzahl) + 1);
+    for (int i = 1; i <= worte; ++i) {
+        const int k = s.Vokabeln[i].LektionNr;
+        if (k >= 1 && k <= anzahl)
+            worteJeEinheit[size_t(k)].push_back(i);
+    }
+
+    bool fehlend = false;
+    bool fehlendGezeigt = false;
+    bool fehlgeschlagen = false;
+    bool fehlgeschlagenGezeigt = false;
+    QStringList ausgelassen;
+    {
+        BusyCursor sanduhr(&ui);
+        for (int k = 1; k <= anzahl; ++k) {
+            MultiLektion& einheit = s.MultiLektionen[k];
+            const QString pfad = lektionPfad(sprachordner, einheit.Name);
+            if (!Existiert(pfad)) {
+                fehlend = true;
+                continue;
+            }
+            if (IstSchreibgeschuetzt(pfad)) {
+                fehlgeschlagen = true;
+                continue;
+            }
+            if (einheit.Unvollstaendig) {
+                ausgelassen << einheit.Name;
+                continue;
+            }
+            RecordSchreiber schreiber;
+            KopfSchreiben(schreiber,
+                          KopfDatenText(einheit.ErstelltAm, einheit.GeaendertAm, einheit.AbgefragtAm));
+            for (const int i : worteJeEinheit[size_t(k)])
+                VokabelSchreiben(schreiber, s.Vokabeln[i]);
+            if (DateiSicherSchreiben(pfad, schreiber.daten()) == Schreibfehler::Keiner) {
+                einheit.Dateiversion = QStringLiteral("V 3.0");
+                continue;
+            }
+            fehlgeschlagen = true;
+            if (!fehlgeschlagenGezeigt) {
+                fehlgeschlagenMeldung(ui);
+                fehlgeschlagenGezeigt = true;
+            }
+            if (fehlend && !fehlendGezeigt) {
+                fehlendMeldung(ui);
+                fehlendGezeigt = true;
+            }
+        }
+    }
+    if (fehlend && !fehlendGezeigt)
+        fehlendMeldung(ui);
+    if (fehlgeschlagen && !fehlgeschlagenGezeigt)
+        fehlgeschlagenMeldung(ui);
+    if (!ausgelassen.isEmpty()) {
+        ui.meldung(
+            QStringLiteral("These units had not been read completely and were not saved, so that nothing "
+                           "in their files is lost:\r\n") +
+                ausgelassen.join(QStringLiteral("\r\n")),
+            UserInterface::Exclamation, QStringLiteral("Save unit"));
+    }
+    return 1;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class AppState;
+
+// Appends a word (texts cut to the definitions' limits) and makes it the current word.
+// False, with nothing changed, when the unit already holds MaxWordsPerUnit words.
+bool VokabelHinzufuegen(AppState& s, const QString& fremdwort, const QString& deutschwort,
+                        const QString& anmerkung);
+
+// Removes the current word and closes the gap; the current word becomes the one that followed it
+// (or the one before, when the last word went). False, with nothing changed, without a current word
+// in 1..VokabelAnzahl.
+bool VokabelLoeschen(AppState& s);

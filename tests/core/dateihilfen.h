@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+inline void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        datei.write(inhalt);
+}
+
+inline QByteArray dateiLesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// One word line as the files hold it: count, three texts, five results and dates per direction.
+inline QByteArray wortZeile(const QByteArray& anzahl, const QByteArray& fremd, const QByteArray& deutsch,
+                            const QByteArray& anmerkung = {}, const QByteArray& datum = "1986-02-13",
+                            const QByteArray& ergebnis = "0") {
+    QByteArray z = "\"" + anzahl + "\" \"" + fremd + "\" \"" + deutsch + "\" \"" + anmerkung + "\"";
+    for (int richtung = 0; richtung < 2; ++richtung) {
+        for (int i = 0; i < 5; ++i)
+            z += " \"" + ergebnis + "\"";
+        for (int i = 0; i < 5; ++i)
+            z += " \"" + datum + "\"";
+    }
+    return z + "\r\n";
+}
+
+inline const QByteArray kopfV30 =
+    "\"V 3.0\" \"2004-03-07 08:05:09<<>>2004-03-08 09:00:00<<>>1986-02-13 00:00:00\"\r\n";
