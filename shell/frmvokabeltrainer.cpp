@@ -2,8 +2,10 @@
 
 #include "base/dateitest.h"
 #include "core/appstate.h"
+#include "core/lektionsdatei.h"
 #include "core/lernstatus.h"
 #include "core/menuefreigabe.h"
+#include "core/protokolldatei.h"
 #include "shell/grosserknopf.h"
 #include "shell/hauptbefehle.h"
 #include "shell/hauptmenue.h"
@@ -82,8 +84,9 @@ KlickBild* beschriftung(QWidget* parent, const char* name, const QString& text =
 
 } // namespace
 
-FrmVokabelTrainer::FrmVokabelTrainer(AppState& app)
-    : app_(app) {
+FrmVokabelTrainer::FrmVokabelTrainer(AppState& app, UserInterface* meldungsziel)
+    : app_(app)
+    , meldungsziel_(meldungsziel) {
     setObjectName(QStringLiteral("frmVokabelTrainer"));
     setWindowIcon(Symbol(QStringLiteral("kopf")));
     befehle_ = new Hauptbefehle(*this);
@@ -115,6 +118,8 @@ FrmVokabelTrainer::FrmVokabelTrainer(AppState& app)
         addAction(a);
     }
 
+    app_.setUi(this); // the first unit load already reports to this window
+    app_.setUi(this); // the first unit load already reports to this window
     Form_Load();
 }
 
@@ -332,7 +337,7 @@ void FrmVokabelTrainer::Form_Load() {
     app_.EditorVonDisplay = false;
     app_.SZEditorAufruf = false;
     app_.SZAufruferForm = nullptr;
-    // The protocol is read when the unit store provides it.
+    ProtokollLaden(app_);
 }
 
 void FrmVokabelTrainer::closeEvent(QCloseEvent* e) {
@@ -438,11 +443,7 @@ void FrmVokabelTrainer::Lektionen_Click() {
 }
 
 void FrmVokabelTrainer::lektionLaden() {
-    // The unit store reads the file into the word table; until then a unit counts as empty.
-    app_.VokabelAnzahl = 0;
-    app_.VokabelAnzahlGespeichert = 0;
-    abfrageBefehleAktivieren(app_.VokabelAnzahl >= 3);
-    Vokabelanzahl_->setText(QString::number(app_.VokabelAnzahl));
+    LektionLaden(app_);
 }
 
 void FrmVokabelTrainer::Sprache_gewaehlt(bool Gewaehlt) {
@@ -772,6 +773,10 @@ void FrmVokabelTrainer::abfrageBefehleAktivieren(bool an) {
         menue_->aktion(QStringLiteral("Abfragen1"))->setEnabled(an);
         menue_->toolbarKnopf(1)->setEnabled(an);
     }
+}
+
+void FrmVokabelTrainer::vokabelAnzahlAnzeigen(int anzahl) {
+    Vokabelanzahl_->setText(QString::number(anzahl));
 }
 
 void FrmVokabelTrainer::statusleisteAktualisieren() {

@@ -24,7 +24,8 @@ class QToolBar;
 class FrmVokabelTrainer : public QMainWindow, public QtUserInterface {
     Q_OBJECT
 public:
-    explicit FrmVokabelTrainer(AppState& app);
+    // Becomes the program's user interface at once; messages go to meldungsziel when given (tests).
+    explicit FrmVokabelTrainer(AppState& app, UserInterface* meldungsziel = nullptr);
     ~FrmVokabelTrainer() override;
 
     // Rebuild the lists from the data folder and select an entry (the remembered one when asked).
@@ -46,6 +47,7 @@ public:
     int meldung(const QString& text, int stil, const QString& titel) override;
     void abfrageBefehleAktivieren(bool an) override;
     void statusleisteAktualisieren() override;
+    void vokabelAnzahlAnzeigen(int anzahl) override;
     QString gewaehlteSprache() const override;
     QString gewaehlteLektion() const override;
 

@@ -1,6 +1,7 @@
 #include "shell/hauptbefehle.h"
 
 #include "core/appstate.h"
+#include "core/lektionsdatei.h"
 #include "shell/fensteroeffner.h"
 #include "shell/frmvokabeltrainer.h"
 #include "shell/hauptmenue.h"
@@ -188,7 +189,7 @@ void Hauptbefehle::mnu_LekAkt_Click() {
 }
 
 void Hauptbefehle::mnu_Lek_RESET_Click() {
-    // Resetting asks and checks in the unit store, which comes with the unit files.
+    LektionZuruecksetzen(app_); // asks and checks itself
 }
 
 void Hauptbefehle::Lek_Info_Click() {

@@ -12,7 +12,6 @@ Hauptstart::Hauptstart(AppState& st, SingleInstance& instanz)
     auto* splash = new FrmSInfo(st_, [this]() -> QWidget* {
         haupt_ = std::make_unique<FrmVokabelTrainer>(st_);
         haupt_->setHilfeAufruf([this] { HilfeInhaltZeigen(st_); });
-        st_.setUi(haupt_.get());
         haupt_->show();
         return haupt_.get();
     });

@@ -74,9 +74,7 @@ void TstBefehle::cleanup() {
 
 FrmVokabelTrainer& TstBefehle::fenster() {
     if (!fenster_) {
-        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_);
-        app_->setUi(fenster_.get());
-        fenster_->setMeldungsziel(&ui_);
+        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_, &ui_);
     }
     return *fenster_;
 }

@@ -24,9 +24,13 @@ private slots:
     void listetUndWaehltGemerkteAus();
     void gemerkteFehlt();
     void spracheOhneLektionen();
+    void freigabeNachWortzahl_data();
+    void freigabeNachWortzahl();
     void blaettern();
     void geloeschteLektion();
     void geloeschteSprache();
+    void aktualisieren();
+    void statuszeile();
 
 private:
     FrmVokabelTrainer& fenster();
@@ -56,9 +60,7 @@ void TstHauptfenster::cleanup() {
 
 FrmVokabelTrainer& TstHauptfenster::fenster() {
     if (!fenster_) {
-        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_);
-        app_->setUi(fenster_.get());
-        fenster_->setMeldungsziel(&ui_);
+        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_, &ui_);
     }
     return *fenster_;
 }
@@ -221,6 +223,80 @@ void TstHauptfenster::geloeschteSprache() {
     f.Aktualisiere_Sprachen(true, true);
     QCOMPARE(f.sprachen()->count(), 0);
     QVERIFY(!f.IstSpracheGewaehlt());
+}
+
+void TstHauptfenster::freigabeNachWortzahl_data() {
+    QTest::addColumn<int>("woerter");
+    QTest::addColumn<bool>("quiz");
+    QTest::newRow("0 words") << 0 << false;
+    QTest::newRow("2 words") << 2 << false;
+    QTest::newRow("3 words") << 3 << true;
+}
+
+void TstHauptfenster::freigabeNachWortzahl() {
+    QFETCH(int, woerter);
+    QFETCH(bool, quiz);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), woerter);
+    FrmVokabelTrainer& f = fenster();
+    QCOMPARE(app_->VokabelAnzahl, woerter);
+    QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Vokabelanzahl"))->text(), QString::number(woerter));
+    QCOMPARE(f.findChild<QPushButton*>(QStringLiteral("Abfragen"))->isEnabled(), quiz);
+    QCOMPARE(f.menues()->toolbarKnopf(1)->isEnabled(), quiz);
+    for (const char* k : {"Vokabeln_Editieren", "Vokabel_Anzeige", "Vokabel_Suchen"})
+        QVERIFY(f.findChild<QPushButton*>(QLatin1String(k))->isEnabled());
+    for (int i : {2, 4, 5, 6, 7})
+        QVERIFY(f.menues()->toolbarKnopf(i)->isEnabled());
+    f.menues()->freigeben(QStringLiteral("mnu_Vokabeln"));
+    QCOMPARE(f.menues()->aktion(QStringLiteral("Abfragen1"))->isEnabled(), quiz);
+    QCOMPARE(f.menues()->aktion(QStringLiteral("Exportieren"))->isEnabled(), woerter > 0);
+    QVERIFY(f.menues()->aktion(QStringLiteral("Editieren"))->isEnabled());
+    f.menues()->freigeben(QStringLiteral("Vokabeln_PM"));
+    QCOMPARE(f.menues()->aktion(QStringLiteral("Abfragen_PM"))->isEnabled(), quiz);
+}
+
+void TstHauptfenster::aktualisieren() {
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("m.lek"), 1);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("z.lek"), 1);
+    app_->LetzteLektion = QStringLiteral("m");
+    FrmVokabelTrainer& f = fenster();
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("n.lek"), 4);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("m.lek"), 5); // changed outside
+    f.menues()->aktion(QStringLiteral("mnu_LekAkt"))->trigger();
+    QCOMPARE(eintraege(f.lektionen()), (QStringList{"m", "n", "z"}));
+    QCOMPARE(f.lektionen()->currentText(), QStringLiteral("m"));
+    QCOMPARE(app_->VokabelAnzahl, 5); // reloaded from its file
+    daten_->lektion(QStringLiteral("K.spr"), QStringLiteral("k.lek"), 1);
+    f.menues()->aktion(QStringLiteral("mnu_SprAkt"))->trigger();
+    QCOMPARE(eintraege(f.sprachen()), (QStringList{"K", "L"}));
+    QCOMPARE(f.sprachen()->currentText(), QStringLiteral("L"));
+    QCOMPARE(f.lektionen()->currentText(), QStringLiteral("m"));
+}
+
+void TstHauptfenster::statuszeile() {
+    auto panel = [&] { return fenster().findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1")); };
+    fenster();
+    QCOMPARE(panel()->text(), QStringLiteral("No unit available."));
+    fenster_.reset();
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("empty.lek"), 0);
+    QCOMPARE(panel()->text(), QStringLiteral("The unit includes no words."));
+    fenster_.reset();
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("one.lek"), 1);
+    app_->LetzteLektion = QStringLiteral("one");
+    QVERIFY(panel()->text().endsWith(QStringLiteral(" (1 word)")));
+    QVERIFY(panel()->text().contains(QStringLiteral("  -  ")));
+    QVERIFY(panel()->text().startsWith(QStringLiteral("FL: ")));
+
+    // Mode 1 alternates every three ticks.
+    app_->StatusBarMode = 1;
+    const QString zeile = panel()->text();
+    fenster().MainTimer_Timer();
+    fenster().MainTimer_Timer();
+    QCOMPARE(panel()->text(), zeile);
+    fenster().MainTimer_Timer();
+    QCOMPARE(panel()->text(), Copyrightzeile());
+    for (int i = 0; i < 3; ++i)
+        fenster().MainTimer_Timer();
+    QCOMPARE(panel()->text(), zeile);
 }
 
 QTEST_MAIN(TstHauptfenster)
