@@ -1,0 +1,130 @@
+#pragma once
+
+#include "quiz/abfragezustand.h"
+
+#include <QDialog>
+
+class AppState;
+class QCheckBox;
+class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+
+// What the typed and the multiple-choice quiz window share: header band, statistics, learning bars,
+// clock, pause, counting and the end of the quiz. Each window adds its answer controls.
+class AbfrageFenster : public QDialog {
+    Q_OBJECT
+public:
+    AbfrageFenster(AppState& state, bool multipleChoice, QWidget* owner);
+
+    AbfrageZustand& zustand() { return zustand_; }
+    const AbfrageZustand& zustand() const { return zustand_; }
+
+    // Resets the quiz and asks the first word.
+    void AbfrageVorbereiten();
+    // Chooses the next word and shows it; with no words nothing can be asked.
+    void NaechsteVokabelAbfragen();
+    void SichereLetzteAbfragen();
+    virtual void SetFonts() = 0;
+
+    // The kind that goes into the protocol: 0 typed, 1 multiple choice.
+    int art() const { return multipleChoice_ ? 1 : 0; }
+
+    // Judges the current answer; both windows' "&Check".
+    void TEST_Click();
+    void Tip_Click();
+    void Uhr_an_aus_Click();
+    void AbfrageUhrT_Timer();
+
+    void done(int r) override;
+
+protected:
+    // Layout pieces for the windows to place.
+    QFrame* kopfband() const { return frmInfo_; }
+    QGroupBox* statistik() const { return Frame1_; }
+    QFrame* lernbalken() const { return InfoArea_; }
+    QLineEdit* angabeBeschriftung() const { return Angabe_; }
+    QLineEdit* antwortBeschriftung() const { return Antwort_; }
+    QLineEdit* angabeFeld() const { return AngabeK_; }
+    QLineEdit* anmerkungFeld() const { return AnmerkungK_; }
+    QPushButton* pruefenKnopf() const { return TEST_; }
+    QPushButton* tipKnopf() const { return Tip_; }
+    QPushButton* pauseKnopf() const { return Uhr_an_aus_; }
+    QPushButton* beendenKnopf() const { return Abfrage_beenden_; }
+    QCheckBox* beepBox() const { return Beep_; }
+
+    // A flat, read-only text box that reads like a caption.
+    QLineEdit* beschriftung(const QString& name, const QString& text);
+
+    // The window's own part of showing a word, after the shared one.
+    virtual void wortAnzeigen() = 0;
+    // The answer as the user gave it; the window's hint.
+    virtual QString antwortText() const = 0;
+    virtual void hinweisGeben() = 0;
+    // The controls the pause disables besides "&Check", the clock and the question.
+    virtual void pausiereEingabe(bool pausiert) = 0;
+    virtual void eingabeFokussieren() = 0;
+    // The window's own part of preparation and of closing.
+    virtual void vorbereitenEigenes() {}
+    virtual void schliessenEigenes() {}
+    // Results of a right answer without and with a hint.
+    virtual int ergebnisRichtig() const = 0;
+    virtual int ergebnisMitTip() const = 0;
+    // Whether the answer was right; the typed window compares, the multiple-choice one matches.
+    virtual bool istRichtig(const QString& antwort) const = 0;
+
+    // Prepares the quiz as the window loads; the windows call it last in their constructors.
+    void formLaden();
+    virtual void ladenEigenes() {}
+
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+    AppState& st_;
+
+private:
+    void aufbauen();
+    void zaehlerAnzeigen();
+    void woerterVerfuegbarkeit();
+    void abfrageBeenden();
+    void korrekturZeigen();
+
+    AbfrageZustand zustand_;
+    bool multipleChoice_ = false;
+    bool beendet_ = false;
+    bool geladen_ = false;
+
+    QFrame* frmInfo_ = nullptr;
+    QLabel* imgIcon_ = nullptr;
+    QLabel* InfoZeile_ = nullptr;
+    QLabel* lblAbgefragt_ = nullptr;
+    QProgressBar* AbfrageStatus_ = nullptr;
+    QLineEdit* Angabe_ = nullptr;
+    QLineEdit* Antwort_ = nullptr;
+    QLineEdit* AngabeK_ = nullptr;
+    QLineEdit* AnmerkungK_ = nullptr;
+    QPushButton* TEST_ = nullptr;
+    QPushButton* Tip_ = nullptr;
+    QPushButton* Uhr_an_aus_ = nullptr;
+    QPushButton* Abfrage_beenden_ = nullptr;
+    QCheckBox* Beep_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    QLabel* Richtige_ = nullptr;
+    QLabel* Falsche_ = nullptr;
+    QLabel* Abgefragt_ = nullptr;
+    QLabel* ProzentFeld_ = nullptr;
+    QLabel* NotenFeld_ = nullptr;
+    QLabel* AbfrageUhr_ = nullptr;
+    QLabel* ZPV_ = nullptr;
+    QLabel* Label_ = nullptr;
+    QLabel* lblProzentAbgefragt_ = nullptr;
+    QLineEdit* lblHerkunftslektion_ = nullptr;
+    QFrame* InfoArea_ = nullptr;
+    QTimer* AbfrageUhrT_ = nullptr;
+};

@@ -1,0 +1,132 @@
+#include "quiz/frmcorrect.h"
+
+#include "core/appstate.h"
+#include "quiz/abfragezustand.h"
+#include "quiz/quizfarben.h"
+#include "widgets/fensterposition.h"
+#include "widgets/masse.h"
+#include "widgets/programmfont.h"
+#include "widgets/symbole.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit* textfeld(QWidget* parent, const QString& name, const QString& text = QString()) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setAutoFillBackground(true);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    e->setPalette(p);
+    return e;
+}
+
+QLineEdit* beschriftungsfeld(QWidget* parent, const QString& name, const QString& text) {
+    QLineEdit* e = textfeld(parent, name, text);
+    e->setFrame(false);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+} // namespace
+
+FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* parent)
+    : QDialog(parent)
+    , st_(state) {
+    setObjectName(QStringLiteral("frmCorrect"));
+    setWindowTitle(QStringLiteral("Wrong answer!"));
+    setAutoFillBackground(true);
+    hintergrundSetzen(this, Qt::white);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Icon"));
+    icon->setPixmap(SymbolBild(QStringLiteral("hinweis"), 32));
+    auto* lblMessage = new QLabel(QStringLiteral("Wrong answer!"), this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    QFont fett = lblMessage->font();
+    fett.setBold(true);
+    fett.setPointSizeF(fett.pointSizeF() * 1.2);
+    lblMessage->setFont(fett);
+    icon->installEventFilter(this);
+    lblMessage->installEventFilter(this);
+
+    auto* txtSprachenname =
+        beschriftungsfeld(this, QStringLiteral("txtSprachenname"), QStringLiteral("Name of language"));
+    Bedeutung_ = textfeld(this, QStringLiteral("Bedeutung"));
+    auto* txtRichtigeEingabe =
+        beschriftungsfeld(this, QStringLiteral("txtRichtigeEingabe"), QStringLiteral("Correct Input:"));
+    CE_ = textfeld(this, QStringLiteral("CE"));
+    auto* txtVorgabe = beschriftungsfeld(this, QStringLiteral("txtVorgabe"), QStringLiteral("Your Input:"));
+    ICE_ = textfeld(this, QStringLiteral("ICE"));
+    for (QLineEdit* e : {CE_, ICE_}) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Text, e == CE_ ? vbFarbe(QuizFarbe::Richtig) : vbFarbe(QuizFarbe::Falsch));
+        e->setPalette(p);
+    }
+
+    auto* Aha = new QPushButton(QStringLiteral("&OK"), this);
+    Aha->setObjectName(QStringLiteral("Aha"));
+    Aha->setDefault(true);
+    connect(Aha, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(14, 12, 14, 12);
+    g->setVerticalSpacing(4);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(icon);
+    kopf->addWidget(lblMessage, 1);
+    g->addLayout(kopf, 0, 0, 1, 2);
+    g->addWidget(txtSprachenname, 1, 0);
+    g->addWidget(Bedeutung_, 1, 1);
+    g->addWidget(txtRichtigeEingabe, 2, 0);
+    g->addWidget(CE_, 2, 1);
+    g->addWidget(txtVorgabe, 3, 0);
+    g->addWidget(ICE_, 3, 1);
+    g->addWidget(Aha, 4, 0, 1, 2, Qt::AlignHCenter);
+    g->setColumnStretch(1, 1);
+    g->setColumnMinimumWidth(1, 300);
+
+    SetFonts();
+    if (st_.Beep)
+        QApplication::beep();
+    txtSprachenname->setText(st_.AbfrageRichtung ? QStringLiteral("English:")
+                                                 : st_.ui().gewaehlteSprache() + QStringLiteral(":"));
+    fuellen(zustand);
+    Aha->setFocus();
+}
+
+void FrmCorrect::fuellen(const AbfrageZustand& zustand) {
+    CE_->setText(zustand.loesung());
+    Bedeutung_->setText(zustand.frage());
+    CE_->setToolTip(CE_->text());
+    Bedeutung_->setToolTip(Bedeutung_->text());
+    for (QLineEdit* e : {CE_, Bedeutung_})
+        e->setCursorPosition(0);
+    ICE_->setText(zustand.AntwortAnzeige.isEmpty() ? QStringLiteral("<No input>") : zustand.AntwortAnzeige);
+    ICE_->setToolTip(ICE_->text());
+    ICE_->setCursorPosition(0);
+}
+
+void FrmCorrect::SetFonts() {
+    ProgrammFontAnwenden(st_, {CE_, Bedeutung_, ICE_});
+}
+
+void FrmCorrect::mousePressEvent(QMouseEvent* e) {
+    FensterZiehen(this);
+    QDialog::mousePressEvent(e);
+}
+
+bool FrmCorrect::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        FensterZiehen(this);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,139 @@
+#include "quiz/frmmcabfrage.h"
+
+#include "core/appstate.h"
+#include "widgets/programmfont.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FrmMCAbfrage::FrmMCAbfrage(AppState& state, QWidget* owner)
+    : AbfrageFenster(state, true, owner) {
+    setObjectName(QStringLiteral("frmMCAbfrage"));
+
+    Antwortmoeglichkeiten_ = new QListWidget(this);
+    Antwortmoeglichkeiten_->setObjectName(QStringLiteral("Antwortmöglichkeiten"));
+    Antwortmoeglichkeiten_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QFont f = Antwortmoeglichkeiten_->font();
+    f.setFamily(st_.DefaultFont);
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+    Antwortmoeglichkeiten_->setFont(f);
+    Antwortmoeglichkeiten_->setFixedHeight(QFontMetrics(f).lineSpacing() * 5 +
+                                           2 * Antwortmoeglichkeiten_->frameWidth() + 8);
+    beendenKnopf()->setText(QStringLiteral("Exit quiz"));
+
+    auto* felder = new QGridLayout;
+    felder->setHorizontalSpacing(8);
+    felder->addWidget(angabeBeschriftung(), 0, 0);
+    felder->addWidget(angabeFeld(), 0, 1);
+    felder->addWidget(antwortBeschriftung(), 1, 0, Qt::AlignTop);
+    felder->addWidget(Antwortmoeglichkeiten_, 1, 1);
+    felder->addWidget(anmerkungFeld(), 2, 1);
+    felder->setColumnStretch(1, 1);
+    felder->setColumnMinimumWidth(0, 110);
+
+    auto* knoepfe = new QVBoxLayout;
+    for (QPushButton* k : {pruefenKnopf(), tipKnopf(), pauseKnopf(), beendenKnopf()}) {
+        k->setMinimumWidth(110);
+        knoepfe->addWidget(k);
+    }
+    knoepfe->addSpacing(8);
+    knoepfe->addWidget(beepBox());
+    knoepfe->addStretch(1);
+
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(felder, 1);
+    oben->addSpacing(6);
+    oben->addLayout(knoepfe);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(statistik(), 1);
+    unten->addWidget(lernbalken());
+
+    auto* innen = new QVBoxLayout;
+    innen->setContentsMargins(10, 8, 10, 10);
+    innen->addLayout(oben);
+    innen->addLayout(unten);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    haupt->addWidget(kopfband());
+    haupt->addLayout(innen);
+    setMinimumWidth(620);
+
+    connect(Antwortmoeglichkeiten_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (pruefenKnopf()->isEnabled())
+            TEST_Click();
+    });
+
+    formLaden();
+}
+
+void FrmMCAbfrage::wortAnzeigen() {
+    angabeFeld()->setCursorPosition(0);
+    if (st_.AktuelleVokabel < 1) {
+        Antwortmoeglichkeiten_->clear();
+        auswahl_ = MCAuswahl();
+        return;
+    }
+    Antworten_generieren(st_.AktuelleVokabel);
+}
+
+void FrmMCAbfrage::Antworten_generieren(int k) {
+    zustand().AntwortEingabe.clear();
+    zustand().AntwortAnzeige.clear();
+    Antwortmoeglichkeiten_->clear();
+    auswahl_ = AntwortenGenerieren(st_, k);
+    for (const MCAntwort& a : auswahl_.antworten)
+        Antwortmoeglichkeiten_->addItem(a.Text);
+    Antwortmoeglichkeiten_->setCurrentRow(0);
+}
+
+QString FrmMCAbfrage::antwortText() const {
+    // After a hint removed the selected entry nothing is selected, and the empty text is judged.
+    const QListWidgetItem* gewaehlt = Antwortmoeglichkeiten_->currentItem();
+    return gewaehlt && gewaehlt->isSelected() ? gewaehlt->text() : QString();
+}
+
+bool FrmMCAbfrage::istRichtig(const QString& antwort) const {
+    return antwort == auswahl_.antworten[std::size_t(auswahl_.RichtigePosition - 1)].Text;
+}
+
+void FrmMCAbfrage::hinweisGeben() {
+    if (!zustand().TipGenutzt) {
+        QStringList eintraege;
+        for (int i = 0; i < Antwortmoeglichkeiten_->count(); ++i)
+            eintraege.append(Antwortmoeglichkeiten_->item(i)->text());
+        const int zeile =
+            TipEintragWaehlen(eintraege, auswahl_.antworten[std::size_t(auswahl_.RichtigePosition - 1)].Text);
+        if (zeile >= 0) {
+            const bool warGewaehlt = Antwortmoeglichkeiten_->currentRow() == zeile;
+            delete Antwortmoeglichkeiten_->takeItem(zeile);
+            if (warGewaehlt) {
+                Antwortmoeglichkeiten_->setCurrentRow(-1);
+                Antwortmoeglichkeiten_->clearSelection();
+            }
+            zustand().TipGenutzt = true;
+        }
+    }
+    eingabeFokussieren();
+}
+
+void FrmMCAbfrage::pausiereEingabe(bool pausiert) {
+    Antwortmoeglichkeiten_->setEnabled(!pausiert);
+}
+
+void FrmMCAbfrage::eingabeFokussieren() {
+    if (Antwortmoeglichkeiten_->isEnabled() && Antwortmoeglichkeiten_->isVisible())
+        Antwortmoeglichkeiten_->setFocus();
+}
+
+void FrmMCAbfrage::SetFonts() {
+    ProgrammFontAnwenden(st_, {angabeFeld(), Antwortmoeglichkeiten_, anmerkungFeld()});
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/appstate.h"
+#include "core/lektionsdatei.h"
+#include "scriptedui.h"
+#include "testenv.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// A unit of n words "fw<i>" / "mean<i>" / "note<i>" in memory, its file "French.spr/Unit 1.lek" (empty
+// until saved) and the protocol path, with a fixed clock and random source.
+struct QuizFixture {
+    TestEnv env;
+    ScriptedUi ui;
+    AppState st;
+
+    explicit QuizFixture(int n = 5) {
+        env.setzeJetzt(QDateTime(QDate(2024, 5, 17), QTime(10, 0)));
+        env.setzeZufallFolge({0.1, 0.7, 0.3, 0.9, 0.5, 0.2, 0.8, 0.4, 0.6, 0.05});
+        st.setUi(&ui);
+        ui.sprache = QStringLiteral("French");
+        ui.lektion = QStringLiteral("Unit 1");
+        st.Beep = false;
+        st.AbgefragteBedeutung = 1;
+        st.BenutzerPfad = env.pfad(QStringLiteral("user"));
+        QDir().mkpath(st.BenutzerPfad + QStringLiteral("/French.spr"));
+        st.SprachePfad = st.BenutzerPfad + QStringLiteral("/French.spr/");
+        st.LektionPfad = st.SprachePfad + QStringLiteral("Unit 1.lek");
+        st.ProtokollPfad = st.BenutzerPfad + QStringLiteral("/Protocol.prk");
+        LektionsdateiAnlegen(st, st.LektionPfad);
+        woerter(n);
+    }
+
+    void woerter(int n) {
+        st.VokabelAnzahl = n;
+        st.VokabelAnzahlGespeichert = n;
+        for (int i = 1; i <= n; ++i) {
+            Vokabel& v = st.Vokabeln[std::size_t(i)];
+            v = Vokabel();
+            v.Fremdwort = QStringLiteral("fw%1").arg(i);
+            v.Deutschwort = QStringLiteral("mean%1").arg(i);
+            v.Anmerkung = QStringLiteral("note%1").arg(i);
+        }
+    }
+
+    Vokabel& aktuell() { return st.Vokabeln[std::size_t(st.AktuelleVokabel)]; }
+};
+
+// Runs the action on the modal dialog of that name as soon as it is up, then closes it if the action did
+// not. Lets a test answer a dialog that its code under test shows with exec(). The guard ends the wait
+// when the dialog never came.
+class DialogWache {
+public:
+    explicit DialogWache(QTimer* t)
+        : t_(t) {}
+    ~DialogWache() {
+        if (t_)
+            delete t_.data();
+    }
+    bool gekommen() const { return !t_ || !t_->isActive(); }
+
+private:
+    QPointer<QTimer> t_;
+};
+
+[[nodiscard]] inline std::unique_ptr<DialogWache> beimDialog(const QString& name,
+                                                             std::function<void(QDialog*)> aktion = {}) {
+    auto* t = new QTimer(qApp);
+    t->setInterval(2);
+    QObject::connect(t, &QTimer::timeout, [t, name, aktion] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != name)
+            return;
+        t->stop();
+        t->deleteLater();
+        if (aktion)
+            aktion(d);
+        if (d->isVisible())
+            d->accept();
+    });
+    t->start();
+    return std::make_unique<DialogWache>(t);
+}
