@@ -1,6 +1,10 @@
 #include "shell/fensteroeffner.h"
 
 #include "core/appstate.h"
+#include "quiz/abfragestart.h"
+#include "quiz/frmabfrage.h"
+#include "quiz/frmabfrageeinstellungen.h"
+#include "quiz/frmmcabfrage.h"
 #include "shell/frmlogin.h"
 #include "shell/frmtip.h"
 
@@ -13,14 +17,23 @@ std::function<bool(Fenster)>& testOeffner() {
 }
 
 // --- quiz windows ---
-bool abfrageEinstellungen(AppState&, QWidget*) {
-    return false;
+bool abfrageEinstellungen(AppState& app, QWidget* hauptfenster) {
+    FrmAbfrageEinstellungen dlg(app);
+    if (dlg.exec() == QDialog::Accepted)
+        FensterOeffnen(app.MChoiceAbfrage ? Fenster::MCAbfrage : Fenster::Abfrage, app, hauptfenster);
+    return true;
 }
-bool abfrage(AppState&, QWidget*) {
-    return false;
+bool abfrage(AppState& app, QWidget* hauptfenster) {
+    FrmAbfrage quiz(app, hauptfenster);
+    QObject::connect(&quiz, &FrmAbfrage::sonderzeichenEditorGewuenscht, &quiz,
+                     [&app, hauptfenster] { FensterOeffnen(Fenster::SonderzeichenEditor, app, hauptfenster); });
+    quiz.exec();
+    return true;
 }
-bool mcAbfrage(AppState&, QWidget*) {
-    return false;
+bool mcAbfrage(AppState& app, QWidget* hauptfenster) {
+    FrmMCAbfrage quiz(app, hauptfenster);
+    quiz.exec();
+    return true;
 }
 bool multiUnit(AppState&, QWidget*) {
     return false;
@@ -104,6 +117,18 @@ bool tip(AppState&, QWidget* hauptfenster) {
 }
 
 } // namespace
+
+Fenster AbfrageFensterWahl(const AppState& app) {
+    switch (AbfrageBeginnBestimmen(app)) {
+    case AbfrageBeginn::Einstellungen:
+        return Fenster::AbfrageEinstellungen;
+    case AbfrageBeginn::MultipleChoice:
+        return Fenster::MCAbfrage;
+    case AbfrageBeginn::Textabfrage:
+        break;
+    }
+    return Fenster::Abfrage;
+}
 
 void setzeFensterOeffner(std::function<bool(Fenster)> oeffner) {
     testOeffner() = std::move(oeffner);

@@ -34,6 +34,9 @@ enum class Fenster {
     PInfo,
 };
 
+// The window a quiz starts with: the quiz settings first when they are to be shown before each quiz.
+Fenster AbfrageFensterWahl(const AppState& app);
+
 // Opens the window; answers false when this build has no such window.
 bool FensterOeffnen(Fenster fenster, AppState& app, QWidget* hauptfenster);
 

@@ -49,10 +49,7 @@ void Hauptbefehle::Abfragen_Click() {
         return;
     }
     app_.MultiUnitAbfrage = false;
-    if (app_.AbfrageEinstellungenAnzeigen == 1)
-        FensterOeffnen(Fenster::AbfrageEinstellungen, app_, &fenster_);
-    else
-        FensterOeffnen(app_.MChoiceAbfrage ? Fenster::MCAbfrage : Fenster::Abfrage, app_, &fenster_);
+    FensterOeffnen(AbfrageFensterWahl(app_), app_, &fenster_);
 }
 
 void Hauptbefehle::Abfragen1_Click() {
