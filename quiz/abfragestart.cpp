@@ -11,21 +11,26 @@ AbfrageBeginn AbfrageBeginnBestimmen(const AppState& state) {
     return state.MChoiceAbfrage ? AbfrageBeginn::MultipleChoice : AbfrageBeginn::Textabfrage;
 }
 
-void AbfrageStarten(AppState& state, QWidget* hauptfenster) {
+void AbfrageStarten(AppState& state, QWidget* hauptfenster,
+                    const std::function<void()>& sonderzeichenEditor) {
     if (AbfrageBeginnBestimmen(state) == AbfrageBeginn::Einstellungen) {
         FrmAbfrageEinstellungen einstellungen(state);
         if (einstellungen.exec() != QDialog::Accepted)
             return;
     }
-    AbfrageFensterZeigen(state, hauptfenster);
+    AbfrageFensterZeigen(state, hauptfenster, sonderzeichenEditor);
 }
 
-void AbfrageFensterZeigen(AppState& state, QWidget* hauptfenster) {
+void AbfrageFensterZeigen(AppState& state, QWidget* hauptfenster,
+                          const std::function<void()>& sonderzeichenEditor) {
     if (state.MChoiceAbfrage) {
         FrmMCAbfrage abfrage(state, hauptfenster);
         abfrage.exec();
     } else {
         FrmAbfrage abfrage(state, hauptfenster);
+        if (sonderzeichenEditor)
+            QObject::connect(&abfrage, &FrmAbfrage::sonderzeichenEditorGewuenscht, &abfrage,
+                             sonderzeichenEditor);
         abfrage.exec();
     }
 }

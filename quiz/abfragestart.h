@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class AppState;
 class QWidget;
 
@@ -8,9 +10,11 @@ class QWidget;
 enum class AbfrageBeginn { Einstellungen, Textabfrage, MultipleChoice };
 AbfrageBeginn AbfrageBeginnBestimmen(const AppState& state);
 
-// Starts a quiz over the words loaded now; every quiz command goes through here. The quiz window is owned
-// by the main window; it returns when the quiz is over.
-void AbfrageStarten(AppState& state, QWidget* hauptfenster);
+// Starts a quiz over the words loaded now. The quiz window is owned by the main window; it returns when the
+// quiz is over. The typed quiz asks for the special-character editor through the given call.
+void AbfrageStarten(AppState& state, QWidget* hauptfenster,
+                    const std::function<void()>& sonderzeichenEditor = {});
 
 // The quiz window of the chosen kind, shown modal.
-void AbfrageFensterZeigen(AppState& state, QWidget* hauptfenster);
+void AbfrageFensterZeigen(AppState& state, QWidget* hauptfenster,
+                          const std::function<void()>& sonderzeichenEditor = {});

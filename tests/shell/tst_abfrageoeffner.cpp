@@ -1,0 +1,79 @@
+#include "shell/fensteroeffner.h"
+
+#include "../quiz/quiztest.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The quiz windows as the main window's quiz command opens them.
+class TestAbfrageOeffner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wahl_data() {
+        QTest::addColumn<int>("anzeigen");
+        QTest::addColumn<bool>("mc");
+        QTest::addColumn<int>("fenster");
+        QTest::newRow("settings first") << 1 << true << int(Fenster::AbfrageEinstellungen);
+        QTest::newRow("typed") << 0 << false << int(Fenster::Abfrage);
+        QTest::newRow("multiple choice") << 0 << true << int(Fenster::MCAbfrage);
+    }
+    void wahl() {
+        QFETCH(int, anzeigen);
+        QFETCH(bool, mc);
+        QuizFixture f;
+        f.st.AbfrageEinstellungenAnzeigen = anzeigen;
+        f.st.MChoiceAbfrage = mc;
+        QTEST(int(AbfrageFensterWahl(f.st)), "fenster");
+    }
+
+    void einstellungenDannQuiz_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("typed") << 0 << "frmAbfrage";
+        QTest::newRow("multiple choice") << 1 << "frmMCAbfrage";
+    }
+    void einstellungenDannQuiz() {
+        QFETCH(int, art);
+        QFETCH(QString, fenster);
+        QuizFixture f(6);
+        f.st.Ergebnisfenster = false;
+        QWidget haupt;
+        QWidget* besitzer = nullptr;
+        const auto quiz = beimDialog(fenster, [&besitzer](QDialog* d) {
+            besitzer = d->parentWidget();
+            d->close();
+        });
+        const auto einstellungen = beimDialog(QStringLiteral("frmAbfrageEinstellungen"), [art](QDialog* d) {
+            for (QRadioButton* o : d->findChildren<QRadioButton*>(QStringLiteral("Abfrageart")))
+                if (o->property("index").toInt() == art)
+                    o->click();
+            d->findChild<QPushButton*>(QStringLiteral("Okay"))->click();
+        });
+        QVERIFY(FensterOeffnen(Fenster::AbfrageEinstellungen, f.st, &haupt));
+        QVERIFY(einstellungen->gekommen());
+        QVERIFY(quiz->gekommen());
+        QCOMPARE(besitzer, &haupt);
+    }
+
+    void quizDirekt_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("typed") << int(Fenster::Abfrage) << "frmAbfrage";
+        QTest::newRow("multiple choice") << int(Fenster::MCAbfrage) << "frmMCAbfrage";
+    }
+    void quizDirekt() {
+        QFETCH(int, fenster);
+        QFETCH(QString, name);
+        QuizFixture f(6);
+        f.st.Ergebnisfenster = false;
+        QWidget haupt;
+        const auto quiz = beimDialog(name, [](QDialog* d) { d->close(); });
+        QVERIFY(FensterOeffnen(Fenster(fenster), f.st, &haupt));
+        QVERIFY(quiz->gekommen());
+    }
+};
+
+QTEST_MAIN(TestAbfrageOeffner)
+#include "tst_abfrageoeffner.moc"
