@@ -6,9 +6,12 @@
 #include "core/lernstatus.h"
 #include "core/menuefreigabe.h"
 #include "core/protokolldatei.h"
+#include "shell/appinfoblase.h"
 #include "shell/grosserknopf.h"
 #include "shell/hauptbefehle.h"
 #include "shell/hauptmenue.h"
+#include "shell/hauptstatusleiste.h"
+#include "shell/lektionsstatusfeld.h"
 #include "shell/tastaturanzeige.h"
 #include "widgets/desktop.h"
 #include "widgets/fensterposition.h"
@@ -97,10 +100,12 @@ FrmVokabelTrainer::FrmVokabelTrainer(AppState& app, UserInterface* meldungsziel)
     Arbeitsflaeche_->installEventFilter(this);
     setCentralWidget(Arbeitsflaeche_);
     aufbauenKopf(Arbeitsflaeche_);
-    aufbauenInfoArea(Arbeitsflaeche_);
+    InfoArea_ = new Lektionsstatusfeld(Arbeitsflaeche_);
     aufbauenKnoepfe(Arbeitsflaeche_);
-    aufbauenBlase(Arbeitsflaeche_);
-    aufbauenStatusleiste();
+    blase_ = new AppInfoBlase(Arbeitsflaeche_);
+    connect(blase_, &AppInfoBlase::geklickt, this, [this] { HideAppInfo(-1); });
+    statusleiste_ = new Hauptstatusleiste(statusBar());
+    connect(statusleiste_, &Hauptstatusleiste::panelGeklickt, this, &FrmVokabelTrainer::StatusBar_PanelClick);
 
     MainTimer_ = new QTimer(this);
     MainTimer_->setObjectName(QStringLiteral("MainTimer"));
@@ -165,59 +170,6 @@ void FrmVokabelTrainer::aufbauenKopf(QWidget* flaeche) {
     frmInfo_->installEventFilter(this);
 }
 
-void FrmVokabelTrainer::aufbauenInfoArea(QWidget* flaeche) {
-    InfoArea_ = new QFrame(flaeche);
-    InfoArea_->setObjectName(QStringLiteral("InfoArea"));
-    InfoArea_->setFrameShape(QFrame::Box);
-    lblVokabelAnzahlDes_ = beschriftung(InfoArea_, "lblVokabelAnzahlDes", QStringLiteral("Number of Words"));
-    lblLernstatusDes_ = beschriftung(InfoArea_, "lblLernstatusDes", QStringLiteral("Learning Progress"));
-    lblLetzteAbfrageDes_ = beschriftung(InfoArea_, "lblLetzteAbfrageDes", QStringLiteral("Last quiz"));
-    for (KlickBild* k : {lblVokabelAnzahlDes_, lblLernstatusDes_, lblLetzteAbfrageDes_}) {
-        QFont f = k->font();
-        f.setBold(true);
-        k->setFont(f);
-        k->setIndent(tx(120));
-        k->setCursor(Qt::WhatsThisCursor);
-    }
-    connect(lblLernstatusDes_, &KlickBild::geklickt, this, [] { InfoLernstatus(); });
-    connect(lblVokabelAnzahlDes_, &KlickBild::geklickt, this, [] { InfoVokabelanzahl(); });
-    connect(lblLetzteAbfrageDes_, &KlickBild::geklickt, this, [] { InfoLetzteAbfrage(); });
-    Vokabelanzahl_ = new QLabel(QStringLiteral("0"), InfoArea_);
-    Vokabelanzahl_->setObjectName(QStringLiteral("Vokabelanzahl"));
-    lblLetzteAbfrage_ = new QLabel(QStringLiteral("-"), InfoArea_);
-    lblLetzteAbfrage_->setObjectName(QStringLiteral("lblLetzteAbfrage"));
-    for (QLabel* l : {Vokabelanzahl_, lblLetzteAbfrage_}) {
-        QFont f = l->font();
-        f.setPointSizeF(11);
-        f.setBold(true);
-        l->setFont(f);
-        l->setIndent(tx(120));
-    }
-    balken_ = LernbalkenErzeugen(InfoArea_);
-    infoAreaLayout();
-}
-
-void FrmVokabelTrainer::infoAreaLayout() {
-    const int breite = tx(3600);
-    const int zeile = std::max(ty(300), lblLernstatusDes_->sizeHint().height() + 2);
-    const int wert = std::max(ty(400), Vokabelanzahl_->sizeHint().height() + 4);
-    int y = 0;
-    lblVokabelAnzahlDes_->setGeometry(0, y, breite, zeile);
-    y += zeile;
-    Vokabelanzahl_->setGeometry(0, y, breite, wert);
-    y += wert + ty(60);
-    lblLernstatusDes_->setGeometry(0, y, breite, zeile);
-    y += zeile + ty(120);
-    balken_.dnfBack->setGeometry(tx(120), y, breite - 2 * tx(120), ty(240));
-    y += ty(240) + ty(90);
-    balken_.fndBack->setGeometry(tx(120), y, breite - 2 * tx(120), ty(240));
-    y += ty(240) + ty(150);
-    lblLetzteAbfrageDes_->setGeometry(0, y, breite, zeile);
-    y += zeile;
-    lblLetzteAbfrage_->setGeometry(0, y, breite, wert);
-    InfoArea_->resize(breite, y + wert);
-}
-
 void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
     const std::array<std::tuple<const char*, const char*, const char*>, 4> knoepfe{{
         {"Abfragen", "&Quiz", "abfragen"},
@@ -243,58 +195,6 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
         connect(k, &GrosserKnopf::rechtsGedrueckt, this, [h = hilfen[i]] { h(); });
         knoepfe_[i] = k;
     }
-}
-
-void FrmVokabelTrainer::aufbauenBlase(QWidget* flaeche) {
-    AppInfoShadow_ = new QWidget(flaeche);
-    AppInfoShadow_->setObjectName(QStringLiteral("AppInfoShadow"));
-    hintergrundSetzen(AppInfoShadow_, Qt::black);
-    AppInfoArea_ = new QWidget(flaeche);
-    AppInfoArea_->setObjectName(QStringLiteral("AppInfoArea"));
-    AppInfoImage_ = beschriftung(AppInfoArea_, "AppInfoImage");
-    AppInfoText_ = beschriftung(AppInfoArea_, "AppInfoText");
-    AppInfoArea_->hide();
-    AppInfoShadow_->hide();
-    connect(AppInfoImage_, &KlickBild::geklickt, this, [this] { HideAppInfo(-1); });
-    connect(AppInfoText_, &KlickBild::geklickt, this, [this] { HideAppInfo(-1); });
-    AppInfoArea_->installEventFilter(this);
-    AppInfoShadow_->installEventFilter(this);
-}
-
-void FrmVokabelTrainer::aufbauenStatusleiste() {
-    QStatusBar* leiste = statusBar();
-    leiste->setObjectName(QStringLiteral("StatusBar1"));
-    leiste->setSizeGripEnabled(true);
-    for (int i = 1; i <= 5; ++i) {
-        auto* p = new QLabel(leiste);
-        p->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
-        p->setTextFormat(Qt::PlainText);
-        p->setFrameShape(QFrame::Panel);
-        p->setFrameShadow(QFrame::Sunken);
-        p->installEventFilter(this);
-        if (i == 1) {
-            leiste->addWidget(p, 1);
-        } else {
-            p->setAlignment(Qt::AlignCenter);
-            p->setMinimumWidth(i <= 3 ? 80 : 46);
-            leiste->addPermanentWidget(p);
-        }
-        panels_[i] = p;
-    }
-    panelUhr_ = new QTimer(this);
-    panelUhr_->setInterval(1000);
-    connect(panelUhr_, &QTimer::timeout, this, &FrmVokabelTrainer::panelsAktualisieren);
-    panelUhr_->start();
-    panelsAktualisieren();
-}
-
-void FrmVokabelTrainer::panelsAktualisieren() {
-    const QLocale l;
-    panels_[2]->setText(l.toString(QTime::currentTime(), QLocale::ShortFormat));
-    panels_[3]->setText(l.toString(QDate::currentDate(), QLocale::ShortFormat));
-    const Tastaturanzeige t = TastaturanzeigeLesen();
-    panels_[4]->setText(t.capsLock ? QStringLiteral("CAPS") : QString());
-    panels_[5]->setText(t.numLock ? QStringLiteral("NUM") : QString());
 }
 
 // --- load and unload ---
@@ -492,7 +392,7 @@ void FrmVokabelTrainer::Lektion_gewaehlt(bool Gewaehlt) {
         app_.VokabelAnzahl = 0;
         app_.VokabelAnzahlGespeichert = 0;
         app_.AktuelleVokabel = 0;
-        Vokabelanzahl_->setText(QStringLiteral("0"));
+        InfoArea_->vokabelAnzahlSetzen(0);
     }
     StatusleisteAktualisieren(false);
 }
@@ -532,36 +432,14 @@ void FrmVokabelTrainer::StatusleisteAktualisieren(bool takt) {
         LektionsstatusAnzeigen();
     }
     if (statuszeile_.weiter(takt, app_.StatusBarMode))
-        panels_[1]->setText(StatuszeilenText(statuszeile_.lektionszeile(), Lektionen_->count(),
-                                             app_.VokabelAnzahlGespeichert, app_.LektionNoteTextFL,
-                                             app_.LektionNoteTextEN));
-    panels_[3]->setToolTip(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+        statusleiste_->panel(1)->setText(StatuszeilenText(statuszeile_.lektionszeile(), Lektionen_->count(),
+                                                          app_.VokabelAnzahlGespeichert,
+                                                          app_.LektionNoteTextFL, app_.LektionNoteTextEN));
+    statusleiste_->panel(3)->setToolTip(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
 }
 
 void FrmVokabelTrainer::LektionsstatusAnzeigen() {
-    const QList<QWidget*> block{balken_.fndState,  balken_.fndBack,   balken_.dnfBack,     balken_.dnfState,
-                                lblLetzteAbfrage_, lblLernstatusDes_, lblLetzteAbfrageDes_};
-    if (app_.VokabelAnzahlGespeichert > 0 && Lektionen_->count() > 0) {
-        LernbalkenZeichnen(balken_.dnfBack, balken_.dnfState, app_.LektionNoteFL, app_.LektionNoteTextFL,
-                           true);
-        if (app_.LektionLetzteAbfrage != KeinDatum) {
-            lblLetzteAbfrage_->setText(
-                QLocale().toString(datumZuDate(app_.LektionLetzteAbfrage), QLocale::ShortFormat));
-            lblLetzteAbfrage_->setToolTip(LetzteAbfrageText(TageSeit(app_.LektionLetzteAbfrage)));
-        } else {
-            lblLetzteAbfrage_->setText(QStringLiteral("-"));
-            lblLetzteAbfrage_->setToolTip(QStringLiteral("The unit wasn't quizzed yet"));
-        }
-        LernbalkenZeichnen(balken_.fndBack, balken_.fndState, app_.LektionNoteEN, app_.LektionNoteTextEN,
-                           true);
-        for (QWidget* w : block)
-            w->show();
-        InfoArea_->resize(InfoArea_->width(), lblLetzteAbfrage_->y() + lblLetzteAbfrage_->height());
-    } else {
-        for (QWidget* w : block)
-            w->hide();
-        InfoArea_->resize(InfoArea_->width(), lblLernstatusDes_->y());
-    }
+    InfoArea_->anzeigen(app_, Lektionen_->count() > 0);
     if (Sprachen_->count() > 0) {
         lblSprache_->setText(Sprachen_->currentText());
         lblSprache_->adjustSize();
@@ -595,12 +473,7 @@ void FrmVokabelTrainer::Start() {
     textfarbeSetzen(lblLektion_, vbFarbe(0x800000));
     hintergrundSetzen(Linie1_, vbFarbe(0x80C0FF));
     hintergrundSetzen(Linie2_, vbFarbe(0x0080FF));
-    textfarbeSetzen(Vokabelanzahl_, vbFarbe(0xB16138));
-    textfarbeSetzen(lblLetzteAbfrage_, vbFarbe(0xB16138));
-    for (QWidget* w : {static_cast<QWidget*>(lblVokabelAnzahlDes_), static_cast<QWidget*>(lblLernstatusDes_),
-                       static_cast<QWidget*>(lblLetzteAbfrageDes_)})
-        hintergrundSetzen(w, vbFarbe(0xFBCDB5));
-    hintergrundSetzen(InfoArea_, vbFarbe(0xFFFFFF));
+    InfoArea_->farbenSetzen();
     int n = 256;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         n = std::min(256, int(std::lround(s->geometry().height() / 4.0)));
@@ -660,36 +533,17 @@ void FrmVokabelTrainer::ShowAppInfo(const QString& InfoText, const QString& Info
                                     qint32 InfoForeColor, int InfoActID) {
     if (app_.AppInfoDuration <= 0)
         return;
+    const QPoint ort(tx(200), frmInfo_->y() + frmInfo_->height() + ty(200));
     if (!InfoText.isEmpty()) {
-        AppInfoText_->setText(InfoText);
-        AppInfoText_->setToolTip(InfoTTT);
-        textfarbeSetzen(AppInfoText_, vbFarbe(InfoForeColor));
-        AppInfoImage_->setPixmap(
-            SymbolBild(InfoImageID == 2 ? QStringLiteral("hinweis") : QStringLiteral("info"), 32));
+        blase_->zeigen(InfoText, InfoTTT,
+                       InfoImageID == 2 ? QStringLiteral("hinweis") : QStringLiteral("info"), InfoForeColor,
+                       ort);
         aktAppInfo_ = InfoActID;
     } else {
-        AppInfoText_->setText(AppState::Version + QStringLiteral(" (Build %1)").arg(AppState::Build));
-        AppInfoText_->setToolTip(AppState::Titel);
-        textfarbeSetzen(AppInfoText_, vbFarbe(0x800000));
-        AppInfoImage_->setPixmap(SymbolBild(QStringLiteral("info"), 32));
+        blase_->zeigen(AppState::Version + QStringLiteral(" (Build %1)").arg(AppState::Build),
+                       AppState::Titel, QStringLiteral("info"), 0x800000, ort);
         aktAppInfo_ = 1;
     }
-    hintergrundSetzen(AppInfoArea_, Qt::white);
-    AppInfoArea_->setToolTip(AppInfoText_->toolTip());
-    AppInfoImage_->setToolTip(AppInfoText_->toolTip());
-    AppInfoImage_->setGeometry(tx(100), ty(100), 32, 32);
-    AppInfoArea_->move(tx(200), frmInfo_->y() + frmInfo_->height() + ty(200));
-    AppInfoText_->adjustSize();
-    const int textOben = AppInfoText_->height() > AppInfoImage_->height() ? ty(100) : ty(150);
-    AppInfoText_->move(AppInfoImage_->x() + AppInfoImage_->width() + tx(100), textOben);
-    const int unten =
-        std::max(AppInfoImage_->y() + AppInfoImage_->height(), AppInfoText_->y() + AppInfoText_->height());
-    AppInfoArea_->resize(AppInfoText_->x() + AppInfoText_->width() + tx(150), unten + ty(150));
-    AppInfoShadow_->setGeometry(AppInfoArea_->geometry().translated(tx(30), ty(30)));
-    AppInfoShadow_->show();
-    AppInfoArea_->show();
-    AppInfoShadow_->raise();
-    AppInfoArea_->raise();
     if (app_.AppInfoDuration < 1000) {
         appInfoZaehler_ = 0;
         if (!MainTimer_->isActive())
@@ -700,10 +554,8 @@ void FrmVokabelTrainer::ShowAppInfo(const QString& InfoText, const QString& Info
 void FrmVokabelTrainer::HideAppInfo(int InfoActID) {
     if (InfoActID != -1 && InfoActID != aktAppInfo_)
         return;
-    if (!AppInfoArea_->isHidden() || !AppInfoShadow_->isHidden()) {
-        AppInfoArea_->hide();
-        AppInfoShadow_->hide();
-    }
+    if (blase_->sichtbar())
+        blase_->verbergen();
     if (app_.StatusBarMode != 1)
         MainTimer_->stop();
     aktAppInfo_ = 0;
@@ -711,7 +563,7 @@ void FrmVokabelTrainer::HideAppInfo(int InfoActID) {
 
 void FrmVokabelTrainer::MainTimer_Timer() {
     StatusleisteAktualisieren(true);
-    if (app_.AppInfoDuration < 1000 && !AppInfoArea_->isHidden()) {
+    if (app_.AppInfoDuration < 1000 && blase_->sichtbar()) {
         if (appInfoZaehler_ < app_.AppInfoDuration)
             ++appInfoZaehler_;
         else if (appInfoZaehler_ == app_.AppInfoDuration)
@@ -733,18 +585,9 @@ bool FrmVokabelTrainer::eventFilter(QObject* o, QEvent* e) {
     const auto* maus = e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonPress
                            ? static_cast<QMouseEvent*>(e)
                            : nullptr;
-    if ((o == AppInfoArea_ || o == AppInfoShadow_) && maus && e->type() == QEvent::MouseButtonRelease) {
-        HideAppInfo(-1);
-        return true;
-    }
     if ((o == Arbeitsflaeche_ || o == frmInfo_) && maus && e->type() == QEvent::MouseButtonRelease &&
         maus->button() == Qt::RightButton) {
         menue_->popupZeigen(maus->globalPosition().toPoint());
-        return true;
-    }
-    if (o == panels_[1] && maus && e->type() == QEvent::MouseButtonRelease &&
-        maus->button() == Qt::LeftButton) {
-        StatusBar_PanelClick(1);
         return true;
     }
     if ((o == Lektionen_ || (Lektionen_ && o == Lektionen_->view()->viewport())) &&
@@ -776,7 +619,7 @@ void FrmVokabelTrainer::abfrageBefehleAktivieren(bool an) {
 }
 
 void FrmVokabelTrainer::vokabelAnzahlAnzeigen(int anzahl) {
-    Vokabelanzahl_->setText(QString::number(anzahl));
+    InfoArea_->vokabelAnzahlSetzen(anzahl);
 }
 
 void FrmVokabelTrainer::statusleisteAktualisieren() {

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "core/statuszeile.h"
-#include "widgets/lernbalkenanzeige.h"
 #include "widgets/qtuserinterface.h"
 
 #include <QMainWindow>
 #include <array>
 
+class AppInfoBlase;
 class AppState;
 class GrosserKnopf;
 class Hauptbefehle;
 class Hauptmenue;
+class Hauptstatusleiste;
+class Lektionsstatusfeld;
 class KlickBild;
 class QComboBox;
 class QFrame;
@@ -80,15 +82,10 @@ private:
     void Sprachen_Click();
     void Lektionen_Click();
     void kopfSymbolRegel();
-    void panelsAktualisieren();
     void lektionLaden();
 
     void aufbauenKopf(QWidget* flaeche);
-    void aufbauenInfoArea(QWidget* flaeche);
     void aufbauenKnoepfe(QWidget* flaeche);
-    void aufbauenBlase(QWidget* flaeche);
-    void aufbauenStatusleiste();
-    void infoAreaLayout();
 
     AppState& app_;
     UserInterface* meldungsziel_ = nullptr;
@@ -107,21 +104,11 @@ private:
     KlickBild* lblLektion_ = nullptr;
     KlickBild* imgIcon_ = nullptr;
     KlickBild* imgFileIcon_ = nullptr;
-    QFrame* InfoArea_ = nullptr;
-    KlickBild* lblVokabelAnzahlDes_ = nullptr;
-    KlickBild* lblLernstatusDes_ = nullptr;
-    KlickBild* lblLetzteAbfrageDes_ = nullptr;
-    QLabel* Vokabelanzahl_ = nullptr;
-    QLabel* lblLetzteAbfrage_ = nullptr;
-    Lernbalken balken_;
+    Lektionsstatusfeld* InfoArea_ = nullptr;
+    AppInfoBlase* blase_ = nullptr;
+    Hauptstatusleiste* statusleiste_ = nullptr;
     std::array<GrosserKnopf*, 4> knoepfe_{};
-    QWidget* AppInfoArea_ = nullptr;
-    QWidget* AppInfoShadow_ = nullptr;
-    KlickBild* AppInfoImage_ = nullptr;
-    KlickBild* AppInfoText_ = nullptr;
-    std::array<QLabel*, 6> panels_{}; // 1..5
     QTimer* MainTimer_ = nullptr;
-    QTimer* panelUhr_ = nullptr;
 
     bool istSpracheGewaehlt_ = false;
     bool istLektionGewaehlt_ = false;

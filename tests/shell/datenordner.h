@@ -17,13 +17,14 @@ public:
     void sprache(const QString& name) const { QDir().mkpath(pfad_ + QLatin1Char('/') + name); }
 
     // A unit file of n never-quizzed words.
-    void lektion(const QString& sprache, const QString& name, int woerter) const {
+    void lektion(const QString& sprache, const QString& name, int woerter,
+                 const QByteArray& abgefragt = "1986-02-13 00:00:00") const {
         this->sprache(sprache);
         QFile f(pfad_ + QLatin1Char('/') + sprache + QLatin1Char('/') + name);
         if (!f.open(QIODevice::WriteOnly))
             return;
         const QByteArray keinDatum = "\"1986-02-13\"";
-        f.write("\"V 3.0\" \"2024-01-01 10:00:00<<>>1986-02-13 00:00:00<<>>1986-02-13 00:00:00\"\r\n");
+        f.write("\"V 3.0\" \"2024-01-01 10:00:00<<>>1986-02-13 00:00:00<<>>" + abgefragt + "\"\r\n");
         for (int i = 1; i <= woerter; ++i) {
             QByteArray zeile =
                 "\"0\" \"wort" + QByteArray::number(i) + "\" \"word" + QByteArray::number(i) + "\" \"\"";

@@ -1,4 +1,5 @@
 #include "core/appstate.h"
+#include "core/einstellungstabelle.h"
 #include "datenordner.h"
 #include "scriptedui.h"
 #include "shell/fensteroeffner.h"
@@ -9,6 +10,7 @@
 #include "widgets/desktop.h"
 #include "widgets/hilfe.h"
 #include "widgets/infofenster.h"
+#include "widgets/programmende.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -41,6 +43,7 @@ private slots:
     void blaseDauer_data();
     void blaseDauer();
     void hilfeUndHomepage();
+    void beenden();
 
 private:
     FrmVokabelTrainer& fenster();
@@ -397,6 +400,23 @@ void TstBefehle::hilfeUndHomepage() {
     QCOMPARE(geoeffnet, QList<QUrl>{QUrl(QStringLiteral("https://example.org/morv"))});
     setzeHilfeOeffner({});
     setzeDesktopOeffner({});
+}
+
+void TstBefehle::beenden() {
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 1);
+    int enden = 0;
+    setzeProgrammEnde([&] { ++enden; });
+    FrmVokabelTrainer& f = fenster();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.befehle()->Exit_Click();
+    QCOMPARE(enden, 1);
+    QVERIFY(!f.isVisible());
+    Einstellungsspeicher s;
+    QCOMPARE(s.lese(Einstellung::Sprache), QStringLiteral("L"));
+    QCOMPARE(s.lese(Einstellung::Lektion), QStringLiteral("u"));
+    QVERIFY(s.roh(Einstellung::FensterPositionen, u"frmVokabelTrainerBreite").has_value());
+    setzeProgrammEnde({});
 }
 
 QTEST_MAIN(TstBefehle)

@@ -5,10 +5,12 @@
 #include "shell/frmvokabeltrainer.h"
 #include "shell/hauptmenue.h"
 #include "testenv.h"
+#include "widgets/masse.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -31,6 +33,8 @@ private slots:
     void geloeschteSprache();
     void aktualisieren();
     void statuszeile();
+    void lektionsstatus();
+    void anordnung();
 
 private:
     FrmVokabelTrainer& fenster();
@@ -297,6 +301,75 @@ void TstHauptfenster::statuszeile() {
     for (int i = 0; i < 3; ++i)
         fenster().MainTimer_Timer();
     QCOMPARE(panel()->text(), zeile);
+}
+
+void TstHauptfenster::lektionsstatus() {
+    env_->setzeJetzt(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("leer.lek"), 0);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("neu.lek"), 4);
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("heute.lek"), 4, "2026-03-10 09:30:00");
+    app_->LetzteLektion = QStringLiteral("leer");
+    FrmVokabelTrainer& f = fenster();
+    auto* feld = f.findChild<QWidget*>(QStringLiteral("InfoArea"));
+    auto* letzte = f.findChild<QLabel*>(QStringLiteral("lblLetzteAbfrage"));
+    auto* lernstatus = f.findChild<QLabel*>(QStringLiteral("lblLernstatusDes"));
+    auto* dnf = f.findChild<QWidget*>(QStringLiteral("DNFState"));
+    // No words: the block is hidden and the panel ends above it.
+    QVERIFY(dnf->isHidden());
+    QVERIFY(letzte->isHidden());
+    QCOMPARE(feld->height(), lernstatus->y());
+
+    f.lektionen()->setCurrentIndex(f.lektionen()->findText(QStringLiteral("neu")));
+    QVERIFY(!dnf->isHidden());
+    QCOMPARE(letzte->text(), QStringLiteral("-"));
+    QCOMPARE(letzte->toolTip(), QStringLiteral("The unit wasn't quizzed yet"));
+    QCOMPARE(feld->height(), letzte->y() + letzte->height());
+    // Never asked: the lowest grade, dark red, one sixth of the bar.
+    QCOMPARE(app_->LektionNoteFL, 6);
+    QCOMPARE(dnf->palette().color(QPalette::Window), QColor(128, 0, 0));
+    QCOMPARE(dnf->toolTip(), app_->LektionNoteTextFL);
+
+    f.lektionen()->setCurrentIndex(f.lektionen()->findText(QStringLiteral("heute")));
+    QCOMPARE(letzte->text(), QLocale().toString(QDate(2026, 3, 10), QLocale::ShortFormat));
+    QCOMPARE(letzte->toolTip(), QStringLiteral("Last quiz was today"));
+
+    // The unit caption moves up when there is no language caption.
+    auto* lektion = f.findChild<QLabel*>(QStringLiteral("lblLektion"));
+    const int mitSprache = lektion->y();
+    QVERIFY(daten_->entfernen(QStringLiteral("L.spr")));
+    f.Aktualisiere_Sprachen(true, true);
+    QVERIFY(lektion->y() < mitSprache);
+    QVERIFY(f.findChild<QLabel*>(QStringLiteral("lblSprache"))->isHidden());
+}
+
+void TstHauptfenster::anordnung() {
+    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 1);
+    FrmVokabelTrainer& f = fenster();
+    f.resize(1200, 600);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto* zeile = f.findChild<QWidget*>(QStringLiteral("Listenzeile"));
+    const int x = zeile->mapTo(&f, QPoint(0, 0)).x();
+    const int links = twipsZuPixelX(20);
+    // A wide window: a third of the room right of the buttons, the unit list the rest.
+    QTRY_COMPARE(f.sprachen()->width(), (1200 - (x + links)) / 3);
+    QCOMPARE(f.lektionen()->x(), links + f.sprachen()->width() + twipsZuPixelX(70));
+    QCOMPARE(x + f.lektionen()->x() + f.lektionen()->width(), 1200 - twipsZuPixelX(20));
+    // A narrow one: the language list keeps its least width.
+    f.resize(420, 600);
+    QTRY_COMPARE(f.sprachen()->width(), twipsZuPixelX(2500));
+
+    // A unit name that reaches the header icon hides it; a short one brings it back.
+    f.resize(500, 600);
+    auto* symbol = f.findChild<QLabel*>(QStringLiteral("imgIcon"));
+    QTRY_VERIFY(!symbol->isHidden());
+    daten_->lektion(QStringLiteral("L.spr"),
+                    QStringLiteral("A very long unit name that runs far over the header icon.lek"), 1);
+    app_->LetzteLektion = QStringLiteral("A very long unit name that runs far over the header icon");
+    f.Aktualisiere_Sprachen(true, true);
+    QVERIFY(symbol->isHidden());
+    f.lektionen()->setCurrentIndex(f.lektionen()->findText(QStringLiteral("u")));
+    QVERIFY(!symbol->isHidden());
 }
 
 QTEST_MAIN(TstHauptfenster)
