@@ -25,8 +25,9 @@ bool abfrageEinstellungen(AppState& app, QWidget* hauptfenster) {
 }
 bool abfrage(AppState& app, QWidget* hauptfenster) {
     FrmAbfrage quiz(app, hauptfenster);
-    QObject::connect(&quiz, &FrmAbfrage::sonderzeichenEditorGewuenscht, &quiz,
-                     [&app, hauptfenster] { FensterOeffnen(Fenster::SonderzeichenEditor, app, hauptfenster); });
+    QObject::connect(&quiz, &FrmAbfrage::sonderzeichenEditorGewuenscht, &quiz, [&app, hauptfenster] {
+        FensterOeffnen(Fenster::SonderzeichenEditor, app, hauptfenster);
+    });
     quiz.exec();
     return true;
 }
@@ -99,6 +100,9 @@ bool update(AppState&, QWidget*) {
     return false;
 }
 bool pInfo(AppState&, QWidget*) {
+    return false;
+}
+bool danksagungen(AppState&, QWidget*) {
     return false;
 }
 
@@ -188,6 +192,8 @@ bool FensterOeffnen(Fenster fenster, AppState& app, QWidget* hauptfenster) {
         return tip(app, hauptfenster);
     case Fenster::PInfo:
         return pInfo(app, hauptfenster);
+    case Fenster::Danksagungen:
+        return danksagungen(app, hauptfenster);
     }
     return false;
 }

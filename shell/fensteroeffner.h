@@ -32,6 +32,7 @@ enum class Fenster {
     Update,
     Tip,
     PInfo,
+    Danksagungen, // no owner
 };
 
 // The window a quiz starts with: the quiz settings first when they are to be shown before each quiz.

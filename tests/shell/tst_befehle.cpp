@@ -319,6 +319,21 @@ void TstBefehle::kontexthilfe() {
     QCOMPARE(info->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(),
              QStringLiteral("Number of Words"));
     info->close();
+
+    // The popup menu opens when the right button is released over the work area or the header.
+    QMenu* popup = f.menues()->menue(QStringLiteral("PMen\u00FC"));
+    for (const char* ort : {"Arbeitsfl\u00E4che", "frmInfo", "lblLektion"}) {
+        QWidget* w = f.findChild<QWidget*>(QString::fromUtf8(ort));
+        QVERIFY2(w, ort);
+        QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(!popup->isVisible());
+        QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY2(popup->isVisible(), ort);
+        popup->close();
+    }
+    // A click on the unit line of the status bar opens the unit's properties.
+    QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1")), Qt::LeftButton);
+    QCOMPARE(geoeffnet_, QList<Fenster>{Fenster::LekEigenschaften});
 }
 
 void TstBefehle::blase() {
