@@ -35,7 +35,8 @@ FrmInformation::FrmInformation(QWidget* parent)
     setObjectName(QStringLiteral("frmInformation"));
     setAttribute(Qt::WA_DeleteOnClose);
     hintergrundSetzen(this, Qt::white);
-    setStyleSheet(QStringLiteral("#frmInformation { border: 1px solid #404040; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#frmInformation { background: white; border: 1px solid #404040; }"));
     bild_ = new QLabel(this);
     bild_->setObjectName(QStringLiteral("InfoImage"));
     kopf_ = new QLabel(this);
