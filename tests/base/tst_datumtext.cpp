@@ -56,8 +56,7 @@ private slots:
     }
 
     // A time inside a daylight-saving gap of the local zone (the whole test runs in one that has them).
-    void sommerzeitluecke()
-    {
+    void sommerzeitluecke() {
         const auto d = DatumLesen("2004-03-28 02:30:00", 1);
         QVERIFY(d);
         QCOMPARE(DatumText(*d, 1), QString("2004-03-28 02:30:00"));
@@ -87,8 +86,7 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     qputenv("TZ", "Europe/Berlin");
     QCoreApplication app(argc, argv);
     TestDatumText t;

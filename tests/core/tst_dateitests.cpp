@@ -7,6 +7,18 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+
+// A fresh settings store, a scripted user and a state that reports to it.
+struct Fixture {
+    TestEnv env;
+    ScriptedUi ui;
+    AppState st;
+    Fixture() { st.setUi(&ui); }
+};
+
+} // namespace
+
 class TestDateitests : public QObject {
     Q_OBJECT
 
@@ -23,31 +35,25 @@ private slots:
     void schreibschutzEinerDatei() {
         QFETCH(int, attribute);
         QFETCH(bool, geschuetzt);
-        TestEnv env;
-        ScriptedUi ui;
-        AppState st;
-        st.setUi(&ui);
-        const QString datei = env.pfad("Wörter neu.lek");
+        Fixture f;
+        const QString datei = f.env.pfad("Wörter neu.lek");
         QFile(datei).open(QIODevice::WriteOnly);
-        QCOMPARE(DateiattributSetzen(st, datei, 1), 1); // start protected, so that clearing is tested too
-        QCOMPARE(DateiattributSetzen(st, datei, attribute), 1);
+        QCOMPARE(DateiattributSetzen(f.st, datei, 1), 1); // start protected, so that clearing is tested too
+        QCOMPARE(DateiattributSetzen(f.st, datei, attribute), 1);
         QCOMPARE(IstSchreibgeschuetzt(datei), geschuetzt);
         QCOMPARE(bool(QFile::permissions(datei) & QFileDevice::WriteOwner), !geschuetzt);
-        QVERIFY(ui.meldungen.isEmpty());
+        QVERIFY(f.ui.meldungen.isEmpty());
     }
 
     // A protected language folder guards itself, not the unit files in it.
     void schreibschutzEinesOrdners() {
-        TestEnv env;
-        ScriptedUi ui;
-        AppState st;
-        st.setUi(&ui);
-        const QString ordner = env.pfad("Français.spr");
+        Fixture f;
+        const QString ordner = f.env.pfad("Français.spr");
         QDir().mkpath(ordner);
         QCOMPARE(IstSchreibgeschuetzt(ordner), false);
-        const int ergebnis = DateiattributSetzen(st, ordner, 1);
+        const int ergebnis = DateiattributSetzen(f.st, ordner, 1);
         if (ergebnis == 0) { // a file system without extended attributes
-            QCOMPARE(ui.letzterText(), QString("The attribute couldn't be set!"));
+            QCOMPARE(f.ui.letzterText(), QString("The attribute couldn't be set!"));
             QSKIP("no extended attributes here");
         }
         QCOMPARE(IstSchreibgeschuetzt(ordner), true);
@@ -56,21 +62,18 @@ private slots:
         QVERIFY(lektion.open(QIODevice::WriteOnly));
         lektion.close();
         QCOMPARE(IstSchreibgeschuetzt(lektion.fileName()), false);
-        QCOMPARE(DateiattributSetzen(st, ordner, 0), 1);
+        QCOMPARE(DateiattributSetzen(f.st, ordner, 0), 1);
         QCOMPARE(IstSchreibgeschuetzt(ordner), false);
-        QCOMPARE(DateiattributSetzen(st, ordner, 0), 1); // clearing twice is no error
+        QCOMPARE(DateiattributSetzen(f.st, ordner, 0), 1); // clearing twice is no error
     }
 
     void fehlenderPfad() {
-        TestEnv env;
-        ScriptedUi ui;
-        AppState st;
-        st.setUi(&ui);
-        QCOMPARE(IstSchreibgeschuetzt(env.pfad("fehlt.lek")), false);
+        Fixture f;
+        QCOMPARE(IstSchreibgeschuetzt(f.env.pfad("fehlt.lek")), false);
         QCOMPARE(IstSchreibgeschuetzt(""), false);
-        QCOMPARE(DateiattributSetzen(st, env.pfad("fehlt.lek"), 1), 1);
-        QVERIFY(!QFile::exists(env.pfad("fehlt.lek")));
-        QVERIFY(ui.meldungen.isEmpty());
+        QCOMPARE(DateiattributSetzen(f.st, f.env.pfad("fehlt.lek"), 1), 1);
+        QVERIFY(!QFile::exists(f.env.pfad("fehlt.lek")));
+        QVERIFY(f.ui.meldungen.isEmpty());
     }
 
     void nameGueltig_data() {

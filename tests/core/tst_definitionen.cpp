@@ -9,6 +9,14 @@
 
 namespace {
 
+// A fresh settings store, a scripted user and a state that reports to it.
+struct Fixture {
+    TestEnv env;
+    ScriptedUi ui;
+    AppState st;
+    Fixture() { st.setUi(&ui); }
+};
+
 const QByteArray aktuell = "[Morvellanquist]\r\nAppVersion=2.6b\r\nAppBuild=5189\r\n";
 
 QString feld(const AppState& st, const QString& name) {
@@ -83,43 +91,37 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(QString, wert);
         QFETCH(bool, umgeschrieben);
-        TestEnv env;
-        ScriptedUi ui;
-        ui.installierteSchriften << "Noto Sans";
-        AppState st;
-        st.setUi(&ui);
-        st.EinstellungsdateiPfad = env.pfad("Morvquil.ini");
+        Fixture f;
+        f.ui.installierteSchriften << "Noto Sans";
+        f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
         {
-            QFile f(st.EinstellungsdateiPfad);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(datei);
+            QFile ini(f.st.EinstellungsdateiPfad);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(datei);
         }
-        DefinitionenLaden(st);
-        QCOMPARE(::feld(st, feld), wert);
+        DefinitionenLaden(f.st);
+        QCOMPARE(::feld(f.st, feld), wert);
         // A rewrite stores every key, the corrected values among them.
-        const QString gespeichert = ReadIniValue(st.EinstellungsdateiPfad, "Definitions", feld, "(none)");
-        QCOMPARE(ReadIniValue(st.EinstellungsdateiPfad, "Definitions", "MaxLenUserName", "") == "32",
+        const QString gespeichert = ReadIniValue(f.st.EinstellungsdateiPfad, "Definitions", feld, "(none)");
+        QCOMPARE(ReadIniValue(f.st.EinstellungsdateiPfad, "Definitions", "MaxLenUserName", "") == "32",
                  umgeschrieben);
         if (umgeschrieben) {
-            QCOMPARE(ReadIniValue(st.EinstellungsdateiPfad, "Morvellanquist", "AppBuild", ""),
+            QCOMPARE(ReadIniValue(f.st.EinstellungsdateiPfad, "Morvellanquist", "AppBuild", ""),
                      QString("5189"));
             if (feld != "AppLanguage")
                 QCOMPARE(gespeichert, wert);
         }
-        QVERIFY(ui.meldungen.isEmpty());
+        QVERIFY(f.ui.meldungen.isEmpty());
     }
 
     void ohneDatei() {
-        TestEnv env;
-        ScriptedUi ui;
-        AppState st;
-        st.setUi(&ui);
-        st.EinstellungsdateiPfad = env.pfad("Morvquil.ini");
-        st.MaxWordsPerUnit = 9;
-        DefinitionenLaden(st);
-        QCOMPARE(st.MaxWordsPerUnit, 500);
-        QCOMPARE(st.AppInfoDuration, 20);
-        const QString ini = st.EinstellungsdateiPfad;
+        Fixture f;
+        f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
+        f.st.MaxWordsPerUnit = 9;
+        DefinitionenLaden(f.st);
+        QCOMPARE(f.st.MaxWordsPerUnit, 500);
+        QCOMPARE(f.st.AppInfoDuration, 20);
+        const QString ini = f.st.EinstellungsdateiPfad;
         QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppVersion", ""), QString("2.6b"));
         QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppBuild", ""), QString("5189"));
         QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppLanguage", ""), QString("en"));
@@ -129,15 +131,12 @@ private slots:
     }
 
     void ordnerNichtSchreibbar() {
-        TestEnv env;
-        ScriptedUi ui;
-        AppState st;
-        st.setUi(&ui);
-        st.EinstellungsdateiPfad = env.pfad("fehlt/Morvquil.ini");
-        DefinitionenLaden(st);
-        QCOMPARE(st.MaxWordsPerUnit, 500);
-        QVERIFY(!QFile::exists(st.EinstellungsdateiPfad));
-        QVERIFY(ui.meldungen.isEmpty());
+        Fixture f;
+        f.st.EinstellungsdateiPfad = f.env.pfad("fehlt/Morvquil.ini");
+        DefinitionenLaden(f.st);
+        QCOMPARE(f.st.MaxWordsPerUnit, 500);
+        QVERIFY(!QFile::exists(f.st.EinstellungsdateiPfad));
+        QVERIFY(f.ui.meldungen.isEmpty());
     }
 };
 
