@@ -1,6 +1,7 @@
 #include "core/appstate.h"
 #include "scriptedui.h"
 #include "testenv.h"
+#include "widgets/audio.h"
 #include "widgets/fensterposition.h"
 #include "widgets/hilfe.h"
 #include "widgets/infofenster.h"
@@ -23,6 +24,7 @@ private slots:
     void positionErsterStart();
     void positionZurueck();
     void hilfe();
+    void musik();
 
 private:
     TestEnv env_;
@@ -170,6 +172,22 @@ void TstFenster::hilfe() {
     QVERIFY(!geoeffnet.at(1).hasFragment());
     QCOMPARE(ui.meldungen.size(), 1);
     setzeHilfeOeffner({});
+}
+
+void TstFenster::musik() {
+    const QString datei = env_.pfad(QStringLiteral("Audio.mp3"));
+    PlayMP3(datei, MusikAlias); // missing: silent
+    QVERIFY(!SpieltMP3(MusikAlias));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(64, '\0'));
+    f.close();
+    PlayMP3(datei, MusikAlias);
+    PlayMP3(datei, MusikAlias); // a second open replaces the first
+    QVERIFY(SpieltMP3(MusikAlias));
+    StopMP3(MusikAlias);
+    QVERIFY(!SpieltMP3(MusikAlias));
+    StopMP3(MusikAlias); // not open: nothing
 }
 
 QTEST_MAIN(TstFenster)
