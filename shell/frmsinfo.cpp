@@ -61,7 +61,11 @@ FrmSInfo::FrmSInfo(AppState& app, std::function<QWidget*()> zeigeHauptfenster)
         auto* fz = text(this, "", QStringLiteral("?"), 26.25, true, Qt::white);
         fz->setObjectName(QStringLiteral("FZ%1").arg(i + 1));
         fz->setAlignment(Qt::AlignCenter);
-        fz->setGeometry(tw(fzOrt[i].x(), fzOrt[i].y(), 315, 615));
+        // The platform's glyph may be wider than the designed box: widen it about its centre.
+        QRect r = tw(fzOrt[i].x(), fzOrt[i].y(), 315, 615);
+        const int breite = std::max(r.width(), fz->sizeHint().width());
+        r.adjust(-(breite - r.width()) / 2, 0, (breite - r.width() + 1) / 2, 0);
+        fz->setGeometry(r);
         fragezeichen_[i] = fz;
     }
     for (int i = 0; i < 7; ++i) {
