@@ -9,6 +9,7 @@
 #include "quiz/abfrageende.h"
 #include "quiz/frmcorrect.h"
 #include "quiz/frmresults.h"
+#include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/lernbalkenanzeige.h"
 #include "widgets/masse.h"
@@ -282,7 +283,7 @@ void AbfrageFenster::NaechsteVokabelAbfragen() {
     if (st_.MultiUnitAbfrage && v && v->LektionNr >= 1 && v->LektionNr < qint32(st_.MultiLektionen.size())) {
         const QString name = st_.MultiLektionen[size_t(v->LektionNr)].Name;
         lblHerkunftslektion_->setText(name);
-        lblHerkunftslektion_->setToolTip(name);
+        lblHerkunftslektion_->setToolTip(KlartextTipp(name));
     }
     wortAnzeigen();
     VokabelNoteBerechnen(st_);

@@ -7,14 +7,12 @@
 class AppState;
 class QCheckBox;
 class QFrame;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-class QVBoxLayout;
 
 // What the typed and the multiple-choice quiz window share: header band, statistics, learning bars,
 // clock, pause, counting and the end of the quiz. Each window adds its answer controls.

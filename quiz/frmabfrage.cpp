@@ -4,6 +4,7 @@
 #include "core/einstellungen.h"
 #include "quiz/abfragehilfe.h"
 #include "quiz/antwortvergleich.h"
+#include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
@@ -121,7 +122,7 @@ void FrmAbfrage::ladenEigenes() {
 
 void FrmAbfrage::wortAnzeigen() {
     AntwortK_->clear();
-    angabeFeld()->setToolTip(angabeFeld()->text());
+    angabeFeld()->setToolTip(KlartextTipp(angabeFeld()->text()));
     angabeFeld()->setCursorPosition(0);
     AbfrageHilfeAktualisieren();
 }
@@ -173,8 +174,8 @@ void FrmAbfrage::AbfrageHilfeAktualisieren() {
         AntwortKX_->setText(a.text);
         AntwortKX_->setCursorPosition(0);
     }
-    if (AntwortKX_->toolTip() != a.text)
-        AntwortKX_->setToolTip(a.text);
+    if (const QString tipp = KlartextTipp(a.text); AntwortKX_->toolTip() != tipp)
+        AntwortKX_->setToolTip(tipp);
     const QColor farbe = vbFarbe(a.farbe);
     if (AntwortKX_->palette().color(QPalette::Text) != farbe) {
         QPalette p = AntwortKX_->palette();

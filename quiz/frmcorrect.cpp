@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "quiz/abfragezustand.h"
+#include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/fensterposition.h"
 #include "widgets/masse.h"
@@ -105,12 +106,12 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
 void FrmCorrect::fuellen(const AbfrageZustand& zustand) {
     CE_->setText(zustand.loesung());
     Bedeutung_->setText(zustand.frage());
-    CE_->setToolTip(CE_->text());
-    Bedeutung_->setToolTip(Bedeutung_->text());
+    CE_->setToolTip(KlartextTipp(CE_->text()));
+    Bedeutung_->setToolTip(KlartextTipp(Bedeutung_->text()));
     for (QLineEdit* e : {CE_, Bedeutung_})
         e->setCursorPosition(0);
     ICE_->setText(zustand.AntwortAnzeige.isEmpty() ? QStringLiteral("<No input>") : zustand.AntwortAnzeige);
-    ICE_->setToolTip(ICE_->text());
+    ICE_->setToolTip(KlartextTipp(ICE_->text()));
     ICE_->setCursorPosition(0);
 }
 

@@ -1,5 +1,6 @@
 #include "quiz/frmabfrage.h"
 #include "quiz/frmcorrect.h"
+#include "quiz/klartext.h"
 
 #include "quiztest.h"
 
@@ -56,6 +57,18 @@ private slots:
         QCOMPARE(text(w, "Label"), QStringLiteral("Quizzed by now:"));
         QCOMPARE(text(w, "AntwortKX"), QStringLiteral("< Enter a word >"));
         QVERIFY(f.ui.meldungen.isEmpty());
+    }
+
+    void woerterNieAlsMarkup()
+    {
+        QuizFixture f(3);
+        for (int i = 1; i <= 3; ++i)
+            f.st.Vokabeln[std::size_t(i)].Deutschwort = QStringLiteral("<b>big</b> & small");
+        FrmAbfrage w(f.st);
+        QCOMPARE(text(w, "AngabeK"), QStringLiteral("<b>big</b> & small"));
+        const QString tipp = kind(w, "AngabeK")->toolTip();
+        QVERIFY(tipp.contains(QStringLiteral("&lt;b&gt;big&lt;/b&gt; &amp; small")));
+        QCOMPARE(KlartextTipp(QStringLiteral("plain word")), QStringLiteral("plain word"));
     }
 
     void mehrereLektionen() {

@@ -213,6 +213,21 @@ private slots:
         QCOMPARE(w.zustand().AnzahlRichtig, 1);
     }
 
+    void ohneWoerter()
+    {
+        QuizFixture f(0);
+        FrmMCAbfrage w(f.st);
+        w.show();
+        QCOMPARE(f.ui.letzterText(), QStringLiteral("There are not enough words for a quiz!"));
+        QCOMPARE(liste(w)->count(), 0);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("AngabeK"))->text(), QString());
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("TEST"))->isEnabled());
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Tip"))->isEnabled());
+        w.Tip_Click();
+        w.TEST_Click();
+        QCOMPARE(w.zustand().AnzahlAbgefragt, 0);
+    }
+
     void zeitProWortBleibtVorErsterAntwort() {
         QuizFixture f(6);
         FrmMCAbfrage w(f.st);
