@@ -3,6 +3,9 @@
 #include "base/textkodierung.h"
 
 #include <QFile>
+#include <QtAlgorithms>
+#include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -58,10 +61,27 @@ bool RecordLeser::feldLesen(QByteArrayView& feld) {
 
     if (d[pos_] == '"') {
         const qsizetype anfang = pos_ + 1;
-        const void* ende = std::memchr(d + anfang, '"', size_t(n - anfang));
-        if (!ende)
-            return false;
-        const qsizetype bis = static_cast<const char*>(ende) - d;
+        // Eight bytes at a time: a zero byte of (word ^ '""') marks the closing quote.
+        qsizetype bis = anfang;
+        for (;;) {
+            if (bis + 8 <= n) {
+                quint64 w;
+                std::memcpy(&w, d + bis, 8);
+                const quint64 x = qFromLittleEndian(w) ^ 0x2222222222222222ull;
+                const quint64 treffer = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+                if (treffer) {
+                    bis += qCountTrailingZeroBits(treffer) >> 3;
+                    break;
+                }
+                bis += 8;
+                continue;
+            }
+            while (bis < n && d[bis] != '"')
+                ++bis;
+            if (bis >= n)
+                return false;
+            break;
+        }
         feld = QByteArrayView(d + anfang, bis - anfang);
         pos_ = bis + 1;
         return true;

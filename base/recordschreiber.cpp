@@ -1,5 +1,8 @@
 #include "base/recordschreiber.h"
 
+#include <QStringEncoder>
+#include <charconv>
+
 void RecordSchreiber::trennen() {
     if (zeileBegonnen_)
         daten_.append("\" \"", 3);
@@ -10,23 +13,30 @@ void RecordSchreiber::trennen() {
 
 void RecordSchreiber::feld(QStringView text) {
     trennen();
-    bool sauber = true;
     for (const QChar c : text) {
         if (c == u'"' || c == u'\r' || c == u'\n' || c == u'\t') {
-            sauber = false;
-            break;
+            daten_.append(FeldBereinigt(text).toUtf8());
+            return;
         }
     }
-    if (sauber) {
-        daten_.append(text.toUtf8());
-        return;
-    }
-    daten_.append(FeldBereinigt(text).toUtf8());
+    // Encoded in place: no temporary per field.
+    const qsizetype alt = daten_.size();
+    daten_.resize(alt + text.size() * 3);
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* ende = utf8.appendToBuffer(daten_.data() + alt, text);
+    daten_.resize(ende - daten_.constData());
 }
 
 void RecordSchreiber::feld(qint64 zahl) {
     trennen();
-    daten_.append(QByteArray::number(zahl));
+    char puffer[24];
+    const auto ergebnis = std::to_chars(puffer, puffer + sizeof puffer, zahl);
+    daten_.append(puffer, ergebnis.ptr - puffer);
+}
+
+void RecordSchreiber::feldAscii(const char* text, qsizetype laenge) {
+    trennen();
+    daten_.append(text, laenge);
 }
 
 void RecordSchreiber::zeileBeenden() {

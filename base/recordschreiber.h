@@ -10,8 +10,10 @@ class RecordSchreiber {
 public:
     void feld(QStringView text);
     void feld(qint64 zahl);
+    void feldAscii(const char* text, qsizetype laenge); // the caller vouches for plain, harmless ASCII
     void zeileBeenden();
 
+    void reservieren(qsizetype bytes) { daten_.reserve(bytes); }
     const QByteArray& daten() const { return daten_; }
 
 private:

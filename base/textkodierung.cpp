@@ -17,6 +17,12 @@ bool nurAscii8(const unsigned char* p) {
     return (w & 0x8080808080808080ull) == 0;
 }
 
+bool nurAscii32(const unsigned char* p) {
+    quint64 w[4];
+    std::memcpy(w, p, sizeof w);
+    return ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) == 0;
+}
+
 } // namespace
 
 bool IstGueltigesUtf8(QByteArrayView daten) {
@@ -24,6 +30,10 @@ bool IstGueltigesUtf8(QByteArrayView daten) {
     const qsizetype n = daten.size();
     qsizetype i = 0;
     while (i < n) {
+        if (i + 32 <= n && nurAscii32(p + i)) {
+            i += 32;
+            continue;
+        }
         if (i + 8 <= n && nurAscii8(p + i)) {
             i += 8;
             continue;

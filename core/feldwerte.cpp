@@ -2,6 +2,7 @@
 
 #include "base/datumtext.h"
 #include "base/recordleser.h"
+#include "core/kalender.h"
 #include "core/lokalesdatum.h"
 
 #include <limits>
@@ -40,17 +41,21 @@ std::optional<qint64> ganzzahl(QByteArrayView feld, qint64 minimum, qint64 maxim
 
 } // namespace
 
-std::optional<qint32> LongLesen(QByteArrayView feld) {
+std::optional<qint32> LongLesenAllgemein(QByteArrayView feld) {
     const auto wert = ganzzahl(feld, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
     return wert ? std::optional<qint32>(qint32(*wert)) : std::nullopt;
 }
 
-std::optional<qint32> IntegerLesen(QByteArrayView feld) {
+std::optional<qint32> IntegerLesenAllgemein(QByteArrayView feld) {
     const auto wert = ganzzahl(feld, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     return wert ? std::optional<qint32>(qint32(*wert)) : std::nullopt;
 }
 
 std::optional<Datum> DatumFeldLeser::lesen(const RecordLeser& leser, QByteArrayView feld, Art art) {
+    if (art == Art::DatumText) {
+        if (const auto tag = TagAusText(feld))
+            return tag;
+    }
     if (gueltig_ && art == letzteArt_ && feld == letzterText_)
         return letzterWert_;
 

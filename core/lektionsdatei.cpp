@@ -59,8 +59,9 @@ QString speicherfehlerText(const QString& pfad, Schreibfehler fehler) {
 
 QByteArray lektionsdaten(const AppState& s, Datum abgefragt) {
     RecordSchreiber schreiber;
-    KopfSchreiben(schreiber, KopfDatenText(s.LektionErstelltAm, s.LektionGeaendertAm, abgefragt));
     const int anzahl = qBound(0, s.VokabelAnzahl, AppState::MaxVokabeln);
+    schreiber.reservieren(100 + qsizetype(anzahl) * 256);
+    KopfSchreiben(schreiber, KopfDatenText(s.LektionErstelltAm, s.LektionGeaendertAm, abgefragt));
     for (int i = 1; i <= anzahl; ++i)
         VokabelSchreiben(schreiber, s.Vokabeln[i]);
     return schreiber.daten();

@@ -3,28 +3,19 @@
 #include "base/datumtext.h"
 #include "base/recordleser.h"
 #include "base/recordschreiber.h"
+#include "core/kalender.h"
 
 namespace {
 
 constexpr int felderProVokabel = 24;
 
-// Most slots hold the same few dates; the text of the last one is reused.
-class DatumSchreiber {
-public:
-    const QString& text(Datum d) {
-        if (!gueltig_ || d != datum_) {
-            text_ = DatumText(d, 2);
-            datum_ = d;
-            gueltig_ = true;
-        }
-        return text_;
-    }
-
-private:
-    QString text_;
-    Datum datum_ = 0;
-    bool gueltig_ = false;
-};
+void datumFeld(RecordSchreiber& schreiber, Datum d) {
+    char text[10];
+    if (TagAlsText(d, text))
+        schreiber.feldAscii(text, 10);
+    else
+        schreiber.feld(DatumText(d, 2));
+}
 
 } // namespace
 
@@ -43,22 +34,23 @@ bool VokabelLesen(RecordLeser& leser, DatumFeldLeser& daten, bool version30, Vok
 
     const auto art = version30 ? DatumFeldLeser::Art::DatumText : DatumFeldLeser::Art::Lokal;
     for (int i = 0; i < 5; ++i) {
-        const auto en = IntegerLesen(f[4 + i]);
-        const auto datumEn = daten.lesen(leser, f[9 + i], art);
-        const auto fl = IntegerLesen(f[14 + i]);
-        const auto datumFl = daten.lesen(leser, f[19 + i], art);
-        if (!en || !datumEn || !fl || !datumFl)
+        if (!IntegerLesen(f[4 + i], v.ErgebnisseEN[i]) || !IntegerLesen(f[14 + i], v.ErgebnisseFL[i]))
             return false;
-        v.ErgebnisseEN[i] = *en;
+        auto datumEn = version30 ? TagAusText(f[9 + i]) : std::nullopt;
+        if (!datumEn)
+            datumEn = daten.lesen(leser, f[9 + i], art);
+        auto datumFl = version30 ? TagAusText(f[19 + i]) : std::nullopt;
+        if (!datumFl)
+            datumFl = daten.lesen(leser, f[19 + i], art);
+        if (!datumEn || !datumFl)
+            return false;
         v.AbfragedatumEN[i] = *datumEn;
-        v.ErgebnisseFL[i] = *fl;
         v.AbfragedatumFL[i] = *datumFl;
     }
     return true;
 }
 
 void VokabelSchreiben(RecordSchreiber& schreiber, const Vokabel& v) {
-    static DatumSchreiber daten;
     schreiber.feld(qint64(v.AnzahlAbfragen));
     schreiber.feld(v.Fremdwort);
     schreiber.feld(v.Deutschwort);
@@ -66,11 +58,11 @@ void VokabelSchreiben(RecordSchreiber& schreiber, const Vokabel& v) {
     for (const qint32 e : v.ErgebnisseEN)
         schreiber.feld(qint64(e));
     for (const Datum d : v.AbfragedatumEN)
-        schreiber.feld(daten.text(d));
+        datumFeld(schreiber, d);
     for (const qint32 e : v.ErgebnisseFL)
         schreiber.feld(qint64(e));
     for (const Datum d : v.AbfragedatumFL)
-        schreiber.feld(daten.text(d));
+        datumFeld(schreiber, d);
     schreiber.zeileBeenden();
 }
 

@@ -1,0 +1,217 @@
+// Unit and protocol files: load and save a full unit, a 150-unit multi-unit run and a full protocol,
+// and the load against merely reading the same bytes and counting their quotes.
+#include "base/datum.h"
+#include "core/appstate.h"
+#include "core/lektionsdatei.h"
+#include "core/multilektionen.h"
+#include "core/protokolldatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+QByteArray wortZeile(int i) {
+    QByteArray z = "\"" + QByteArray::number(i % 7) + "\" \"palabra " + QByteArray::number(i) +
+                   "\" \"word meaning " + QByteArray::number(i) + "\" \"" +
+                   (i % 3 == 0 ? QByteArray("an annotation of some length") : QByteArray()) + "\"";
+    for (int richtung = 0; richtung < 2; ++richtung) {
+        for (int k = 0; k < 5; ++k)
+            z += " \"" + QByteArray::number((i + k) % 11) + "\"";
+        for (int k = 0; k < 5; ++k) {
+            if (i % 2 == 0 && k < 3)
+                z += " \"2024-0" + QByteArray::number(1 + (i + k) % 9) + "-1" + QByteArray::number(k) + "\"";
+            else
+                z += " \"1986-02-13\"";
+        }
+    }
+    return z + "\r\n";
+}
+
+QByteArray einheit(int von, int anzahl) {
+    QByteArray inhalt = "\"V 3.0\" \"2024-01-01 10:00:00<<>>2024-02-01 10:00:00<<>>2024-03-01 10:00:00\"\r\n";
+    for (int i = von; i < von + anzahl; ++i)
+        inhalt += wortZeile(i);
+    return inhalt;
+}
+
+QByteArray protokoll(int anzahl) {
+    QByteArray inhalt = "\"V 3.0\" \"\"\r\n";
+    for (int i = 0; i < anzahl; ++i)
+        inhalt += "\"Learner\" \"French\" \"Lesson " + QByteArray::number(i % 40) + "\" \"2024-0" +
+                  QByteArray::number(1 + i % 9) + "-12\" \"00:0" + QByteArray::number(i % 10) + ":31\" \"" +
+                  QByteArray::number(i % 2) + "\" \"1\" \"" + QByteArray::number(i % 30) + "\" \"30\"\r\n";
+    return inhalt;
+}
+
+void schreiben(const QString& pfad, const QByteArray& daten) {
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        datei.write(daten);
+}
+
+struct Umgebung {
+    QTemporaryDir dir;
+    QString lektion = dir.filePath(QStringLiteral("unit.lek"));
+    QString sprache = dir.filePath(QStringLiteral("French.spr"));
+    QString protokollPfad = dir.filePath(QStringLiteral("Protocol.prk"));
+    QStringList namen;
+    qint64 lektionBytes = 0;
+    qint64 multiBytes = 0;
+    qint64 protokollBytes = 0;
+
+    Umgebung() {
+        const QByteArray unit = einheit(0, 6000);
+        lektionBytes = unit.size();
+        schreiben(lektion, unit);
+        QDir().mkpath(sprache);
+        for (int k = 0; k < 150; ++k) {
+            const QString name = QStringLiteral("Lesson %1").arg(k);
+            namen << name;
+            const QByteArray teil = einheit(k * 40, 40);
+            multiBytes += teil.size();
+            schreiben(QDir(sprache).filePath(name + QStringLiteral(".lek")), teil);
+        }
+        const QByteArray prot = protokoll(1000);
+        protokollBytes = prot.size();
+        schreiben(protokollPfad, prot);
+    }
+};
+
+Umgebung& umgebung() {
+    static Umgebung u;
+    return u;
+}
+
+AppState& zustand() {
+    static AppState s;
+    s.MaxWordsPerUnit = AppState::MaxVokabeln;
+    s.LektionPfad = umgebung().lektion;
+    s.ProtokollPfad = umgebung().protokollPfad;
+    return s;
+}
+
+qint64 anfuehrungszeichenZaehlen(const QString& pfad) {
+    QFile datei(pfad);
+    datei.open(QIODevice::ReadOnly);
+    const QByteArray daten = datei.readAll();
+    return std::count(daten.cbegin(), daten.cend(), '"');
+}
+
+void setzeDurchsatz(benchmark::State& state, qint64 einheiten, qint64 bytes) {
+    state.SetItemsProcessed(state.iterations() * einheiten);
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_LektionLaden6000(benchmark::State& state) {
+    AppState& s = zustand();
+    for (auto _ : state)
+        LektionLaden(s);
+    if (s.VokabelAnzahl != 6000)
+        state.SkipWithError("not every word loaded");
+    setzeDurchsatz(state, 6000, umgebung().lektionBytes);
+}
+BENCHMARK(BM_LektionLaden6000)->Unit(benchmark::kMillisecond);
+
+void BM_DateiLesenUndAnfuehrungszeichenZaehlen(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(anfuehrungszeichenZaehlen(umgebung().lektion));
+    setzeDurchsatz(state, 6000, umgebung().lektionBytes);
+}
+BENCHMARK(BM_DateiLesenUndAnfuehrungszeichenZaehlen)->Unit(benchmark::kMillisecond);
+
+void BM_LektionSpeichern6000(benchmark::State& state) {
+    AppState& s = zustand();
+    LektionLaden(s);
+    for (auto _ : state)
+        LektionSpeichern(s);
+    setzeDurchsatz(state, 6000, umgebung().lektionBytes);
+}
+BENCHMARK(BM_LektionSpeichern6000)->Unit(benchmark::kMillisecond);
+
+void BM_MultiLektionenLaden150(benchmark::State& state) {
+    AppState& s = zustand();
+    for (auto _ : state)
+        MultiLektionenLaden(s, umgebung().namen, umgebung().sprache);
+    if (s.VokabelAnzahl != 6000)
+        state.SkipWithError("not every word loaded");
+    setzeDurchsatz(state, 6000, umgebung().multiBytes);
+}
+BENCHMARK(BM_MultiLektionenLaden150)->Unit(benchmark::kMillisecond);
+
+void BM_MultiLektionenSpeichern150(benchmark::State& state) {
+    AppState& s = zustand();
+    MultiLektionenLaden(s, umgebung().namen, umgebung().sprache);
+    for (auto _ : state)
+        MultiLektionenSpeichern(s, umgebung().sprache);
+    setzeDurchsatz(state, 6000, umgebung().multiBytes);
+}
+BENCHMARK(BM_MultiLektionenSpeichern150)->Unit(benchmark::kMillisecond);
+
+void BM_ProtokollLaden1000(benchmark::State& state) {
+    AppState& s = zustand();
+    for (auto _ : state)
+        ProtokollLaden(s);
+    if (s.ProtokollAnzahl != 1000)
+        state.SkipWithError("not every entry loaded");
+    setzeDurchsatz(state, 1000, umgebung().protokollBytes);
+}
+BENCHMARK(BM_ProtokollLaden1000)->Unit(benchmark::kMillisecond);
+
+void BM_ProtokollSpeichern1000(benchmark::State& state) {
+    AppState& s = zustand();
+    ProtokollLaden(s);
+    for (auto _ : state)
+        ProtokollSpeichern(s);
+    setzeDurchsatz(state, 1000, umgebung().protokollBytes);
+}
+BENCHMARK(BM_ProtokollSpeichern1000)->Unit(benchmark::kMillisecond);
+
+// The best of many runs of each, side by side, in wall time and in this thread's CPU time (others on the
+// machine do not count there).
+double besteMs(const std::function<void()>& f, bool cpu) {
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 60; ++i) {
+        timespec a{}, b{};
+        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &a);
+        f();
+        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &b);
+        best = std::min(best, qint64(b.tv_sec - a.tv_sec) * 1000000000 + (b.tv_nsec - a.tv_nsec));
+    }
+    return double(best) / 1e6;
+}
+
+void vergleichDrucken() {
+    AppState& s = zustand();
+    const QString pfad = umgebung().lektion;
+    const double mb = double(umgebung().lektionBytes) / 1e6;
+    std::printf("\n6000-word unit of %.2f MB, best of 60:\n", mb);
+    for (const bool cpu : {false, true}) {
+        const double laden = besteMs([&] { LektionLaden(s); }, cpu);
+        const double zaehlen =
+            besteMs([&] { benchmark::DoNotOptimize(anfuehrungszeichenZaehlen(pfad)); }, cpu);
+        std::printf(
+            "  %s: load %.3f ms (%.0f MB/s, %.0f words/s); read and count quotes %.3f ms (%.0f MB/s); "
+            "load at %.2f of that speed\n",
+            cpu ? "cpu " : "wall", laden, mb / laden * 1e3, 6000 / laden * 1e3, zaehlen, mb / zaehlen * 1e3,
+            zaehlen / laden);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    vergleichDrucken();
+    return 0;
+}
