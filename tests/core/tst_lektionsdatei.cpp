@@ -6,6 +6,8 @@
 #include "scriptedui.h"
 #include "testenv.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
@@ -335,6 +337,19 @@ private slots:
         QCOMPARE(s_->Dateiversion, QStringLiteral("V 2.0"));
         QCOMPARE(s_->LektionErstelltAm, 1234.0);
         QVERIFY(ui_->meldungen.isEmpty());
+    }
+
+    // A folder where the unit file should be: nothing is read, and nothing replaces the folder.
+    void ordnerStattDatei() {
+        QDir().mkpath(pfad());
+        s_->LektionPfad = pfad();
+        QCOMPARE(LektionLaden(*s_), 1);
+        QCOMPARE(s_->VokabelAnzahl, 0);
+        QVERIFY(ui_->meldungen.isEmpty());
+        QCOMPARE(LektionSpeichern(*s_), 0);
+        QVERIFY(QFileInfo(pfad()).isDir());
+        QCOMPARE(ui_->letzterText(),
+                 QStringLiteral("Unit '") + pfad() + QStringLiteral("' could not be saved!"));
     }
 
     void leereLektionSpeichern() {

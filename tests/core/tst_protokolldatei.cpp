@@ -1,11 +1,15 @@
 #include "base/datumtext.h"
 #include "core/appstate.h"
+#include "core/dateischreiben.h"
 #include "core/protokolldatei.h"
 #include "dateihilfen.h"
 #include "scriptedui.h"
 #include "testenv.h"
 
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -245,6 +249,50 @@ private slots:
         QCOMPARE(ui_->meldungen.size(), meldungen);
         if (meldungen)
             QCOMPARE(ui_->letzterText(), QStringLiteral("The protocol could not be saved!"));
+    }
+
+    // A write that fails half-way leaves the old protocol; the file-size limit stands in for a full disk.
+    void datentraegerVoll() {
+        QByteArray inhalt = kopf;
+        for (int i = 0; i < 5; ++i)
+            inhalt += eintragV30();
+        laden(inhalt);
+        for (int i = 6; i <= 1000; ++i)
+            s_->ProtokollEintraege[i] = s_->ProtokollEintraege[1];
+        s_->ProtokollAnzahl = 1000;
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit alt{};
+        getrlimit(RLIMIT_FSIZE, &alt);
+        rlimit klein = alt;
+        klein.rlim_cur = 16 * 1024;
+        setrlimit(RLIMIT_FSIZE, &klein);
+        const int ergebnis = ProtokollSpeichern(*s_);
+        setrlimit(RLIMIT_FSIZE, &alt);
+
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(dateiLesen(s_->ProtokollPfad), inhalt);
+        QCOMPARE(s_->ProtokollAnzahl, 1000);
+        QCOMPARE(ui_->letzterText(),
+                 QStringLiteral("The protocol ould not be saved! The dat carrier is full."));
+    }
+
+    void fehlerklassen_data() {
+        QTest::addColumn<int>("fehlernummer");
+        QTest::addColumn<int>("klasse");
+        QTest::newRow("no space") << ENOSPC << int(Schreibfehler::DatentraegerVoll);
+        QTest::newRow("quota") << EDQUOT << int(Schreibfehler::DatentraegerVoll);
+        QTest::newRow("file too large") << EFBIG << int(Schreibfehler::DatentraegerVoll);
+        QTest::newRow("permission") << EACCES << int(Schreibfehler::ZugriffVerweigert);
+        QTest::newRow("not permitted") << EPERM << int(Schreibfehler::ZugriffVerweigert);
+        QTest::newRow("read-only file system") << EROFS << int(Schreibfehler::ZugriffVerweigert);
+        QTest::newRow("not a folder") << ENOTDIR << int(Schreibfehler::Sonstiger);
+        QTest::newRow("input/output") << EIO << int(Schreibfehler::Sonstiger);
+    }
+    void fehlerklassen() {
+        QFETCH(int, fehlernummer);
+        QFETCH(int, klasse);
+        QCOMPARE(int(SchreibfehlerAusErrno(fehlernummer)), klasse);
     }
 
     void zeitProVokabel_data() {
