@@ -75,9 +75,10 @@ QString blankTrim(const QString& text) {
 
 QString ReadIniValue(const QString& datei, const QString& abschnitt, const QString& schluessel,
                      const QString& vorgabe) {
+    // An unreadable file reads like a missing one, as the platform's reader does.
     const auto ini = lesen(datei);
     if (!ini)
-        return QString();
+        return vorgabe;
     const QString gesuchterAbschnitt = abschnitt.trimmed();
     const QString gesuchterSchluessel = schluessel.trimmed();
     bool imAbschnitt = false;

@@ -3,8 +3,8 @@
 #include <QString>
 
 // Reads one value of an INI file: section and key names match without regard to case, the first match
-// wins, a value is trimmed and unquoted, at most 254 characters come back. A missing key, an empty value or
-// a missing file reads as the default; an unreadable file as "".
+// wins, a value is trimmed and unquoted, at most 254 characters come back. A missing key, an empty value, a
+// missing or an unreadable file reads as the default.
 QString ReadIniValue(const QString& datei, const QString& abschnitt, const QString& schluessel,
                      const QString& vorgabe);
 

@@ -4,6 +4,7 @@
 #include "scriptedui.h"
 #include "testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -128,6 +129,20 @@ private slots:
         QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultPeculiars", ""), QString::fromUtf8("çÇëËïÏœŒ"));
         QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultFont", ""), QString("DejaVu Sans"));
         QVERIFY(ReadIniValue(ini, "Morvellanquist", "UpdateFileURL", "").endsWith("/UpdateInfo.txt"));
+    }
+
+    // Something that is no readable file stands where the definitions should be.
+    void dateiUnlesbar() {
+        Fixture f;
+        f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
+        QVERIFY(QDir().mkpath(f.st.EinstellungsdateiPfad));
+        DefinitionenLaden(f.st);
+        QCOMPARE(f.st.MaxWordsPerUnit, 500);
+        QCOMPARE(f.st.DefaultPeculiars, QString::fromUtf8("çÇëËïÏœŒ"));
+        QCOMPARE(f.st.DefaultFont, QString("DejaVu Sans"));
+        QCOMPARE(f.st.AppLanguage, QString("en"));
+        QVERIFY(f.st.UpdateFileURL.endsWith("/UpdateInfo.txt"));
+        QVERIFY(f.ui.meldungen.isEmpty());
     }
 
     void ordnerNichtSchreibbar() {
