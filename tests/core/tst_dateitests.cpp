@@ -1,23 +1,10 @@
-#include "core/appstate.h"
 #include "core/dateitests.h"
-#include "scriptedui.h"
-#include "testenv.h"
+
+#include "appfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-
-namespace {
-
-// A fresh settings store, a scripted user and a state that reports to it.
-struct Fixture {
-    TestEnv env;
-    ScriptedUi ui;
-    AppState st;
-    Fixture() { st.setUi(&ui); }
-};
-
-} // namespace
 
 class TestDateitests : public QObject {
     Q_OBJECT
@@ -35,7 +22,7 @@ private slots:
     void schreibschutzEinerDatei() {
         QFETCH(int, attribute);
         QFETCH(bool, geschuetzt);
-        Fixture f;
+        AppFixture f;
         const QString datei = f.env.pfad("Wörter neu.lek");
         QFile(datei).open(QIODevice::WriteOnly);
         QCOMPARE(DateiattributSetzen(f.st, datei, 1), 1); // start protected, so that clearing is tested too
@@ -47,7 +34,7 @@ private slots:
 
     // A protected language folder guards itself, not the unit files in it.
     void schreibschutzEinesOrdners() {
-        Fixture f;
+        AppFixture f;
         const QString ordner = f.env.pfad("Français.spr");
         QDir().mkpath(ordner);
         QCOMPARE(IstSchreibgeschuetzt(ordner), false);
@@ -68,7 +55,7 @@ private slots:
     }
 
     void fehlenderPfad() {
-        Fixture f;
+        AppFixture f;
         QCOMPARE(IstSchreibgeschuetzt(f.env.pfad("fehlt.lek")), false);
         QCOMPARE(IstSchreibgeschuetzt(""), false);
         QCOMPARE(DateiattributSetzen(f.st, f.env.pfad("fehlt.lek"), 1), 1);

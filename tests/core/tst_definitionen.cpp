@@ -1,22 +1,13 @@
-#include "core/appstate.h"
 #include "core/definitionen.h"
 #include "core/inidatei.h"
-#include "scriptedui.h"
-#include "testenv.h"
+
+#include "appfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
 namespace {
-
-// A fresh settings store, a scripted user and a state that reports to it.
-struct Fixture {
-    TestEnv env;
-    ScriptedUi ui;
-    AppState st;
-    Fixture() { st.setUi(&ui); }
-};
 
 const QByteArray aktuell = "[Morvellanquist]\r\nAppVersion=2.6b\r\nAppBuild=5189\r\n";
 
@@ -92,7 +83,7 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(QString, wert);
         QFETCH(bool, umgeschrieben);
-        Fixture f;
+        AppFixture f;
         f.ui.installierteSchriften << "Noto Sans";
         f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
         {
@@ -116,7 +107,7 @@ private slots:
     }
 
     void ohneDatei() {
-        Fixture f;
+        AppFixture f;
         f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
         f.st.MaxWordsPerUnit = 9;
         DefinitionenLaden(f.st);
@@ -133,7 +124,7 @@ private slots:
 
     // Something that is no readable file stands where the definitions should be.
     void dateiUnlesbar() {
-        Fixture f;
+        AppFixture f;
         f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
         QVERIFY(QDir().mkpath(f.st.EinstellungsdateiPfad));
         DefinitionenLaden(f.st);
@@ -146,7 +137,7 @@ private slots:
     }
 
     void ordnerNichtSchreibbar() {
-        Fixture f;
+        AppFixture f;
         f.st.EinstellungsdateiPfad = f.env.pfad("fehlt/Morvquil.ini");
         DefinitionenLaden(f.st);
         QCOMPARE(f.st.MaxWordsPerUnit, 500);

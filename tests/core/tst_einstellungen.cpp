@@ -4,21 +4,17 @@
 #include "core/einstellungstabelle.h"
 #include "core/pfade.h"
 #include "core/schriftart.h"
-#include "scriptedui.h"
-#include "testenv.h"
+
+#include "appfixture.h"
 
 #include <QLocale>
 #include <QTest>
 
 namespace {
 
-struct Fixture {
-    TestEnv env;
-    ScriptedUi ui;
-    AppState st;
+struct Fixture : AppFixture {
     Einstellungsspeicher speicher;
     Fixture() {
-        st.setUi(&ui);
         st.ProgrammPfad = env.pfad("prog");
         st.BenutzerPfad = env.pfad("prog/daten");
         st.DefaultFont = "DejaVu Sans";
