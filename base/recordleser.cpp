@@ -3,6 +3,7 @@
 #include "base/textkodierung.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QtAlgorithms>
 #include <QtEndian>
 #include <algorithm>
@@ -49,6 +50,9 @@ bool RecordLeser::amEnde() {
 bool RecordLeser::feldLesen(QByteArrayView& feld) {
     const char* d = inhalt_.constData();
     const qsizetype n = inhalt_.size();
+    // The usual separator between two fields of a line.
+    if (pos_ + 1 < n && d[pos_] == ' ' && d[pos_ + 1] == '"')
+        ++pos_;
     while (pos_ < n && (istLeer(d[pos_]) || istZeilenende(d[pos_])))
         ++pos_;
     if (pos_ < n && d[pos_] == ',') {
@@ -103,4 +107,21 @@ bool RecordLeser::felderLesen(QByteArrayView* felder, int anzahl) {
 
 QString RecordLeser::text(QByteArrayView feld) const {
     return utf8_ ? QString::fromUtf8(feld) : Windows1252Dekodieren(feld);
+}
+
+void RecordLeser::textLesen(QByteArrayView feld, QString& ziel) const {
+    if (feld.isEmpty()) {
+        ziel.clear();
+        return;
+    }
+    ziel.resize(feld.size());
+    QChar* anfang = ziel.data();
+    if (utf8_) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QChar* ende = utf8.appendToBuffer(anfang, feld);
+        ziel.truncate(ende - anfang);
+    } else {
+        const QString text = Windows1252Dekodieren(feld);
+        std::copy(text.cbegin(), text.cend(), anfang);
+    }
 }

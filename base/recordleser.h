@@ -28,6 +28,8 @@ public:
 
     // A field as text, in the file's encoding (UTF-8, or Windows-1252 when the file is not valid UTF-8).
     QString text(QByteArrayView feld) const;
+    // The same into an existing text, reusing its memory where it can.
+    void textLesen(QByteArrayView feld, QString& ziel) const;
     bool istUtf8() const { return utf8_; }
 
 private:

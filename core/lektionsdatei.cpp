@@ -30,13 +30,13 @@ enum class Ladeende { Vollstaendig, Beschaedigt, Ueberlauf };
 
 // The words of an opened unit file behind its header.
 Ladeende WorteLesen(AppState& s, RecordLeser& leser, bool version30) {
-    DatumFeldLeser daten;
+    VokabelLeser worte(leser, version30);
     const int grenze = maxWorte(s);
     while (!leser.amEnde()) {
         if (s.VokabelAnzahl >= grenze)
             return Ladeende::Ueberlauf;
         Vokabel& v = s.Vokabeln[s.VokabelAnzahl + 1];
-        if (!VokabelLesen(leser, daten, version30, v))
+        if (!worte.lesen(v))
             return Ladeende::Beschaedigt;
         v.Wert = 0;
         v.LektionNr = -1;

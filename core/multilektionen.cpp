@@ -43,12 +43,12 @@ void fehlgeschlagenMeldung(UserInterface& ui) {
 enum class Ladeende { Vollstaendig, Beschaedigt, Voll };
 
 Ladeende einheitLesen(AppState& s, RecordLeser& leser, bool version30, int k) {
-    DatumFeldLeser daten;
+    VokabelLeser worte(leser, version30);
     while (!leser.amEnde()) {
         if (s.VokabelAnzahl >= AppState::MaxVokabeln)
             return Ladeende::Voll;
         Vokabel& v = s.Vokabeln[s.VokabelAnzahl + 1];
-        if (!VokabelLesen(leser, daten, version30, v))
+        if (!worte.lesen(v))
             return Ladeende::Beschaedigt;
         v.Wert = 0;
         v.LektionNr = k;

@@ -19,18 +19,20 @@ void datumFeld(RecordSchreiber& schreiber, Datum d) {
 
 } // namespace
 
-bool VokabelLesen(RecordLeser& leser, DatumFeldLeser& daten, bool version30, Vokabel& v) {
-    QByteArrayView f[felderProVokabel];
-    if (!leser.felderLesen(f, felderProVokabel))
+bool VokabelLeser::lesen(Vokabel& v) {
+    RecordLeser& leser = leser_;
+    const bool version30 = version30_;
+    const QByteArrayView* f = felder_;
+    if (!leser.felderLesen(felder_, felderProVokabel))
         return false;
 
     const auto anzahl = LongLesen(f[0]);
     if (!anzahl)
         return false;
     v.AnzahlAbfragen = *anzahl;
-    v.Fremdwort = leser.text(f[1]);
-    v.Deutschwort = leser.text(f[2]);
-    v.Anmerkung = leser.text(f[3]);
+    leser.textLesen(f[1], v.Fremdwort);
+    leser.textLesen(f[2], v.Deutschwort);
+    leser.textLesen(f[3], v.Anmerkung);
 
     const auto art = version30 ? DatumFeldLeser::Art::DatumText : DatumFeldLeser::Art::Lokal;
     for (int i = 0; i < 5; ++i) {
@@ -38,10 +40,10 @@ bool VokabelLesen(RecordLeser& leser, DatumFeldLeser& daten, bool version30, Vok
             return false;
         auto datumEn = version30 ? TagAusText(f[9 + i]) : std::nullopt;
         if (!datumEn)
-            datumEn = daten.lesen(leser, f[9 + i], art);
+            datumEn = daten_.lesen(leser, f[9 + i], art);
         auto datumFl = version30 ? TagAusText(f[19 + i]) : std::nullopt;
         if (!datumFl)
-            datumFl = daten.lesen(leser, f[19 + i], art);
+            datumFl = daten_.lesen(leser, f[19 + i], art);
         if (!datumEn || !datumFl)
             return false;
         v.AbfragedatumEN[i] = *datumEn;

@@ -8,10 +8,23 @@
 class RecordLeser;
 class RecordSchreiber;
 
-// Reads the 24 fields of one word line of a unit file of the given version. False when the line is
-// damaged (too few fields, a number or date that does not convert); the word is then partly filled.
-// Wert and LektionNr are left to the caller.
-bool VokabelLesen(RecordLeser& leser, DatumFeldLeser& daten, bool version30, Vokabel& v);
+// Reads the word lines of one unit file of the given version.
+class VokabelLeser {
+public:
+    VokabelLeser(RecordLeser& leser, bool version30)
+        : leser_(leser)
+        , version30_(version30) {}
+
+    // The 24 fields of the next line. False when the line is damaged (too few fields, a number or date
+    // that does not convert); the word is then partly filled. Wert and LektionNr are left to the caller.
+    bool lesen(Vokabel& v);
+
+private:
+    RecordLeser& leser_;
+    bool version30_ = true;
+    DatumFeldLeser daten_;
+    QByteArrayView felder_[24];
+};
 
 // Appends the word's 24-field line, as "V 3.0" writes it.
 void VokabelSchreiben(RecordSchreiber& schreiber, const Vokabel& v);
