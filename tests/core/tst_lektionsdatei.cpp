@@ -68,17 +68,17 @@ private slots:
         const double alt = 1000.0; // the value before the call
         const double a = zeitpunkt(2004, 3, 7, 8, 5, 9);
         const double b = zeitpunkt(2004, 3, 8, 9, 0, 0);
-        QTest::newRow("V 3.0 three pieces")
+        QTest::newRow("V 3.0 three parts")
             << "2004-03-07 08:05:09<<>>2004-03-08 09:00:00<<>>1986-02-13 00:00:00"
             << "V 3.0" << a << b << KeinDatum;
-        QTest::newRow("V 3.0 two pieces keep the third") << "2004-03-07 08:05:09<<>>2004-03-08 09:00:00"
-                                                         << "V 3.0" << a << b << alt;
+        QTest::newRow("V 3.0 two parts keep the third") << "2004-03-07 08:05:09<<>>2004-03-08 09:00:00"
+                                                        << "V 3.0" << a << b << alt;
         QTest::newRow("trailing separator ends the scan") << "2004-03-07 08:05:09<<>>"
                                                           << "V 3.0" << a << alt << alt;
-        QTest::newRow("V 3.0 second piece no date")
+        QTest::newRow("V 3.0 second part no date")
             << "2004-03-07 08:05:09<<>>yesterday<<>>2004-03-08 09:00:00"
             << "V 3.0" << KeinDatum << KeinDatum << KeinDatum;
-        QTest::newRow("further pieces ignored")
+        QTest::newRow("further parts ignored")
             << "2004-03-07 08:05:09<<>>2004-03-07 08:05:09<<>>2004-03-07 08:05:09<<>>junk"
             << "V 3.0" << a << a << a;
         QTest::newRow("V 2.5 serials") << "38053.5<<>>38054<<>>31456"

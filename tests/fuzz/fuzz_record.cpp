@@ -13,37 +13,32 @@
 
 namespace {
 
-QTemporaryDir& ordner()
-{
-    static QTemporaryDir dir(QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/morv-fuzz-XXXXXX")
-                                                                       : QString());
+QTemporaryDir& ordner() {
+    static QTemporaryDir dir(
+        QFile::exists(QStringLiteral("/dev/shm")) ? QStringLiteral("/dev/shm/morv-fuzz-XXXXXX") : QString());
     return dir;
 }
 
-void schreiben(const QString& pfad, const QByteArray& daten)
-{
+void schreiben(const QString& pfad, const QByteArray& daten) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::abort();
     datei.write(daten);
 }
 
-QByteArray lesen(const QString& pfad)
-{
+QByteArray lesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         std::abort();
     return datei.readAll();
 }
 
-void bedingung(bool ok)
-{
+void bedingung(bool ok) {
     if (!ok)
         std::abort();
 }
 
-void felder(const QByteArray& daten)
-{
+void felder(const QByteArray& daten) {
     RecordLeser leser(daten);
     DateiversionLesen(leser);
     QByteArrayView feld;
@@ -51,8 +46,7 @@ void felder(const QByteArray& daten)
         bedingung(leser.text(feld).size() <= feld.size());
 }
 
-void lektion(AppState& s, const QByteArray& daten)
-{
+void lektion(AppState& s, const QByteArray& daten) {
     s.LektionPfad = ordner().filePath(QStringLiteral("unit.lek"));
     schreiben(s.LektionPfad, daten);
     LektionLaden(s);
@@ -67,8 +61,7 @@ void lektion(AppState& s, const QByteArray& daten)
     bedingung(lesen(s.LektionPfad) == erste);
 }
 
-void protokoll(AppState& s, const QByteArray& daten)
-{
+void protokoll(AppState& s, const QByteArray& daten) {
     s.ProtokollPfad = ordner().filePath(QStringLiteral("Protocol.prk"));
     schreiben(s.ProtokollPfad, daten);
     ProtokollLaden(s);
@@ -84,8 +77,7 @@ void protokoll(AppState& s, const QByteArray& daten)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray daten(reinterpret_cast<const char*>(data), qsizetype(size));
     felder(daten);
     static AppState s; // its tables are large; every load starts them afresh
