@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the new-language and new-unit dialogs decide about a typed name, before anything touches the disk.
+// The name is taken exactly as typed; the callers find out on their own whether it is valid as a file
+// name and whether the folder or file is already there.
+
+// A refusal to show, or nothing (empty text) when the name passes.
+struct Ablehnung {
+    QString text;
+    int stil = 0;
+
+    bool abgelehnt() const { return !text.isEmpty(); }
+};
+
+inline const QString VerboteneZeichen = QStringLiteral("\\/:*?\"<>|");
+inline const QString TitelNeueSprache = QStringLiteral("Create language");
+inline const QString TitelNeueLektion = QStringLiteral("Create unit");
+
+// True when any list entry equals the name once both are in lower case.
+bool nameSchonVorhanden(const QString& name, const QStringList& liste);
+
+Ablehnung neueSpracheAblehnung(const QString& name, bool nameGueltig, const QStringList& sprachen,
+                               bool ordnerVorhanden);
+Ablehnung neueSpracheFehlgeschlagen();
+
+enum class NeueLektionWeg { Ablehnen, Danksagungen, Anlegen };
+
+struct NeueLektionEntscheidung {
+    NeueLektionWeg weg = NeueLektionWeg::Anlegen;
+    Ablehnung ablehnung;
+};
+
+// The file test comes last and is asked for only when the name got that far.
+NeueLektionEntscheidung neueLektionEntscheiden(const QString& name, bool nameGueltig,
+                                               const QStringList& lektionen, bool dateiVorhanden);
+Ablehnung neueLektionFehlgeschlagen();
