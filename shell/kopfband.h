@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// The white band across the top of a small dialog: a dark blue prompt between two file icons. The icons
+// take the picture of the main window's file icon when the dialog's parent chain has one.
+class KopfBand : public QFrame {
+    Q_OBJECT
+public:
+    KopfBand(const QString& text, QWidget* parent);
+
+    QLabel* info() const { return info_; }
+
+private:
+    QLabel* info_ = nullptr;
+};

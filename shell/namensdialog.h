@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class AppState;
+class QLineEdit;
+class QPushButton;
+
+// The shared frame of the dialogs that ask for one new name: header band, "Name:" field, OK and Cancel.
+// Each refusal leaves the dialog open with the typed name as it was.
+class NamensDialog : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit* feld() const { return feld_; }
+
+public slots:
+    virtual void OK_Click() = 0;
+    void Abbrechen_Click() { reject(); }
+
+protected:
+    NamensDialog(AppState& app, const QString& titel, const QString& info, const QString& feldName,
+                 int maxLaenge, QWidget* parent);
+
+    void melden(const QString& text, int stil);
+    void showEvent(QShowEvent* e) override;
+
+    AppState& app_;
+
+private:
+    QString titel_;
+    QLineEdit* feld_ = nullptr;
+};
+
+// True when the folder holds an entry of that name, compared as the file systems of the program's other
+// home compare names: without regard to case.
+bool eintragVorhanden(const QString& ordner, const QString& name);
