@@ -1,0 +1,164 @@
+#include "words/editoroberflaeche.h"
+
+#include "widgets/klickbild.h"
+#include "widgets/sonderzeichenleiste.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* zaehlerLabel(const QString& name, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(56, 97, 177));
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QPushButton* knopf(const QString& name, const QString& text, QWidget* parent) {
+    auto* k = new QPushButton(text, parent);
+    k->setObjectName(name);
+    return k;
+}
+
+} // namespace
+
+QGridLayout* EditorOberflaeche::felderAufbauen() {
+    name1 = new QLabel(inhalt);
+    name1->setObjectName(QStringLiteral("SprachenName1"));
+    name1->setTextFormat(Qt::PlainText);
+    name2 = new QLabel(inhalt);
+    name2->setObjectName(QStringLiteral("SprachenName2"));
+    name2->setTextFormat(Qt::PlainText);
+    auto* anmerkung = new QLabel(QStringLiteral("Annotation:"), inhalt);
+    anmerkung->setObjectName(QStringLiteral("AnmerkungsBeschreibung"));
+
+    aFeld = new QLineEdit(inhalt);
+    aFeld->setObjectName(QStringLiteral("Eingabe_AFeld"));
+    bFeld = new QLineEdit(inhalt);
+    bFeld->setObjectName(QStringLiteral("Eingabe_BFeld"));
+    zusatzFeld = new QLineEdit(inhalt);
+    zusatzFeld->setObjectName(QStringLiteral("Eingabe_Zusatztextfeld"));
+    for (QLineEdit* f : {aFeld, bFeld, zusatzFeld})
+        f->setMinimumWidth(380);
+    name1->setBuddy(aFeld);
+    name2->setBuddy(bFeld);
+    anmerkung->setBuddy(zusatzFeld);
+
+    auto* felder = new QGridLayout;
+    felder->setHorizontalSpacing(10);
+    felder->addWidget(name1, 0, 0);
+    felder->addWidget(aFeld, 0, 1);
+    felder->addWidget(name2, 1, 0);
+    felder->addWidget(bFeld, 1, 1);
+    felder->addWidget(anmerkung, 2, 0);
+    felder->addWidget(zusatzFeld, 2, 1);
+    return felder;
+}
+
+QHBoxLayout* EditorOberflaeche::zaehlerAufbauen() {
+    rahmenVeraendern = new QFrame(inhalt);
+    rahmenVeraendern->setObjectName(QStringLiteral("FrameVokVeraendern"));
+    vokabelNr = zaehlerLabel(QStringLiteral("Eingabe_VokabelNR"), rahmenVeraendern);
+    vokabelnGesamt = zaehlerLabel(QStringLiteral("EingabeVokabelnGesamt"), rahmenVeraendern);
+    auto* zeileV = new QHBoxLayout(rahmenVeraendern);
+    zeileV->setContentsMargins(0, 0, 0, 0);
+    zeileV->addWidget(new QLabel(QStringLiteral("Word"), rahmenVeraendern));
+    zeileV->addWidget(vokabelNr);
+    zeileV->addWidget(new QLabel(QStringLiteral("of"), rahmenVeraendern));
+    zeileV->addWidget(vokabelnGesamt);
+    zeileV->addStretch(1);
+
+    rahmenHinzufuegen = new QFrame(inhalt);
+    rahmenHinzufuegen->setObjectName(QStringLiteral("FrameVokHinzufuegen"));
+    neueVokabelNr = zaehlerLabel(QStringLiteral("Eingabe_NeueVokabelNR"), rahmenHinzufuegen);
+    auto* zeileH = new QHBoxLayout(rahmenHinzufuegen);
+    zeileH->setContentsMargins(0, 0, 0, 0);
+    zeileH->addWidget(new QLabel(QStringLiteral("Word"), rahmenHinzufuegen));
+    zeileH->addWidget(neueVokabelNr);
+    zeileH->addWidget(new QLabel(QStringLiteral("adding"), rahmenHinzufuegen));
+    zeileH->addStretch(1);
+
+    auto* zaehler = new QHBoxLayout;
+    zaehler->addWidget(rahmenVeraendern);
+    zaehler->addWidget(rahmenHinzufuegen);
+    zaehler->addStretch(1);
+    zaehler->addWidget(zurueck);
+    zaehler->addWidget(vor);
+    zaehler->addSpacing(12);
+    zaehler->addWidget(szSchalter);
+    return zaehler;
+}
+
+QVBoxLayout* EditorOberflaeche::knoepfeAufbauen() {
+    aendern = knopf(QStringLiteral("Aendern"), QStringLiteral("&Add"), inhalt);
+    loeschen = knopf(QStringLiteral("Vokabel_loeschen"), QStringLiteral("&Delete word"), inhalt);
+    zurueck = knopf(QStringLiteral("Eingabe_Zurück"), QString(), inhalt);
+    vor = knopf(QStringLiteral("Eingabe_Vor"), QString(), inhalt);
+    speichern = knopf(QStringLiteral("Speichern"), QStringLiteral("&Save unit"), inhalt);
+    beenden = knopf(QStringLiteral("Beenden"), QStringLiteral("&Exit"), inhalt);
+    hilfe = knopf(QStringLiteral("cmdHelp"), QStringLiteral("Hel&p"), inhalt);
+    for (QPushButton* k : {zurueck, vor})
+        k->setFixedWidth(48);
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(aendern);
+    rechts->addWidget(loeschen);
+    rechts->addSpacing(8);
+    rechts->addWidget(speichern);
+    rechts->addStretch(1);
+    rechts->addWidget(hilfe);
+    rechts->addWidget(beenden);
+    return rechts;
+}
+
+void EditorOberflaeche::aufbauen(QDialog* fenster) {
+    inhalt = new QWidget(fenster);
+    const Sonderzeichenleiste leiste = SonderzeichenleisteErzeugen(fenster);
+    szRahmen = leiste.rahmen;
+    szSchalter = leiste.schalter;
+    szSchalter->setParent(inhalt);
+
+    QGridLayout* felder = felderAufbauen();
+    QVBoxLayout* rechts = knoepfeAufbauen();
+    felder->addLayout(zaehlerAufbauen(), 3, 1);
+
+    auto* oben = new QHBoxLayout(inhalt);
+    oben->setContentsMargins(12, 12, 12, 8);
+    oben->setSpacing(16);
+    oben->addLayout(felder, 1);
+    oben->addLayout(rechts);
+
+    statusBar = new QStatusBar(fenster);
+    statusBar->setObjectName(QStringLiteral("StatusBar"));
+    statusBar->setSizeGripEnabled(false);
+    statusPanel = new QLabel(statusBar);
+    statusPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
+    statusBar->addWidget(statusPanel, 1);
+
+    auto* gesamt = new QVBoxLayout(fenster);
+    gesamt->setContentsMargins(0, 0, 0, 0);
+    gesamt->setSpacing(0);
+    gesamt->addWidget(inhalt);
+    auto* szZeile = new QHBoxLayout;
+    szZeile->setContentsMargins(12, 0, 12, 8);
+    szZeile->addWidget(szRahmen);
+    gesamt->addLayout(szZeile);
+    gesamt->addWidget(statusBar);
+    gesamt->setSizeConstraint(QLayout::SetFixedSize);
+
+    QWidget::setTabOrder(aFeld, bFeld);
+    QWidget::setTabOrder(bFeld, zusatzFeld);
+    QWidget::setTabOrder(zusatzFeld, aendern);
+}
