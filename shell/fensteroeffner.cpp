@@ -6,7 +6,13 @@
 #include "quiz/frmabfrageeinstellungen.h"
 #include "quiz/frmmcabfrage.h"
 #include "shell/frmlogin.h"
+#include "shell/frmneuelektion.h"
+#include "shell/frmneuesprache.h"
 #include "shell/frmtip.h"
+#include "shell/frmvokabeltrainer.h"
+#include "words/frmeditor.h"
+
+#include <QComboBox>
 
 // One function per window: the issue that builds a window puts its opening here.
 namespace {
@@ -47,8 +53,13 @@ bool protokoll(AppState&, QWidget*) {
 }
 
 // --- word windows ---
-bool editor(AppState&, QWidget*) {
-    return false;
+bool editor(AppState& app, QWidget* hauptfenster) {
+    frmEditor dlg(app); // no owner
+    QObject::connect(&dlg, &frmEditor::sonderzeichenEditorGewuenscht, &dlg, [&app, hauptfenster] {
+        FensterOeffnen(Fenster::SonderzeichenEditor, app, hauptfenster);
+    });
+    dlg.exec();
+    return true;
 }
 bool vokabelDisplay(AppState&, QWidget*) {
     return false;
@@ -64,8 +75,19 @@ bool importieren(AppState&, QWidget*) {
 }
 
 // --- language and unit dialogs ---
-bool neueSprache(AppState&, QWidget*) {
-    return false;
+QStringList listenEintraege(const QComboBox* liste) {
+    QStringList l;
+    for (int i = 0; liste && i < liste->count(); ++i)
+        l.append(liste->itemText(i));
+    return l;
+}
+
+bool neueSprache(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    frmNeueSprache dlg(app, listenEintraege(haupt ? haupt->sprachen() : nullptr), hauptfenster);
+    if (dlg.exec() == QDialog::Accepted && haupt)
+        haupt->Aktualisiere_Sprachen(true, false);
+    return true;
 }
 bool spracheBearbeiten(AppState&, QWidget*) {
     return false;
@@ -73,8 +95,14 @@ bool spracheBearbeiten(AppState&, QWidget*) {
 bool sprEigenschaften(AppState&, QWidget*) {
     return false;
 }
-bool neueLektion(AppState&, QWidget*) {
-    return false;
+bool neueLektion(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    frmNeueLektion dlg(app, haupt ? haupt->sprachen()->currentText() : QString(),
+                       listenEintraege(haupt ? haupt->lektionen() : nullptr), hauptfenster);
+    // A result of frmNeueLektion::Danksagungen asks for the acknowledgements window, which has no opener yet.
+    if (dlg.exec() == QDialog::Accepted && haupt)
+        haupt->Aktualisiere_Lektionen(true);
+    return true;
 }
 bool lektionBearbeiten(AppState&, QWidget*) {
     return false;
