@@ -99,9 +99,11 @@ bool neueLektion(AppState& app, QWidget* hauptfenster) {
     auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
     frmNeueLektion dlg(app, haupt ? haupt->sprachen()->currentText() : QString(),
                        listenEintraege(haupt ? haupt->lektionen() : nullptr), hauptfenster);
-    // A result of frmNeueLektion::Danksagungen asks for the acknowledgements window, which has no opener yet.
-    if (dlg.exec() == QDialog::Accepted && haupt)
+    const int ergebnis = dlg.exec();
+    if (ergebnis == QDialog::Accepted && haupt)
         haupt->Aktualisiere_Lektionen(true);
+    else if (ergebnis == frmNeueLektion::Danksagungen)
+        FensterOeffnen(Fenster::Danksagungen, app, hauptfenster);
     return true;
 }
 bool lektionBearbeiten(AppState&, QWidget*) {
