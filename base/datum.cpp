@@ -29,7 +29,13 @@ QDateTime datumZuDateTime(Datum datum)
         sekunden -= 86400;
         ganzeTage += datum < 0 ? -1 : 1;
     }
-    return QDateTime(nullTag.addDays(ganzeTage), QTime(0, 0).addSecs(int(sekunden)));
+    const QDate tag = nullTag.addDays(ganzeTage);
+    const QTime uhrzeit = QTime(0, 0).addSecs(int(sekunden));
+    QDateTime ergebnis(tag, uhrzeit);
+    // A stored wall-clock time that falls into a daylight-saving gap keeps its fields rather than vanishing.
+    if (!ergebnis.isValid() || ergebnis.time() != uhrzeit)
+        ergebnis = QDateTime(tag, uhrzeit, Qt::UTC);
+    return ergebnis;
 }
 
 QDate datumZuDate(Datum datum)
