@@ -573,6 +573,42 @@ private slots:
         QCOMPARE(u.feld(B)->text(), QStringLiteral("aññ"));
         QCOMPARE(u.feld(A)->text(), QString());
     }
+    void sonderzeichenOhneZeichen() {
+        Umgebung u;
+        frmEditor& ed = u.oeffnen();
+        QSignalSpy editor(&ed, &frmEditor::sonderzeichenEditorGewuenscht);
+        // the special-character editor switches the bar by name
+        QVERIFY(QMetaObject::invokeMethod(&ed, "ShowSZeichen", Q_ARG(bool, true)));
+        auto* rahmen = ed.findChild<QWidget*>(QStringLiteral("SZFrame"));
+        QVERIFY(!rahmen->isHidden());
+        ed.findChild<QPushButton*>(QStringLiteral("SZButton"))->click(); // "Adjust peculiars..."
+        QCOMPARE(editor.size(), 1);
+        QVERIFY(u.app.SZEditorAufruf);
+        QCOMPARE(u.app.SZAufruferForm, &ed);
+        QVERIFY(u.feld(A)->text().isEmpty());
+
+        QVERIFY(ed.close());
+        AppState neu;
+        neu.setUi(&u.ui);
+        frmEditor wieder(neu);
+        QVERIFY(!wieder.findChild<QWidget*>(QStringLiteral("SZFrame"))->isHidden()); // the bar state was kept
+    }
+
+    // Opened from the unit table: starts at its word and has it refreshed after a save.
+    void ausDerTabelle() {
+        Umgebung u(drei());
+        u.app.EditorVonDisplay = true;
+        u.app.AktuelleVokabel = 2;
+        frmEditor& ed = u.oeffnen();
+        QSignalSpy tabelle(&ed, &frmEditor::displayAktualisieren);
+        QCOMPARE(ed.statusText(), QStringLiteral("Modify existing word (2 of 3)"));
+        QCOMPARE(u.feld(A)->text(), QStringLiteral("dos"));
+        u.knopf(QStringLiteral("Speichern"))->click();
+        QCOMPARE(tabelle.size(), 1);
+        QVERIFY(ed.close());
+        QVERIFY(!u.app.EditorVonDisplay);
+        QCOMPARE(u.app.AktuelleVokabel, 1);
+    }
 };
 
 QTEST_MAIN(TestFrmEditor)
