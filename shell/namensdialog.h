@@ -31,6 +31,6 @@ private:
     QLineEdit* feld_ = nullptr;
 };
 
-// True when the folder holds an entry of that name, compared as the file systems of the program's other
-// home compare names: without regard to case.
+// True when the folder holds an entry of that name in any letter case: two languages or units whose names
+// differ only in case would be mistaken for each other in the lists.
 bool eintragVorhanden(const QString& ordner, const QString& name);
