@@ -7,20 +7,17 @@ const QDate nullTag(1899, 12, 30);
 constexpr qint64 msProTag = 86400000;
 } // namespace
 
-Datum datumAus(const QDateTime& zeit)
-{
+Datum datumAus(const QDateTime& zeit) {
     const qint64 tage = nullTag.daysTo(zeit.date());
     const double anteil = double(zeit.time().msecsSinceStartOfDay()) / double(msProTag);
     return tage >= 0 ? double(tage) + anteil : double(tage) - anteil;
 }
 
-Datum datumAus(const QDate& tag)
-{
+Datum datumAus(const QDate& tag) {
     return double(nullTag.daysTo(tag));
 }
 
-QDateTime datumZuDateTime(Datum datum)
-{
+QDateTime datumZuDateTime(Datum datum) {
     const double tage = std::trunc(datum);
     const double anteil = std::fabs(datum - tage);
     qint64 sekunden = std::llround(anteil * 86400.0);
@@ -38,12 +35,10 @@ QDateTime datumZuDateTime(Datum datum)
     return ergebnis;
 }
 
-QDate datumZuDate(Datum datum)
-{
+QDate datumZuDate(Datum datum) {
     return datumZuDateTime(datum).date();
 }
 
-int datumTage(Datum datum)
-{
+int datumTage(Datum datum) {
     return int(std::floor(datum));
 }

@@ -1,19 +1,16 @@
 #include "base/uhr.h"
 
 namespace {
-std::function<QDateTime()>& uhrQuelle()
-{
+std::function<QDateTime()>& uhrQuelle() {
     static std::function<QDateTime()> u;
     return u;
 }
 } // namespace
 
-QDateTime Jetzt()
-{
+QDateTime Jetzt() {
     return uhrQuelle() ? uhrQuelle()() : QDateTime::currentDateTime();
 }
 
-void setzeUhr(std::function<QDateTime()> uhr)
-{
+void setzeUhr(std::function<QDateTime()> uhr) {
     uhrQuelle() = std::move(uhr);
 }

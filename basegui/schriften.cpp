@@ -3,15 +3,13 @@
 #include <QFontDatabase>
 #include <QPrinterInfo>
 
-bool SchriftartVorhanden(const QString& name, bool nurBildschirm)
-{
+bool SchriftartVorhanden(const QString& name, bool nurBildschirm) {
     Q_UNUSED(nurBildschirm)
     if (name.isEmpty())
         return false;
     return QFontDatabase::families().contains(name);
 }
 
-bool DruckerVorhanden()
-{
+bool DruckerVorhanden() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }

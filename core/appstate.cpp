@@ -5,8 +5,7 @@ namespace {
 // Stands in while no window is attached (start-up, command-line tools): says nothing, declines questions.
 class StilleOberflaeche final : public UserInterface {
 public:
-    int meldung(const QString&, int stil, const QString&) override
-    {
+    int meldung(const QString&, int stil, const QString&) override {
         const int knoepfe = stil & 7;
         if (knoepfe == YesNo || knoepfe == YesNoCancel)
             return No;
@@ -26,8 +25,7 @@ public:
 
 AppState::AppState() = default;
 
-UserInterface& AppState::ui() const
-{
+UserInterface& AppState::ui() const {
     static StilleOberflaeche still;
     return ui_ ? *ui_ : still;
 }

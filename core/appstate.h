@@ -79,7 +79,7 @@ public:
     qint32 VokabelAnzahl = 0;
     qint32 VokabelAnzahlGespeichert = 0;
     qint32 AktuelleVokabel = 0;
-    QString Dateiversion; // version text of the loaded unit's header
+    QString Dateiversion;              // version text of the loaded unit's header
     QString LektionUnvollstaendigPfad; // unit file whose last load stopped early: kept as .bak before a save
     Datum LektionErstelltAm = KeinDatum;
     Datum LektionGeaendertAm = KeinDatum;
@@ -104,7 +104,8 @@ public:
     bool LernstatusLaeuft = false;
 
     // Protocol.
-    std::vector<ProtokollEintrag> ProtokollEintraege = std::vector<ProtokollEintrag>(MaxProtokollEintraege + 1);
+    std::vector<ProtokollEintrag> ProtokollEintraege =
+        std::vector<ProtokollEintrag>(MaxProtokollEintraege + 1);
     qint32 ProtokollAnzahl = 0;
     qint32 ProtokollNeuerEintrag = 0;
     QString ProtokollVersion;

@@ -6,8 +6,19 @@
 class UserInterface {
 public:
     // Platform message box styles and answers, by their numbers.
-    enum Stil { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
-                Critical = 16, Question = 32, Exclamation = 48, Information = 64, HelpButton = 16384 };
+    enum Stil {
+        OkOnly = 0,
+        OkCancel = 1,
+        AbortRetryIgnore = 2,
+        YesNoCancel = 3,
+        YesNo = 4,
+        RetryCancel = 5,
+        Critical = 16,
+        Question = 32,
+        Exclamation = 48,
+        Information = 64,
+        HelpButton = 16384
+    };
     enum Antwort { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
     virtual ~UserInterface() = default;
@@ -35,13 +46,12 @@ public:
 // Hourglass for the lifetime of a scope.
 class BusyCursor {
 public:
-    explicit BusyCursor(UserInterface* ui) : ui_(ui)
-    {
+    explicit BusyCursor(UserInterface* ui)
+        : ui_(ui) {
         if (ui_)
             ui_->beschaeftigt(true);
     }
-    ~BusyCursor()
-    {
+    ~BusyCursor() {
         if (ui_)
             ui_->beschaeftigt(false);
     }

@@ -16,8 +16,7 @@ private slots:
         QTest::newRow("before null day") << QDateTime(QDate(1899, 12, 29), QTime(6, 0)) << -1.25;
     }
     // 2021-03-28 02:30 does not exist in Berlin; a stored time there must still read back as written.
-    void zeitInSommerzeitluecke()
-    {
+    void zeitInSommerzeitluecke() {
         const QByteArray alt = qgetenv("TZ");
         qputenv("TZ", "Europe/Berlin");
         const Datum d = datumAus(QDate(2021, 3, 28)) + (2.5 / 24.0);

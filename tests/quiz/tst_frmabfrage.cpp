@@ -59,8 +59,7 @@ private slots:
         QVERIFY(f.ui.meldungen.isEmpty());
     }
 
-    void woerterNieAlsMarkup()
-    {
+    void woerterNieAlsMarkup() {
         QuizFixture f(3);
         for (int i = 1; i <= 3; ++i)
             f.st.Vokabeln[std::size_t(i)].Deutschwort = QStringLiteral("<b>big</b> & small");

@@ -213,8 +213,7 @@ private slots:
         QCOMPARE(w.zustand().AnzahlRichtig, 1);
     }
 
-    void ohneWoerter()
-    {
+    void ohneWoerter() {
         QuizFixture f(0);
         FrmMCAbfrage w(f.st);
         w.show();

@@ -1,7 +1,6 @@
 #include "scriptedui.h"
 
-int ScriptedUi::meldung(const QString& text, int stil, const QString& titel)
-{
+int ScriptedUi::meldung(const QString& text, int stil, const QString& titel) {
     meldungen.append({text, stil, titel});
     if (!antworten.isEmpty())
         return antworten.takeFirst();
@@ -18,8 +17,7 @@ int ScriptedUi::meldung(const QString& text, int stil, const QString& titel)
     }
 }
 
-void ScriptedUi::beschaeftigt(bool an)
-{
+void ScriptedUi::beschaeftigt(bool an) {
     beschaeftigtTiefe += an ? 1 : -1;
     if (an)
         ++beschaeftigtAufrufe;
