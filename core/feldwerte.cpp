@@ -1,9 +1,10 @@
 #include "core/feldwerte.h"
 
 #include "base/datumtext.h"
+#include "base/lokalesdatum.h"
 #include "base/recordleser.h"
 #include "core/kalender.h"
-#include "core/lokalesdatum.h"
+#include "core/serialdatum.h"
 
 #include <limits>
 

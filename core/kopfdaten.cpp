@@ -1,7 +1,8 @@
 #include "core/kopfdaten.h"
 
 #include "base/datumtext.h"
-#include "core/lokalesdatum.h"
+#include "base/lokalesdatum.h"
+#include "core/serialdatum.h"
 
 #include <QStringView>
 #include <optional>

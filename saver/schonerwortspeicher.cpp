@@ -4,9 +4,9 @@
 #include "base/dateiversion.h"
 #include "base/datumtext.h"
 #include "base/einstellungsspeicher.h"
+#include "base/lokalesdatum.h"
 #include "base/relativerpfad.h"
 #include "base/uhr.h"
-#include "saver/ortsdatum.h"
 #include "saver/schonerwissen.h"
 
 #include <QDir>
@@ -44,7 +44,7 @@ bool RichtungLesen(const RecordLeser& leser, const QByteArrayView* felder, int e
     for (int k = 0; k < 5; ++k) {
         const auto ergebnis = Zahlfeld(leser, felder[erstes + k]);
         const QString datumText = leser.text(felder[erstes + 5 + k]);
-        const auto datum = v3 ? DatumLesen(datumText, 2) : OrtsdatumLesen(datumText);
+        const auto datum = v3 ? DatumLesen(datumText, 2) : LokalesDatumLesen(datumText);
         if (!ergebnis || !datum)
             return false;
         w.ergebnisse[std::size_t(k)] = *ergebnis;

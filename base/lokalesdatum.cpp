@@ -1,6 +1,4 @@
-#include "core/lokalesdatum.h"
-
-#include "core/zahlformat.h"
+#include "base/lokalesdatum.h"
 
 #include <QDate>
 #include <QLocale>
@@ -54,6 +52,11 @@ std::optional<Datum> datumAusTeilen(const Teile& t) {
 } // namespace
 
 std::optional<Datum> LokalesDatumLesen(QStringView text) {
+    bool zahl = false;
+    const double serial = QLocale::c().toDouble(text.trimmed(), &zahl);
+    if (zahl)
+        return SerialImBereich(serial) ? std::optional<Datum>(serial) : std::nullopt;
+
     static const QRegularExpression muster(
         QStringLiteral(R"(^\s*(?:(\d{1,4})[./-](\d{1,2})[./-](\d{1,4})\.?)?\s*)"
                        R"((?:(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?\s*([AaPp][Mm])?)?\s*$)"));
@@ -91,11 +94,8 @@ std::optional<Datum> LokalesDatumLesen(QStringView text) {
     return ergebnis;
 }
 
-std::optional<Datum> SerialDatumLesen(QStringView text) {
+bool SerialImBereich(double serial) {
     constexpr double erster = -657434.0;  // 100-01-01
     constexpr double letzter = 2958466.0; // 10000-01-01
-    const double wert = ZahlLesen(text.toString());
-    if (!(wert >= erster && wert < letzter))
-        return std::nullopt;
-    return wert;
+    return serial >= erster && serial < letzter;
 }
