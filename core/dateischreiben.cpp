@@ -47,3 +47,9 @@ bool SicherungAnlegen(const QString& pfad) {
         return false;
     return QFile::copy(pfad, ziel);
 }
+
+Schreibfehler DateiErsetzen(const QString& pfad, const QByteArray& daten, bool sichern) {
+    if (sichern && !SicherungAnlegen(pfad))
+        return Schreibfehler::Sonstiger;
+    return DateiSicherSchreiben(pfad, daten);
+}

@@ -13,6 +13,10 @@ Schreibfehler SchreibfehlerAusErrno(int fehlernummer);
 // point leaves the old file as it was.
 Schreibfehler DateiSicherSchreiben(const QString& pfad, const QByteArray& daten);
 
+// DateiSicherSchreiben, but with `sichern` the file as it was is first kept by SicherungAnlegen; a failed
+// copy writes nothing and is a Sonstiger failure.
+Schreibfehler DateiErsetzen(const QString& pfad, const QByteArray& daten, bool sichern);
+
 // Keeps the file as it is as "<pfad>.bak", replacing an older copy. False when the copy failed.
 bool SicherungAnlegen(const QString& pfad);
 QString SicherungPfad(const QString& pfad);

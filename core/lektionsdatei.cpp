@@ -140,14 +140,8 @@ int LektionSpeichern(AppState& s) {
         return fehlschlag();
     }
     const bool sichern = s.LektionUnvollstaendigPfad == pfad;
-    if (sichern && !SicherungAnlegen(pfad)) {
-        ui.meldung(speicherfehlerText(pfad, Schreibfehler::Sonstiger), UserInterface::Exclamation,
-                   speichernTitel);
-        return fehlschlag();
-    }
-
     const Datum abgefragt = s.VokabelAnzahl == 0 ? KeinDatum : s.LektionAbgefragtAm;
-    const Schreibfehler fehler = DateiSicherSchreiben(pfad, lektionsdaten(s, abgefragt));
+    const Schreibfehler fehler = DateiErsetzen(pfad, lektionsdaten(s, abgefragt), sichern);
     if (fehler != Schreibfehler::Keiner) {
         ui.meldung(speicherfehlerText(pfad, fehler), UserInterface::Exclamation, speichernTitel);
         return fehlschlag();

@@ -159,13 +159,6 @@ int ProtokollSpeichern(AppState& s) {
         return 0;
     }
     const bool sichern = s.ProtokollUnvollstaendigPfad == pfad && Existiert(pfad);
-    if (sichern && !SicherungAnlegen(pfad)) {
-        if (anzahl > 0)
-            ui.meldung(speicherfehlerText(Schreibfehler::Sonstiger), UserInterface::Exclamation,
-                       speichernTitel);
-        return 0;
-    }
-
     RecordSchreiber schreiber;
     schreiber.feld(u"V 3.0");
     schreiber.feld(s.ProtokollKopf);
@@ -183,7 +176,7 @@ int ProtokollSpeichern(AppState& s) {
         schreiber.feld(qint64(e.Abgefragt));
         schreiber.zeileBeenden();
     }
-    const Schreibfehler fehler = DateiSicherSchreiben(pfad, schreiber.daten());
+    const Schreibfehler fehler = DateiErsetzen(pfad, schreiber.daten(), sichern);
     if (fehler != Schreibfehler::Keiner) {
         if (anzahl > 0)
             ui.meldung(speicherfehlerText(fehler), UserInterface::Exclamation, speichernTitel);
