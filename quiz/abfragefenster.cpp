@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -50,6 +51,38 @@ AbfrageFenster::AbfrageFenster(AppState& state, bool multipleChoice, QWidget* ow
     , multipleChoice_(multipleChoice) {
     setWindowTitle(QStringLiteral("Quiz"));
     aufbauen();
+}
+
+AbfrageFenster::Aufbau AbfrageFenster::aufbauen(QLayout* felder) {
+    Aufbau a;
+    a.knoepfe = new QVBoxLayout;
+    for (QPushButton* k : {TEST_, Tip_, Uhr_an_aus_, Abfrage_beenden_}) {
+        k->setMinimumWidth(110);
+        a.knoepfe->addWidget(k);
+    }
+
+    auto* oben = new QHBoxLayout;
+    oben->addLayout(felder, 1);
+    oben->addSpacing(6);
+    oben->addLayout(a.knoepfe);
+
+    a.innen = new QVBoxLayout;
+    a.innen->addLayout(oben);
+
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    haupt->addWidget(frmInfo_);
+    haupt->addLayout(a.innen);
+    setMinimumWidth(620);
+    return a;
+}
+
+QHBoxLayout* AbfrageFenster::statistikZeile() {
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(Frame1_, 1);
+    zeile->addWidget(InfoArea_);
+    return zeile;
 }
 
 QLineEdit* AbfrageFenster::beschriftung(const QString& name, const QString& text) {

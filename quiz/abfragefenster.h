@@ -8,11 +8,14 @@ class AppState;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 
 // What the typed and the multiple-choice quiz window share: header band, statistics, learning bars,
 // clock, pause, counting and the end of the quiz. Each window adds its answer controls.
@@ -43,10 +46,16 @@ public:
     void done(int r) override;
 
 protected:
+    struct Aufbau {
+        QVBoxLayout* knoepfe = nullptr; // the four buttons; the window adds what goes below them
+        QVBoxLayout* innen = nullptr;   // the rows under the header band; the window adds the rest
+    };
+    // The frame both windows share: the header band over `felder` beside the button column.
+    Aufbau aufbauen(QLayout* felder);
+    // The statistics beside the learning bars.
+    QHBoxLayout* statistikZeile();
+
     // Layout pieces for the windows to place.
-    QFrame* kopfband() const { return frmInfo_; }
-    QGroupBox* statistik() const { return Frame1_; }
-    QFrame* lernbalken() const { return InfoArea_; }
     QLineEdit* angabeBeschriftung() const { return Angabe_; }
     QLineEdit* antwortBeschriftung() const { return Antwort_; }
     QLineEdit* angabeFeld() const { return AngabeK_; }

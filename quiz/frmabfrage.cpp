@@ -56,17 +56,8 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
     felder->setColumnStretch(1, 1);
     felder->setColumnMinimumWidth(0, 110);
 
-    auto* knoepfe = new QVBoxLayout;
-    for (QPushButton* k : {pruefenKnopf(), tipKnopf(), pauseKnopf(), beendenKnopf()}) {
-        k->setMinimumWidth(110);
-        knoepfe->addWidget(k);
-    }
-    knoepfe->addStretch(1);
-
-    auto* oben = new QHBoxLayout;
-    oben->addLayout(felder, 1);
-    oben->addSpacing(6);
-    oben->addLayout(knoepfe);
+    const Aufbau aufbau = aufbauen(felder);
+    aufbau.knoepfe->addStretch(1);
 
     auto* boxen = new QHBoxLayout;
     boxen->addSpacing(116);
@@ -76,24 +67,11 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
     boxen->addStretch(1);
     boxen->addWidget(sonderzeichenSchalter_);
 
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(statistik(), 1);
-    unten->addWidget(lernbalken());
-
-    auto* innen = new QVBoxLayout;
-    innen->setContentsMargins(10, 8, 10, 8);
-    innen->addLayout(oben);
-    innen->addLayout(boxen);
-    innen->addLayout(unten);
-    innen->addWidget(SZFrame_);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
-    haupt->addWidget(kopfband());
-    haupt->addLayout(innen);
-    haupt->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    setMinimumWidth(620);
+    aufbau.innen->setContentsMargins(10, 8, 10, 8);
+    aufbau.innen->addLayout(boxen);
+    aufbau.innen->addLayout(statistikZeile());
+    aufbau.innen->addWidget(SZFrame_);
+    layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
 
     connect(AntwortK_, &QLineEdit::textChanged, this, &FrmAbfrage::AbfrageHilfeAktualisieren);
     connect(AHilfeAnzeigen_, &QCheckBox::clicked, this, [this](bool an) {

@@ -37,35 +37,12 @@ FrmMCAbfrage::FrmMCAbfrage(AppState& state, QWidget* owner)
     felder->setColumnStretch(1, 1);
     felder->setColumnMinimumWidth(0, 110);
 
-    auto* knoepfe = new QVBoxLayout;
-    for (QPushButton* k : {pruefenKnopf(), tipKnopf(), pauseKnopf(), beendenKnopf()}) {
-        k->setMinimumWidth(110);
-        knoepfe->addWidget(k);
-    }
-    knoepfe->addSpacing(8);
-    knoepfe->addWidget(beepBox());
-    knoepfe->addStretch(1);
-
-    auto* oben = new QHBoxLayout;
-    oben->addLayout(felder, 1);
-    oben->addSpacing(6);
-    oben->addLayout(knoepfe);
-
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(statistik(), 1);
-    unten->addWidget(lernbalken());
-
-    auto* innen = new QVBoxLayout;
-    innen->setContentsMargins(10, 8, 10, 10);
-    innen->addLayout(oben);
-    innen->addLayout(unten);
-
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(0);
-    haupt->addWidget(kopfband());
-    haupt->addLayout(innen);
-    setMinimumWidth(620);
+    const Aufbau aufbau = aufbauen(felder);
+    aufbau.knoepfe->addSpacing(8);
+    aufbau.knoepfe->addWidget(beepBox());
+    aufbau.knoepfe->addStretch(1);
+    aufbau.innen->setContentsMargins(10, 8, 10, 10);
+    aufbau.innen->addLayout(statistikZeile());
 
     connect(Antwortmoeglichkeiten_, &QListWidget::itemDoubleClicked, this, [this] {
         if (pruefenKnopf()->isEnabled())
