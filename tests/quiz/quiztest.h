@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -86,4 +88,18 @@ private:
     });
     t->start();
     return std::make_unique<DialogWache>(t);
+}
+
+// The button of an option group (buttons sharing one object name) that carries the index.
+inline QRadioButton* option(QWidget& w, const QString& name, int index) {
+    for (QRadioButton* o : w.findChildren<QRadioButton*>(name))
+        if (o->property("index").toInt() == index)
+            return o;
+    return nullptr;
+}
+
+// Chooses the quiz kind (0 typed, 1 multiple choice) in the quiz settings and confirms them.
+inline void abfrageartBestaetigen(QDialog* einstellungen, int art) {
+    option(*einstellungen, QStringLiteral("Abfrageart"), art)->click();
+    einstellungen->findChild<QPushButton*>(QStringLiteral("Okay"))->click();
 }

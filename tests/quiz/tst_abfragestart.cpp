@@ -11,12 +11,6 @@
 class TestAbfrageStart : public QObject {
     Q_OBJECT
 
-    static QRadioButton* option(QWidget& w, const QString& name, int index) {
-        for (QRadioButton* o : w.findChildren<QRadioButton*>(name))
-            if (o->property("index").toInt() == index)
-                return o;
-        return nullptr;
-    }
     static QCheckBox* box(QWidget& w, const char* name) {
         return w.findChild<QCheckBox*>(QLatin1String(name));
     }
@@ -135,10 +129,8 @@ private slots:
             besitzer = d->parentWidget();
             d->close();
         });
-        const auto dialog = beimDialog(QStringLiteral("frmAbfrageEinstellungen"), [art](QDialog* d) {
-            option(*d, QStringLiteral("Abfrageart"), art)->click();
-            d->findChild<QPushButton*>(QStringLiteral("Okay"))->click();
-        });
+        const auto dialog = beimDialog(QStringLiteral("frmAbfrageEinstellungen"),
+                                       [art](QDialog* d) { abfrageartBestaetigen(d, art); });
         AbfrageStarten(f.st, &haupt);
         QVERIFY(dialog->gekommen());
         QVERIFY(quiz->gekommen());

@@ -2,8 +2,6 @@
 
 #include "../quiz/quiztest.h"
 
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 // The quiz windows as the main window's quiz command opens them.
@@ -45,12 +43,8 @@ private slots:
             besitzer = d->parentWidget();
             d->close();
         });
-        const auto einstellungen = beimDialog(QStringLiteral("frmAbfrageEinstellungen"), [art](QDialog* d) {
-            for (QRadioButton* o : d->findChildren<QRadioButton*>(QStringLiteral("Abfrageart")))
-                if (o->property("index").toInt() == art)
-                    o->click();
-            d->findChild<QPushButton*>(QStringLiteral("Okay"))->click();
-        });
+        const auto einstellungen = beimDialog(QStringLiteral("frmAbfrageEinstellungen"),
+                                              [art](QDialog* d) { abfrageartBestaetigen(d, art); });
         QVERIFY(FensterOeffnen(Fenster::AbfrageEinstellungen, f.st, &haupt));
         QVERIFY(einstellungen->gekommen());
         QVERIFY(quiz->gekommen());
