@@ -1,15 +1,15 @@
+#include "appfixture.h"
 #include "base/datumtext.h"
 #include "core/appstate.h"
 #include "core/kopfdaten.h"
 #include "core/lektionsdatei.h"
 #include "dateihilfen.h"
-#include "scriptedui.h"
-#include "testenv.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -23,35 +23,24 @@ Datum zeitpunkt(int j, int m, int t, int h = 0, int mi = 0, int s = 0) {
 class TestLektionsdatei : public QObject {
     Q_OBJECT
 
-    TestEnv* env_ = nullptr;
-    AppState* s_ = nullptr;
-    ScriptedUi* ui_ = nullptr;
+    std::optional<AppFixture> f_;
 
-    QString pfad() const { return env_->pfad(QStringLiteral("unit.lek")); }
+    QString pfad() const { return f_->env.pfad(QStringLiteral("unit.lek")); }
     void laden(const QByteArray& inhalt) {
         dateiSchreiben(pfad(), inhalt);
-        s_->LektionPfad = pfad();
-        QCOMPARE(LektionLaden(*s_), 1);
+        f_->st.LektionPfad = pfad();
+        QCOMPARE(LektionLaden(f_->st), 1);
     }
     QStringList titel() const {
         QStringList t;
-        for (const auto& m : ui_->meldungen)
+        for (const auto& m : f_->ui.meldungen)
             t << m.titel;
         return t;
     }
 
 private slots:
-    void init() {
-        env_ = new TestEnv;
-        s_ = new AppState;
-        ui_ = new ScriptedUi;
-        s_->setUi(ui_);
-    }
-    void cleanup() {
-        delete s_;
-        delete ui_;
-        delete env_;
-    }
+    void init() { f_.emplace(); }
+    void cleanup() { f_.reset(); }
 
     void kopfDatenText() {
         const QString text = KopfDatenText(KeinDatum, KeinDatum, KeinDatum);
@@ -113,22 +102,22 @@ private slots:
 
     void exakteBytes() {
         dateiSchreiben(pfad(), "");
-        s_->LektionPfad = pfad();
-        s_->LektionErstelltAm = zeitpunkt(2004, 3, 7, 8, 5, 9);
-        s_->LektionGeaendertAm = zeitpunkt(2004, 3, 8, 9, 0, 0);
-        s_->LektionAbgefragtAm = KeinDatum;
-        s_->VokabelAnzahl = 1;
-        s_->Vokabeln[1] = Vokabel{};
-        s_->Vokabeln[1].Fremdwort = QStringLiteral("casa");
-        s_->Vokabeln[1].Deutschwort = QStringLiteral("house");
-        QCOMPARE(LektionSpeichern(*s_), 1);
+        f_->st.LektionPfad = pfad();
+        f_->st.LektionErstelltAm = zeitpunkt(2004, 3, 7, 8, 5, 9);
+        f_->st.LektionGeaendertAm = zeitpunkt(2004, 3, 8, 9, 0, 0);
+        f_->st.LektionAbgefragtAm = KeinDatum;
+        f_->st.VokabelAnzahl = 1;
+        f_->st.Vokabeln[1] = Vokabel{};
+        f_->st.Vokabeln[1].Fremdwort = QStringLiteral("casa");
+        f_->st.Vokabeln[1].Deutschwort = QStringLiteral("house");
+        QCOMPARE(LektionSpeichern(f_->st), 1);
         const QByteArray erwartet =
             "\"V 3.0\" \"2004-03-07 08:05:09<<>>2004-03-08 09:00:00<<>>1986-02-13 00:00:00\"\r\n"
             "\"0\" \"casa\" \"house\" \"\" \"0\" \"0\" \"0\" \"0\" \"0\" \"1986-02-13\" \"1986-02-13\" "
             "\"1986-02-13\" \"1986-02-13\" \"1986-02-13\" \"0\" \"0\" \"0\" \"0\" \"0\" \"1986-02-13\" "
             "\"1986-02-13\" \"1986-02-13\" \"1986-02-13\" \"1986-02-13\"\r\n";
         QCOMPARE(dateiLesen(pfad()), erwartet);
-        QVERIFY(ui_->meldungen.isEmpty());
+        QVERIFY(f_->ui.meldungen.isEmpty());
     }
 
     // Every version loads into the same table and is written back as "V 3.0".
@@ -154,10 +143,10 @@ private slots:
         QFETCH(double, erstellt);
         QFETCH(double, historie);
         laden(inhalt + wortZeile("0", "perro", "dog"));
-        QCOMPARE(s_->Dateiversion, version);
-        QCOMPARE(s_->VokabelAnzahl, 2);
-        QCOMPARE(s_->LektionErstelltAm, erstellt);
-        const Vokabel& v = s_->Vokabeln[1];
+        QCOMPARE(f_->st.Dateiversion, version);
+        QCOMPARE(f_->st.VokabelAnzahl, 2);
+        QCOMPARE(f_->st.LektionErstelltAm, erstellt);
+        const Vokabel& v = f_->st.Vokabeln[1];
         QCOMPARE(v.AnzahlAbfragen, 3);
         QCOMPARE(v.Fremdwort, QStringLiteral("casa"));
         QCOMPARE(v.Deutschwort, QStringLiteral("house"));
@@ -166,19 +155,19 @@ private slots:
         QCOMPARE(v.AbfragedatumFL[0], historie);
         QCOMPARE(v.LektionNr, -1);
 
-        QCOMPARE(LektionSpeichern(*s_), 1);
-        QCOMPARE(s_->Dateiversion, QStringLiteral("V 3.0"));
+        QCOMPARE(LektionSpeichern(f_->st), 1);
+        QCOMPARE(f_->st.Dateiversion, QStringLiteral("V 3.0"));
         const QByteArray geschrieben = dateiLesen(pfad());
         QVERIFY(geschrieben.startsWith("\"V 3.0\" \"" + DatumText(erstellt, 1).toUtf8() + "<<>>"));
         QVERIFY(geschrieben.endsWith(wortZeile("3", "casa", "house", "note", "2004-05-01", "10") +
                                      wortZeile("0", "perro", "dog")));
-        QVERIFY(ui_->meldungen.isEmpty());
+        QVERIFY(f_->ui.meldungen.isEmpty());
 
         // The written file reads back to the same table.
-        const Vokabel vorher = s_->Vokabeln[1];
-        QCOMPARE(LektionLaden(*s_), 1);
-        QCOMPARE(s_->VokabelAnzahl, 2);
-        QCOMPARE(s_->Vokabeln[1].AbfragedatumEN, vorher.AbfragedatumEN);
+        const Vokabel vorher = f_->st.Vokabeln[1];
+        QCOMPARE(LektionLaden(f_->st), 1);
+        QCOMPARE(f_->st.VokabelAnzahl, 2);
+        QCOMPARE(f_->st.Vokabeln[1].AbfragedatumEN, vorher.AbfragedatumEN);
         QCOMPARE(dateiLesen(pfad()), geschrieben);
     }
 
@@ -227,13 +216,13 @@ private slots:
         QFETCH(QString, version);
         QFETCH(bool, vollstaendig);
         laden(inhalt);
-        QCOMPARE(s_->VokabelAnzahl, worte);
-        QCOMPARE(s_->Dateiversion, version);
-        QCOMPARE(s_->VokabelAnzahlGespeichert, worte);
-        QCOMPARE(ui_->angezeigteVokabelAnzahl, worte);
-        QVERIFY(ui_->meldungen.isEmpty());
-        QCOMPARE(s_->LektionUnvollstaendigPfad.isEmpty(), vollstaendig);
-        QCOMPARE(ui_->beschaeftigtTiefe, 0);
+        QCOMPARE(f_->st.VokabelAnzahl, worte);
+        QCOMPARE(f_->st.Dateiversion, version);
+        QCOMPARE(f_->st.VokabelAnzahlGespeichert, worte);
+        QCOMPARE(f_->ui.angezeigteVokabelAnzahl, worte);
+        QVERIFY(f_->ui.meldungen.isEmpty());
+        QCOMPARE(f_->st.LektionUnvollstaendigPfad.isEmpty(), vollstaendig);
+        QCOMPARE(f_->ui.beschaeftigtTiefe, 0);
     }
 
     void kodierungen_data() {
@@ -250,9 +239,9 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(QString, fremdwort);
         laden(inhalt);
-        QCOMPARE(s_->VokabelAnzahl, 1);
-        QCOMPARE(s_->Vokabeln[1].Fremdwort, fremdwort);
-        QCOMPARE(LektionSpeichern(*s_), 1);
+        QCOMPARE(f_->st.VokabelAnzahl, 1);
+        QCOMPARE(f_->st.Vokabeln[1].Fremdwort, fremdwort);
+        QCOMPARE(LektionSpeichern(f_->st), 1);
         QVERIFY(dateiLesen(pfad()).contains("\"" + fremdwort.toUtf8() + "\""));
         QVERIFY(!dateiLesen(pfad()).startsWith("\xEF\xBB\xBF"));
     }
@@ -260,16 +249,16 @@ private slots:
     void unbekannteVersion() {
         laden("\"V 4.0\" \"2004-03-07 08:05:09<<>>2004-03-08 09:00:00<<>>1986-02-13 00:00:00\"\r\n" +
               wortZeile("0", "a", "b"));
-        QCOMPARE(s_->VokabelAnzahl, 0);
-        QCOMPARE(s_->Dateiversion, QStringLiteral("V 4.0"));
-        QCOMPARE(s_->LektionErstelltAm, KeinDatum);
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QCOMPARE(ui_->meldungen[0].text,
+        QCOMPARE(f_->st.VokabelAnzahl, 0);
+        QCOMPARE(f_->st.Dateiversion, QStringLiteral("V 4.0"));
+        QCOMPARE(f_->st.LektionErstelltAm, KeinDatum);
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.meldungen[0].text,
                  QStringLiteral("The file version of the unit is not supported by your "
                                 "application version.\r\nGet a new application "
                                 "version, please."));
-        QCOMPARE(ui_->meldungen[0].stil, 16);
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("File version is not supported"));
+        QCOMPARE(f_->ui.meldungen[0].stil, 16);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("File version is not supported"));
     }
 
     void wortgrenze_data() {
@@ -283,26 +272,26 @@ private slots:
     void wortgrenze() {
         QFETCH(int, grenze);
         QFETCH(int, inDatei);
-        s_->MaxWordsPerUnit = grenze;
+        f_->st.MaxWordsPerUnit = grenze;
         QByteArray inhalt = kopfV30;
         for (int i = 0; i < inDatei; ++i)
             inhalt += wortZeile(QByteArray::number(i), "w" + QByteArray::number(i), "m");
         laden(inhalt);
-        QCOMPARE(s_->VokabelAnzahl, grenze);
-        QCOMPARE(s_->Vokabeln[grenze].AnzahlAbfragen, grenze - 1);
+        QCOMPARE(f_->st.VokabelAnzahl, grenze);
+        QCOMPARE(f_->st.Vokabeln[grenze].AnzahlAbfragen, grenze - 1);
         if (inDatei == grenze) {
-            QVERIFY(ui_->meldungen.isEmpty());
+            QVERIFY(f_->ui.meldungen.isEmpty());
             return;
         }
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QCOMPARE(ui_->letzterText(),
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral("The unit include more than the allowed number of ") +
                      QString::number(grenze) +
                      QStringLiteral(" words.\r\nBecause of that not all of the words could "
                                     "be loaded!"));
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Too much words!"));
-        QCOMPARE(ui_->beschaeftigtTiefe, 0);
-        QVERIFY(!s_->LektionUnvollstaendigPfad.isEmpty());
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Too much words!"));
+        QCOMPARE(f_->ui.beschaeftigtTiefe, 0);
+        QVERIFY(!f_->st.LektionUnvollstaendigPfad.isEmpty());
     }
 
     void abfrageBefehle_data() {
@@ -317,97 +306,97 @@ private slots:
         QByteArray inhalt = kopfV30;
         for (int i = 0; i < worte; ++i)
             inhalt += wortZeile("0", "a", "b");
-        ui_->befehleAktiv = !aktiv;
-        s_->MultiUnitAbfrage = true;
+        f_->ui.befehleAktiv = !aktiv;
+        f_->st.MultiUnitAbfrage = true;
         laden(inhalt);
-        QCOMPARE(ui_->befehleAktiv, aktiv);
-        QVERIFY(ui_->statusAktualisierungen > 0);
-        QVERIFY(!s_->MultiUnitAbfrage);
+        QCOMPARE(f_->ui.befehleAktiv, aktiv);
+        QVERIFY(f_->ui.statusAktualisierungen > 0);
+        QVERIFY(!f_->st.MultiUnitAbfrage);
     }
 
     void fehlendeDateiLaden() {
-        s_->LektionPfad = pfad();
-        s_->Dateiversion = QStringLiteral("V 2.0");
-        s_->LektionErstelltAm = 1234;
-        s_->VokabelAnzahl = 7;
-        s_->AktuelleVokabel = 3;
-        QCOMPARE(LektionLaden(*s_), 1);
-        QCOMPARE(s_->VokabelAnzahl, 0);
-        QCOMPARE(s_->AktuelleVokabel, 0);
-        QCOMPARE(s_->Dateiversion, QStringLiteral("V 2.0"));
-        QCOMPARE(s_->LektionErstelltAm, 1234.0);
-        QVERIFY(ui_->meldungen.isEmpty());
+        f_->st.LektionPfad = pfad();
+        f_->st.Dateiversion = QStringLiteral("V 2.0");
+        f_->st.LektionErstelltAm = 1234;
+        f_->st.VokabelAnzahl = 7;
+        f_->st.AktuelleVokabel = 3;
+        QCOMPARE(LektionLaden(f_->st), 1);
+        QCOMPARE(f_->st.VokabelAnzahl, 0);
+        QCOMPARE(f_->st.AktuelleVokabel, 0);
+        QCOMPARE(f_->st.Dateiversion, QStringLiteral("V 2.0"));
+        QCOMPARE(f_->st.LektionErstelltAm, 1234.0);
+        QVERIFY(f_->ui.meldungen.isEmpty());
     }
 
     // A folder where the unit file should be: nothing is read, and nothing replaces the folder.
     void ordnerStattDatei() {
         QDir().mkpath(pfad());
-        s_->LektionPfad = pfad();
-        QCOMPARE(LektionLaden(*s_), 1);
-        QCOMPARE(s_->VokabelAnzahl, 0);
-        QVERIFY(ui_->meldungen.isEmpty());
-        QCOMPARE(LektionSpeichern(*s_), 0);
+        f_->st.LektionPfad = pfad();
+        QCOMPARE(LektionLaden(f_->st), 1);
+        QCOMPARE(f_->st.VokabelAnzahl, 0);
+        QVERIFY(f_->ui.meldungen.isEmpty());
+        QCOMPARE(LektionSpeichern(f_->st), 0);
         QVERIFY(QFileInfo(pfad()).isDir());
-        QCOMPARE(ui_->letzterText(),
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral("Unit '") + pfad() + QStringLiteral("' could not be saved!"));
     }
 
     void leereLektionSpeichern() {
         laden(kopfV30);
-        s_->LektionAbgefragtAm = zeitpunkt(2005, 1, 1);
-        QCOMPARE(LektionSpeichern(*s_), 1);
+        f_->st.LektionAbgefragtAm = zeitpunkt(2005, 1, 1);
+        QCOMPARE(LektionSpeichern(f_->st), 1);
         QCOMPARE(dateiLesen(pfad()), kopfV30);
-        QCOMPARE(s_->LektionAbgefragtAm, KeinDatum);
+        QCOMPARE(f_->st.LektionAbgefragtAm, KeinDatum);
     }
 
     void zeitDerHistorieGehtVerloren() {
         laden(kopfV30 + wortZeile("1", "a", "b"));
-        s_->Vokabeln[1].AbfragedatumEN[0] = zeitpunkt(2004, 5, 1, 14, 30, 0);
-        QCOMPARE(LektionSpeichern(*s_), 1);
-        QCOMPARE(LektionLaden(*s_), 1);
-        QCOMPARE(s_->Vokabeln[1].AbfragedatumEN[0], zeitpunkt(2004, 5, 1));
+        f_->st.Vokabeln[1].AbfragedatumEN[0] = zeitpunkt(2004, 5, 1, 14, 30, 0);
+        QCOMPARE(LektionSpeichern(f_->st), 1);
+        QCOMPARE(LektionLaden(f_->st), 1);
+        QCOMPARE(f_->st.Vokabeln[1].AbfragedatumEN[0], zeitpunkt(2004, 5, 1));
     }
 
     void feldMitAnfuehrungszeichen() {
         laden(kopfV30 + wortZeile("0", "a", "b"));
-        s_->Vokabeln[1].Fremdwort = QStringLiteral("say \"hi\"\r\nnow");
-        s_->Vokabeln[1].Anmerkung = QStringLiteral("tab\there");
-        QCOMPARE(LektionSpeichern(*s_), 1);
-        QCOMPARE(LektionLaden(*s_), 1);
-        QCOMPARE(s_->VokabelAnzahl, 1);
-        QCOMPARE(s_->Vokabeln[1].Fremdwort, QStringLiteral("say 'hi'  now"));
-        QCOMPARE(s_->Vokabeln[1].Anmerkung, QStringLiteral("tab here"));
+        f_->st.Vokabeln[1].Fremdwort = QStringLiteral("say \"hi\"\r\nnow");
+        f_->st.Vokabeln[1].Anmerkung = QStringLiteral("tab\there");
+        QCOMPARE(LektionSpeichern(f_->st), 1);
+        QCOMPARE(LektionLaden(f_->st), 1);
+        QCOMPARE(f_->st.VokabelAnzahl, 1);
+        QCOMPARE(f_->st.Vokabeln[1].Fremdwort, QStringLiteral("say 'hi'  now"));
+        QCOMPARE(f_->st.Vokabeln[1].Anmerkung, QStringLiteral("tab here"));
     }
 
     void speichernOhneDatei() {
         laden(kopfV30 + wortZeile("0", "a", "b"));
         QFile::remove(pfad());
-        s_->VokabelAnzahl = 2;
-        ui_->angezeigteVokabelAnzahl = -1;
-        QCOMPARE(LektionSpeichern(*s_), 0);
+        f_->st.VokabelAnzahl = 2;
+        f_->ui.angezeigteVokabelAnzahl = -1;
+        QCOMPARE(LektionSpeichern(f_->st), 0);
         QVERIFY(!QFile::exists(pfad()));
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Unit doesn't exist anymore"));
-        QCOMPARE(ui_->meldungen[0].stil, 16);
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Unit doesn't exist anymore"));
+        QCOMPARE(f_->ui.meldungen[0].stil, 16);
         QVERIFY(
-            ui_->meldungen[0].text.startsWith(QStringLiteral("The unit couldn't be saved.\r\nIt is no more "
-                                                             "existing")));
-        QCOMPARE(s_->VokabelAnzahlGespeichert, 1);
-        QCOMPARE(ui_->angezeigteVokabelAnzahl, -1);
+            f_->ui.meldungen[0].text.startsWith(QStringLiteral("The unit couldn't be saved.\r\nIt is no more "
+                                                               "existing")));
+        QCOMPARE(f_->st.VokabelAnzahlGespeichert, 1);
+        QCOMPARE(f_->ui.angezeigteVokabelAnzahl, -1);
     }
 
     void schreibgeschuetzt() {
         laden(kopfV30 + wortZeile("0", "a", "b"));
         const QByteArray vorher = dateiLesen(pfad());
         QFile::setPermissions(pfad(), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-        s_->Vokabeln[1].Fremdwort = QStringLiteral("changed");
-        QCOMPARE(LektionSpeichern(*s_), 0);
+        f_->st.Vokabeln[1].Fremdwort = QStringLiteral("changed");
+        QCOMPARE(LektionSpeichern(f_->st), 0);
         QCOMPARE(dateiLesen(pfad()), vorher);
-        QCOMPARE(ui_->letzterText(),
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral("Unit '") + pfad() +
                      QStringLiteral("' is write-protected and therefore it couldn't be saved."));
-        QCOMPARE(ui_->meldungen[0].stil, 48);
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Save unit"));
+        QCOMPARE(f_->ui.meldungen[0].stil, 48);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Save unit"));
     }
 
     // A write that fails half-way (the file-size limit stands in for a full disk) leaves the old file.
@@ -418,11 +407,11 @@ private slots:
         laden(inhalt);
         const int anzahl = 3000;
         for (int i = 1; i <= anzahl; ++i) {
-            s_->Vokabeln[i] = Vokabel{};
-            s_->Vokabeln[i].Fremdwort = QStringLiteral("neu");
+            f_->st.Vokabeln[i] = Vokabel{};
+            f_->st.Vokabeln[i].Fremdwort = QStringLiteral("neu");
         }
-        s_->VokabelAnzahl = anzahl;
-        s_->LektionAbgefragtAm = zeitpunkt(2005, 1, 1);
+        f_->st.VokabelAnzahl = anzahl;
+        f_->st.LektionAbgefragtAm = zeitpunkt(2005, 1, 1);
 
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit alt{};
@@ -430,17 +419,17 @@ private slots:
         rlimit klein = alt;
         klein.rlim_cur = 64 * 1024;
         setrlimit(RLIMIT_FSIZE, &klein);
-        const int ergebnis = LektionSpeichern(*s_);
+        const int ergebnis = LektionSpeichern(f_->st);
         setrlimit(RLIMIT_FSIZE, &alt);
 
         QCOMPARE(ergebnis, 0);
         QCOMPARE(dateiLesen(pfad()), inhalt);
-        QCOMPARE(s_->VokabelAnzahl, anzahl);
-        QCOMPARE(s_->VokabelAnzahlGespeichert, 50);
-        QCOMPARE(s_->LektionAbgefragtAm, zeitpunkt(2005, 1, 1));
-        QCOMPARE(ui_->letzterText(), QStringLiteral("Unit '") + pfad() +
-                                         QStringLiteral("' could not be saved! The data carrier is full."));
-        QCOMPARE(QDir(env_->pfad()).entryList(QDir::Files), QStringList{QStringLiteral("unit.lek")});
+        QCOMPARE(f_->st.VokabelAnzahl, anzahl);
+        QCOMPARE(f_->st.VokabelAnzahlGespeichert, 50);
+        QCOMPARE(f_->st.LektionAbgefragtAm, zeitpunkt(2005, 1, 1));
+        QCOMPARE(f_->ui.letzterText(), QStringLiteral("Unit '") + pfad() +
+                                           QStringLiteral("' could not be saved! The data carrier is full."));
+        QCOMPARE(QDir(f_->env.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("unit.lek")});
     }
 
     // A file that was not read completely is kept as .bak before the save overwrites it.
@@ -455,34 +444,34 @@ private slots:
     void sicherungVorDemUeberschreiben() {
         QFETCH(QByteArray, inhalt);
         QFETCH(int, grenze);
-        s_->MaxWordsPerUnit = grenze;
+        f_->st.MaxWordsPerUnit = grenze;
         laden(inhalt);
-        ui_->meldungen.clear();
-        QCOMPARE(LektionSpeichern(*s_), 1);
+        f_->ui.meldungen.clear();
+        QCOMPARE(LektionSpeichern(f_->st), 1);
         QCOMPARE(dateiLesen(pfad() + ".bak"), inhalt);
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QVERIFY(ui_->letzterText().contains(pfad() + ".bak"));
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QVERIFY(f_->ui.letzterText().contains(pfad() + ".bak"));
         // Once written, the file is whole: the next save keeps no copy and says nothing.
         QFile::remove(pfad() + ".bak");
-        ui_->meldungen.clear();
-        QCOMPARE(LektionSpeichern(*s_), 1);
+        f_->ui.meldungen.clear();
+        QCOMPARE(LektionSpeichern(f_->st), 1);
         QVERIFY(!QFile::exists(pfad() + ".bak"));
-        QVERIFY(ui_->meldungen.isEmpty());
+        QVERIFY(f_->ui.meldungen.isEmpty());
     }
 
     void dateiAnlegen() {
-        env_->setzeJetzt(QDateTime(QDate(2004, 3, 7), QTime(8, 5, 9)));
-        const QString neu = env_->pfad(QStringLiteral("new.lek"));
-        QVERIFY(LektionsdateiAnlegen(*s_, neu));
+        f_->env.setzeJetzt(QDateTime(QDate(2004, 3, 7), QTime(8, 5, 9)));
+        const QString neu = f_->env.pfad(QStringLiteral("new.lek"));
+        QVERIFY(LektionsdateiAnlegen(f_->st, neu));
         QCOMPARE(dateiLesen(neu),
                  QByteArray(
                      "\"V 3.0\" \"2004-03-07 08:05:09<<>>1986-02-13 00:00:00<<>>1986-02-13 00:00:00\"\r\n"));
-        QCOMPARE(s_->Dateiversion, QStringLiteral("V 3.0"));
+        QCOMPARE(f_->st.Dateiversion, QStringLiteral("V 3.0"));
 
         dateiSchreiben(neu, "keep me");
-        QVERIFY(!LektionsdateiAnlegen(*s_, neu));
+        QVERIFY(!LektionsdateiAnlegen(f_->st, neu));
         QCOMPARE(dateiLesen(neu), QByteArray("keep me"));
-        QVERIFY(!LektionsdateiAnlegen(*s_, env_->pfad(QStringLiteral("missing/folder/x.lek"))));
+        QVERIFY(!LektionsdateiAnlegen(f_->st, f_->env.pfad(QStringLiteral("missing/folder/x.lek"))));
     }
 
     void zuruecksetzenVerweigert_data() {
@@ -504,17 +493,17 @@ private slots:
         QFETCH(int, stil);
         laden(kopfV30 + wortZeile("4", "a", "b", "", "2004-05-01", "10"));
         const QByteArray vorher = dateiLesen(pfad());
-        ui_->lektion = lektion;
+        f_->ui.lektion = lektion;
         if (!dateiDa)
             QFile::remove(pfad());
         if (geschuetzt)
             QFile::setPermissions(pfad(), QFileDevice::ReadOwner);
-        LektionZuruecksetzen(*s_);
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QCOMPARE(ui_->letzterText(), text);
-        QCOMPARE(ui_->meldungen[0].stil, stil);
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Reset unit"));
-        QCOMPARE(s_->Vokabeln[1].AnzahlAbfragen, 4);
+        LektionZuruecksetzen(f_->st);
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(), text);
+        QCOMPARE(f_->ui.meldungen[0].stil, stil);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Reset unit"));
+        QCOMPARE(f_->st.Vokabeln[1].AnzahlAbfragen, 4);
         if (dateiDa)
             QCOMPARE(dateiLesen(pfad()), vorher);
     }
@@ -530,31 +519,31 @@ private slots:
         QFETCH(int, antwort);
         QFETCH(bool, hilfe);
         if (hilfe) {
-            s_->HilfePfad = env_->pfad(QStringLiteral("Help.html"));
-            dateiSchreiben(s_->HilfePfad, "help");
+            f_->st.HilfePfad = f_->env.pfad(QStringLiteral("Help.html"));
+            dateiSchreiben(f_->st.HilfePfad, "help");
         }
         laden(kopfV30 + wortZeile("4", "a", "b", "", "2004-05-01", "10"));
-        s_->LektionAbgefragtAm = zeitpunkt(2004, 5, 1);
+        f_->st.LektionAbgefragtAm = zeitpunkt(2004, 5, 1);
         const QByteArray vorher = dateiLesen(pfad());
-        ui_->lektion = QStringLiteral("Lesson 1");
-        ui_->antworten = {antwort};
-        LektionZuruecksetzen(*s_);
-        QCOMPARE(ui_->meldungen.size(), 1);
+        f_->ui.lektion = QStringLiteral("Lesson 1");
+        f_->ui.antworten = {antwort};
+        LektionZuruecksetzen(f_->st);
+        QCOMPARE(f_->ui.meldungen.size(), 1);
         QCOMPARE(
-            ui_->meldungen[0].text,
+            f_->ui.meldungen[0].text,
             QStringLiteral("Should unit 'Lesson 1' really be reset and according to that all the previous "
                            "files about the Learning Progress be deleted?"));
-        QCOMPARE(ui_->meldungen[0].stil, hilfe ? 16420 : 36);
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Reset Unit?"));
+        QCOMPARE(f_->ui.meldungen[0].stil, hilfe ? 16420 : 36);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Reset Unit?"));
         if (antwort != UserInterface::Yes) {
             QCOMPARE(dateiLesen(pfad()), vorher);
-            QCOMPARE(s_->Vokabeln[1].AnzahlAbfragen, 4);
+            QCOMPARE(f_->st.Vokabeln[1].AnzahlAbfragen, 4);
             return;
         }
-        QCOMPARE(s_->Vokabeln[1].AnzahlAbfragen, 0);
-        QCOMPARE(s_->Vokabeln[1].ErgebnisseEN[0], 0);
-        QCOMPARE(s_->Vokabeln[1].AbfragedatumFL[4], KeinDatum);
-        QCOMPARE(s_->LektionAbgefragtAm, KeinDatum);
+        QCOMPARE(f_->st.Vokabeln[1].AnzahlAbfragen, 0);
+        QCOMPARE(f_->st.Vokabeln[1].ErgebnisseEN[0], 0);
+        QCOMPARE(f_->st.Vokabeln[1].AbfragedatumFL[4], KeinDatum);
+        QCOMPARE(f_->st.LektionAbgefragtAm, KeinDatum);
         QVERIFY(dateiLesen(pfad()).endsWith(wortZeile("0", "a", "b")));
     }
 };

@@ -1,14 +1,12 @@
 #include "core/appstate.h"
 #include "core/lernstatus.h"
 #include "core/rundung.h"
-#include "testenv.h"
+#include "stichtag.h"
 
 #include <QTest>
+#include <optional>
 
 namespace {
-
-const QDateTime Jetzt_ = QDateTime(QDate(2026, 12, 13), QTime(8, 30));
-const double Heute = 46369; // 2026-12-13
 
 // Gives a word exactly the knowledge score s in one direction. The test uses weights 1, 1, 0, 0, 0 so that
 // any score >= 72 is 10 a (today) + 9 b (45 days ago).
@@ -18,9 +16,9 @@ void mitWert(Vokabel& v, bool fl, int s) {
     auto& e = fl ? v.ErgebnisseFL : v.ErgebnisseEN;
     auto& d = fl ? v.AbfragedatumFL : v.AbfragedatumEN;
     e[0] = a;
-    d[0] = Heute;
+    d[0] = TestHeute;
     e[1] = b;
-    d[1] = Heute - 45;
+    d[1] = TestHeute - 45;
 }
 
 } // namespace
@@ -30,15 +28,10 @@ class TestLernstatus : public QObject {
 
 private slots:
     void init() {
-        env_ = std::make_unique<TestEnv>();
-        env_->setzeJetzt(Jetzt_);
-        s_ = std::make_unique<AppState>();
-        s_->Gewichte = {1, 1, 0, 0, 0};
+        f_.emplace();
+        f_->st.Gewichte = {1, 1, 0, 0, 0};
     }
-    void cleanup() {
-        s_.reset();
-        env_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void schulnote_data() {
         QTest::addColumn<int>("prozent");
@@ -120,58 +113,58 @@ private slots:
         QFETCH(QList<int>, enWerte);
         QFETCH(QString, textFL);
         QFETCH(QString, textEN);
-        s_->VokabelAnzahl = int(flWerte.size());
+        f_->st.VokabelAnzahl = int(flWerte.size());
         for (int i = 0; i < flWerte.size(); ++i) {
             if (flWerte[i] > 0)
-                mitWert(s_->Vokabeln[std::size_t(i + 1)], true, flWerte[i]);
-            mitWert(s_->Vokabeln[std::size_t(i + 1)], false, enWerte[i]);
+                mitWert(f_->st.Vokabeln[std::size_t(i + 1)], true, flWerte[i]);
+            mitWert(f_->st.Vokabeln[std::size_t(i + 1)], false, enWerte[i]);
         }
-        s_->LektionAbgefragtAm = Heute - 3;
-        LernstatusBerechnen(*s_);
-        QCOMPARE(s_->LektionNoteTextFL, textFL);
-        QCOMPARE(s_->LektionNoteTextEN, textEN);
-        QCOMPARE(s_->LektionNoteFL, textFL.back().unicode() - 'A' + 1);
-        QCOMPARE(s_->LektionNoteEN, textEN.back().unicode() - 'A' + 1);
-        QCOMPARE(s_->LektionLetzteAbfrage, Heute - 3);
-        QVERIFY(!s_->LernstatusLaeuft);
+        f_->st.LektionAbgefragtAm = TestHeute - 3;
+        LernstatusBerechnen(f_->st);
+        QCOMPARE(f_->st.LektionNoteTextFL, textFL);
+        QCOMPARE(f_->st.LektionNoteTextEN, textEN);
+        QCOMPARE(f_->st.LektionNoteFL, textFL.back().unicode() - 'A' + 1);
+        QCOMPARE(f_->st.LektionNoteEN, textEN.back().unicode() - 'A' + 1);
+        QCOMPARE(f_->st.LektionLetzteAbfrage, TestHeute - 3);
+        QVERIFY(!f_->st.LernstatusLaeuft);
         for (int i = 0; i < flWerte.size(); ++i)
-            QCOMPARE(s_->Vokabeln[std::size_t(i + 1)].Wert, flWerte[i]);
+            QCOMPARE(f_->st.Vokabeln[std::size_t(i + 1)].Wert, flWerte[i]);
     }
 
     void lektionOhneWoerter() {
-        s_->LektionNoteFL = 3;
-        s_->LektionNoteTextEN = QStringLiteral("EN: C");
-        s_->LektionAbgefragtAm = Heute - 1;
-        LernstatusBerechnen(*s_);
-        QCOMPARE(s_->LektionNoteFL, 0);
-        QCOMPARE(s_->LektionNoteEN, 0);
-        QCOMPARE(s_->LektionNoteTextFL, QString());
-        QCOMPARE(s_->LektionNoteTextEN, QString());
-        QCOMPARE(s_->LektionLetzteAbfrage, Heute - 1);
+        f_->st.LektionNoteFL = 3;
+        f_->st.LektionNoteTextEN = QStringLiteral("EN: C");
+        f_->st.LektionAbgefragtAm = TestHeute - 1;
+        LernstatusBerechnen(f_->st);
+        QCOMPARE(f_->st.LektionNoteFL, 0);
+        QCOMPARE(f_->st.LektionNoteEN, 0);
+        QCOMPARE(f_->st.LektionNoteTextFL, QString());
+        QCOMPARE(f_->st.LektionNoteTextEN, QString());
+        QCOMPARE(f_->st.LektionLetzteAbfrage, TestHeute - 1);
     }
 
     void lernstatusLaeuftSchon() {
-        s_->VokabelAnzahl = 1;
-        mitWert(s_->Vokabeln[1], true, 1600);
-        s_->LernstatusLaeuft = true;
-        s_->LektionAbgefragtAm = Heute;
-        LernstatusBerechnen(*s_);
-        QCOMPARE(s_->LektionNoteFL, 0);
-        QCOMPARE(s_->LektionLetzteAbfrage, Heute);
-        QVERIFY(s_->LernstatusLaeuft);
+        f_->st.VokabelAnzahl = 1;
+        mitWert(f_->st.Vokabeln[1], true, 1600);
+        f_->st.LernstatusLaeuft = true;
+        f_->st.LektionAbgefragtAm = TestHeute;
+        LernstatusBerechnen(f_->st);
+        QCOMPARE(f_->st.LektionNoteFL, 0);
+        QCOMPARE(f_->st.LektionLetzteAbfrage, TestHeute);
+        QVERIFY(f_->st.LernstatusLaeuft);
     }
 
     void vokabelNote() {
-        s_->VokabelAnzahl = 2;
-        s_->AktuelleVokabel = 2;
-        mitWert(s_->Vokabeln[2], true, 300);
-        mitWert(s_->Vokabeln[2], false, 900);
-        VokabelNoteBerechnen(*s_);
-        QCOMPARE(s_->VokabelNoteFL, 5);
-        QCOMPARE(s_->VokabelNoteEN, 3);
-        QCOMPARE(s_->VokabelNoteTextFL, QStringLiteral("FL: E"));
-        QCOMPARE(s_->VokabelNoteTextEN, QStringLiteral("EN: C"));
-        QCOMPARE(s_->Vokabeln[2].Wert, 900);
+        f_->st.VokabelAnzahl = 2;
+        f_->st.AktuelleVokabel = 2;
+        mitWert(f_->st.Vokabeln[2], true, 300);
+        mitWert(f_->st.Vokabeln[2], false, 900);
+        VokabelNoteBerechnen(f_->st);
+        QCOMPARE(f_->st.VokabelNoteFL, 5);
+        QCOMPARE(f_->st.VokabelNoteEN, 3);
+        QCOMPARE(f_->st.VokabelNoteTextFL, QStringLiteral("FL: E"));
+        QCOMPARE(f_->st.VokabelNoteTextEN, QStringLiteral("EN: C"));
+        QCOMPARE(f_->st.Vokabeln[2].Wert, 900);
     }
 
     void vokabelNoteOhneWort_data() {
@@ -184,15 +177,15 @@ private slots:
     void vokabelNoteOhneWort() {
         QFETCH(int, anzahl);
         QFETCH(int, index);
-        s_->VokabelAnzahl = anzahl;
-        s_->AktuelleVokabel = index;
-        s_->VokabelNoteFL = 4;
-        s_->VokabelNoteTextEN = QStringLiteral("EN: D");
-        VokabelNoteBerechnen(*s_);
-        QCOMPARE(s_->VokabelNoteFL, 1);
-        QCOMPARE(s_->VokabelNoteEN, 1);
-        QCOMPARE(s_->VokabelNoteTextFL, QString());
-        QCOMPARE(s_->VokabelNoteTextEN, QString());
+        f_->st.VokabelAnzahl = anzahl;
+        f_->st.AktuelleVokabel = index;
+        f_->st.VokabelNoteFL = 4;
+        f_->st.VokabelNoteTextEN = QStringLiteral("EN: D");
+        VokabelNoteBerechnen(f_->st);
+        QCOMPARE(f_->st.VokabelNoteFL, 1);
+        QCOMPARE(f_->st.VokabelNoteEN, 1);
+        QCOMPARE(f_->st.VokabelNoteTextFL, QString());
+        QCOMPARE(f_->st.VokabelNoteTextEN, QString());
     }
 
     void noteAlsText_data() {
@@ -220,19 +213,19 @@ private slots:
         QFETCH(int, note);
         QFETCH(QString, sprache);
         QFETCH(QString, text);
-        s_->AppLanguage = sprache;
-        QCOMPARE(NoteAlsText(*s_, note), text);
+        f_->st.AppLanguage = sprache;
+        QCOMPARE(NoteAlsText(f_->st, note), text);
     }
 
     void tageSeit_data() {
         QTest::addColumn<double>("datum");
         QTest::addColumn<qint64>("tage");
         QTest::newRow("no date") << double(KeinDatum) << qint64(0);
-        QTest::newRow("today early") << Heute << qint64(0);
-        QTest::newRow("today later") << Heute + 0.9 << qint64(0);
-        QTest::newRow("yesterday 23:59") << Heute - 1 + 1439.0 / 1440.0 << qint64(1);
+        QTest::newRow("today early") << TestHeute << qint64(0);
+        QTest::newRow("today later") << TestHeute + 0.9 << qint64(0);
+        QTest::newRow("yesterday 23:59") << TestHeute - 1 + 1439.0 / 1440.0 << qint64(1);
         QTest::newRow("a year ago") << datumAus(QDate(2025, 12, 13)) << qint64(365);
-        QTest::newRow("tomorrow") << Heute + 1.2 << qint64(-1);
+        QTest::newRow("tomorrow") << TestHeute + 1.2 << qint64(-1);
     }
     void tageSeit() {
         QFETCH(double, datum);
@@ -278,8 +271,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnv> env_;
-    std::unique_ptr<AppState> s_;
+    std::optional<StichtagFixture> f_;
 };
 
 QTEST_GUILESS_MAIN(TestLernstatus)

@@ -1,15 +1,13 @@
 #include "base/zufall.h"
 #include "core/appstate.h"
 #include "core/lernwert.h"
-#include "testenv.h"
+#include "stichtag.h"
 
 #include <QTest>
 #include <limits>
+#include <optional>
 
 namespace {
-
-const QDateTime Jetzt_ = QDateTime(QDate(2026, 12, 13), QTime(8, 30));
-const double Heute = 46369; // 2026-12-13
 
 void slot(Vokabel& v, bool fl, int k, int ergebnis, Datum datum) {
     (fl ? v.ErgebnisseFL : v.ErgebnisseEN)[std::size_t(k)] = ergebnis;
@@ -23,39 +21,34 @@ class TestLernwert : public QObject {
 
 private slots:
     void init() {
-        env_ = std::make_unique<TestEnv>();
-        env_->setzeJetzt(Jetzt_);
-        s_ = std::make_unique<AppState>();
-        s_->VokabelAnzahl = 3;
+        f_.emplace();
+        f_->st.VokabelAnzahl = 3;
     }
-    void cleanup() {
-        s_.reset();
-        env_.reset();
-    }
+    void cleanup() { f_.reset(); }
 
     void altersfaktor_data() {
         QTest::addColumn<double>("datum");
         QTest::addColumn<int>("faktor");
-        QTest::newRow("today") << Heute << 10;
-        QTest::newRow("30 days") << Heute - 30 << 10;
-        QTest::newRow("31 days") << Heute - 31 << 9;
-        QTest::newRow("60 days") << Heute - 60 << 9;
-        QTest::newRow("61 days") << Heute - 61 << 7;
-        QTest::newRow("120 days") << Heute - 120 << 7;
-        QTest::newRow("121 days") << Heute - 121 << 5;
-        QTest::newRow("tomorrow") << Heute + 1 << 5;
-        QTest::newRow("time of day rounds to the nearest day") << Heute - 30.6 << 9;
-        QTest::newRow("noon rounds to the even day (31 days)") << Heute - 30.5 << 9;
-        QTest::newRow("noon rounds to the even day (29 days)") << Heute - 29.5 << 10;
+        QTest::newRow("today") << TestHeute << 10;
+        QTest::newRow("30 days") << TestHeute - 30 << 10;
+        QTest::newRow("31 days") << TestHeute - 31 << 9;
+        QTest::newRow("60 days") << TestHeute - 60 << 9;
+        QTest::newRow("61 days") << TestHeute - 61 << 7;
+        QTest::newRow("120 days") << TestHeute - 120 << 7;
+        QTest::newRow("121 days") << TestHeute - 121 << 5;
+        QTest::newRow("tomorrow") << TestHeute + 1 << 5;
+        QTest::newRow("time of day rounds to the nearest day") << TestHeute - 30.6 << 9;
+        QTest::newRow("noon rounds to the even day (31 days)") << TestHeute - 30.5 << 9;
+        QTest::newRow("noon rounds to the even day (29 days)") << TestHeute - 29.5 << 10;
     }
     void altersfaktor() {
         QFETCH(double, datum);
         QFETCH(int, faktor);
-        Vokabel& v = s_->Vokabeln[2];
+        Vokabel& v = f_->st.Vokabeln[2];
         slot(v, true, 0, 10, datum);
-        VokabelWissenBerechnen(*s_, 2, true);
+        VokabelWissenBerechnen(f_->st, 2, true);
         QCOMPARE(v.Wert, 6 * faktor * 10);
-        VokabelWissenBerechnen(*s_, 2, false);
+        VokabelWissenBerechnen(f_->st, 2, false);
         QCOMPARE(v.Wert, 0);
     }
 
@@ -66,27 +59,29 @@ private slots:
         const double k = KeinDatum;
         QTest::newRow("never asked") << QList<int>{0, 0, 0, 0, 0} << QList<double>{k, k, k, k, k} << 0;
         QTest::newRow("today, forty days ago, a wrong answer")
-            << QList<int>{10, 10, 0, 0, 0} << QList<double>{Heute, Heute - 40, Heute - 3, k, k} << 960;
+            << QList<int>{10, 10, 0, 0, 0} << QList<double>{TestHeute, TestHeute - 40, TestHeute - 3, k, k}
+            << 960;
         QTest::newRow("all right today")
-            << QList<int>{10, 10, 10, 10, 10} << QList<double>{Heute, Heute, Heute, Heute, Heute} << 1600;
+            << QList<int>{10, 10, 10, 10, 10}
+            << QList<double>{TestHeute, TestHeute, TestHeute, TestHeute, TestHeute} << 1600;
         QTest::newRow("a result without a date counts nothing")
-            << QList<int>{10, 10, 10, 0, 0} << QList<double>{k, Heute, k, k, k} << 400;
+            << QList<int>{10, 10, 10, 0, 0} << QList<double>{k, TestHeute, k, k, k} << 400;
         QTest::newRow("weights by slot")
-            << QList<int>{0, 0, 0, 0, 6} << QList<double>{k, k, k, k, Heute - 200} << 30;
+            << QList<int>{0, 0, 0, 0, 6} << QList<double>{k, k, k, k, TestHeute - 200} << 30;
         // A damaged file can hold any 32-bit result: the score must not wrap.
         QTest::newRow("damaged result")
-            << QList<int>{std::numeric_limits<qint32>::max(), 0, 0, 0, 0} << QList<double>{Heute, k, k, k, k}
-            << std::numeric_limits<qint32>::max();
+            << QList<int>{std::numeric_limits<qint32>::max(), 0, 0, 0, 0}
+            << QList<double>{TestHeute, k, k, k, k} << std::numeric_limits<qint32>::max();
     }
     void wissen() {
         QFETCH(QList<int>, ergebnisse);
         QFETCH(QList<double>, daten);
         QFETCH(int, wert);
-        Vokabel& v = s_->Vokabeln[1];
+        Vokabel& v = f_->st.Vokabeln[1];
         for (int k = 0; k < 5; ++k)
             slot(v, true, k, ergebnisse[k], daten[k]);
         v.Wert = 12345;
-        VokabelWissenBerechnen(*s_, 1, true);
+        VokabelWissenBerechnen(f_->st, 1, true);
         QCOMPARE(v.Wert, wert);
     }
 
@@ -111,12 +106,12 @@ private slots:
         QFETCH(int, vorher);
         QFETCH(double, zufall);
         QFETCH(int, wert);
-        env_->setzeZufall([zufall] { return zufall; });
-        Vokabel& v = s_->Vokabeln[3];
+        f_->env.setzeZufall([zufall] { return zufall; });
+        Vokabel& v = f_->st.Vokabeln[3];
         if (ergebnis >= 0)
-            slot(v, true, 0, ergebnis, Heute);
+            slot(v, true, 0, ergebnis, TestHeute);
         v.Wert = vorher;
-        VokabelPrioritaetBerechnen(*s_, 3, true);
+        VokabelPrioritaetBerechnen(f_->st, 3, true);
         QCOMPARE(v.Wert, wert);
     }
 
@@ -124,10 +119,10 @@ private slots:
         // 0 comes only from offset 0, every other value 1..50 from two offsets.
         QMap<int, int> haeufigkeit;
         for (int i = 0; i < 101; ++i) {
-            env_->setzeZufall([i] { return (i + 0.5) / 101.0; });
-            s_->Vokabeln[1].Wert = 0;
-            VokabelPrioritaetBerechnen(*s_, 1, false);
-            ++haeufigkeit[s_->Vokabeln[1].Wert];
+            f_->env.setzeZufall([i] { return (i + 0.5) / 101.0; });
+            f_->st.Vokabeln[1].Wert = 0;
+            VokabelPrioritaetBerechnen(f_->st, 1, false);
+            ++haeufigkeit[f_->st.Vokabeln[1].Wert];
         }
         QCOMPARE(haeufigkeit.size(), 51);
         QCOMPARE(haeufigkeit.value(0), 1);
@@ -136,41 +131,41 @@ private slots:
     }
 
     void ergebnisEintragenHaeltFuenf() {
-        s_->AktuelleVokabel = 2;
-        s_->AbfrageRichtung = false;
+        f_->st.AktuelleVokabel = 2;
+        f_->st.AbfrageRichtung = false;
         const QList<int> ergebnisse{10, 6, 0, 10, 6, 0};
         for (int e : ergebnisse)
-            AbfrageErgebnisEintragen(*s_, e);
-        const Vokabel& v = s_->Vokabeln[2];
+            AbfrageErgebnisEintragen(f_->st, e);
+        const Vokabel& v = f_->st.Vokabeln[2];
         QCOMPARE(v.ErgebnisseEN, (std::array<qint32, 5>{0, 6, 10, 0, 6}));
         for (Datum d : v.AbfragedatumEN)
-            QCOMPARE(d, Heute);
+            QCOMPARE(d, TestHeute);
         QCOMPARE(v.ErgebnisseFL, (std::array<qint32, 5>{}));
         QCOMPARE(v.AbfragedatumFL[0], KeinDatum);
         QCOMPARE(v.AnzahlAbfragen, 6);
-        QCOMPARE(s_->LektionAbgefragtAm, datumAus(Jetzt_));
+        QCOMPARE(f_->st.LektionAbgefragtAm, datumAus(TestJetzt));
     }
 
     void ergebnisEintragenSchiebtDaten() {
-        s_->AktuelleVokabel = 1;
-        s_->AbfrageRichtung = true;
-        Vokabel& v = s_->Vokabeln[1];
-        slot(v, true, 0, 10, Heute - 100);
-        slot(v, true, 4, 6, Heute - 300);
-        AbfrageErgebnisEintragen(*s_, 0);
+        f_->st.AktuelleVokabel = 1;
+        f_->st.AbfrageRichtung = true;
+        Vokabel& v = f_->st.Vokabeln[1];
+        slot(v, true, 0, 10, TestHeute - 100);
+        slot(v, true, 4, 6, TestHeute - 300);
+        AbfrageErgebnisEintragen(f_->st, 0);
         QCOMPARE(v.ErgebnisseFL, (std::array<qint32, 5>{0, 10, 0, 0, 0}));
         QCOMPARE(v.AbfragedatumFL,
-                 (std::array<Datum, 5>{Heute, Heute - 100, KeinDatum, KeinDatum, KeinDatum}));
+                 (std::array<Datum, 5>{TestHeute, TestHeute - 100, KeinDatum, KeinDatum, KeinDatum}));
     }
 
     void ergebnisEintragenMehrereLektionen() {
-        s_->MultiUnitAbfrage = true;
-        s_->AktuelleVokabel = 3;
-        s_->Vokabeln[3].LektionNr = 2;
-        AbfrageErgebnisEintragen(*s_, 10);
-        QCOMPARE(s_->LektionAbgefragtAm, KeinDatum);
-        QCOMPARE(s_->MultiLektionen[2].AbgefragtAm, datumAus(Jetzt_));
-        QCOMPARE(s_->MultiLektionen[1].AbgefragtAm, KeinDatum);
+        f_->st.MultiUnitAbfrage = true;
+        f_->st.AktuelleVokabel = 3;
+        f_->st.Vokabeln[3].LektionNr = 2;
+        AbfrageErgebnisEintragen(f_->st, 10);
+        QCOMPARE(f_->st.LektionAbgefragtAm, KeinDatum);
+        QCOMPARE(f_->st.MultiLektionen[2].AbgefragtAm, datumAus(TestJetzt));
+        QCOMPARE(f_->st.MultiLektionen[1].AbgefragtAm, KeinDatum);
     }
 
     void ergebnisEintragenOhneGueltigesWort_data() {
@@ -181,11 +176,11 @@ private slots:
     }
     void ergebnisEintragenOhneGueltigesWort() {
         QFETCH(int, index);
-        s_->AktuelleVokabel = index;
-        AbfrageErgebnisEintragen(*s_, 10);
+        f_->st.AktuelleVokabel = index;
+        AbfrageErgebnisEintragen(f_->st, 10);
         for (int i = 0; i <= 5; ++i)
-            QCOMPARE(s_->Vokabeln[std::size_t(i)].AnzahlAbfragen, 0);
-        QCOMPARE(s_->LektionAbgefragtAm, KeinDatum);
+            QCOMPARE(f_->st.Vokabeln[std::size_t(i)].AnzahlAbfragen, 0);
+        QCOMPARE(f_->st.LektionAbgefragtAm, KeinDatum);
     }
 
     void zufallszahl_data() {
@@ -205,7 +200,7 @@ private slots:
         QFETCH(int, high);
         QFETCH(double, zufall);
         QFETCH(int, zahl);
-        env_->setzeZufall([zufall] { return zufall; });
+        f_->env.setzeZufall([zufall] { return zufall; });
         QCOMPARE(Zufallszahl(low, high), long(zahl));
     }
 
@@ -221,8 +216,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnv> env_;
-    std::unique_ptr<AppState> s_;
+    std::optional<StichtagFixture> f_;
 };
 
 QTEST_GUILESS_MAIN(TestLernwert)

@@ -1,14 +1,14 @@
+#include "appfixture.h"
 #include "base/datumtext.h"
 #include "core/appstate.h"
 #include "core/dateischreiben.h"
 #include "core/protokolldatei.h"
 #include "dateihilfen.h"
-#include "scriptedui.h"
-#include "testenv.h"
 
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -26,28 +26,19 @@ QByteArray eintragV30(const QByteArray& richtig = "18", const QByteArray& abgefr
 class TestProtokolldatei : public QObject {
     Q_OBJECT
 
-    TestEnv* env_ = nullptr;
-    AppState* s_ = nullptr;
-    ScriptedUi* ui_ = nullptr;
+    std::optional<AppFixture> f_;
 
     void laden(const QByteArray& inhalt) {
-        dateiSchreiben(s_->ProtokollPfad, inhalt);
-        QCOMPARE(ProtokollLaden(*s_), 1);
+        dateiSchreiben(f_->st.ProtokollPfad, inhalt);
+        QCOMPARE(ProtokollLaden(f_->st), 1);
     }
 
 private slots:
     void init() {
-        env_ = new TestEnv;
-        s_ = new AppState;
-        ui_ = new ScriptedUi;
-        s_->setUi(ui_);
-        s_->ProtokollPfad = env_->pfad(QStringLiteral("Protocol.prk"));
+        f_.emplace();
+        f_->st.ProtokollPfad = f_->env.pfad(QStringLiteral("Protocol.prk"));
     }
-    void cleanup() {
-        delete s_;
-        delete ui_;
-        delete env_;
-    }
+    void cleanup() { f_.reset(); }
 
     void versionen_data() {
         QTest::addColumn<QByteArray>("inhalt");
@@ -73,10 +64,10 @@ private slots:
         QFETCH(QString, version);
         QFETCH(int, abfrageart);
         laden(inhalt);
-        QCOMPARE(s_->ProtokollVersion, version);
-        QCOMPARE(s_->ProtokollAnzahl, 1);
-        QCOMPARE(s_->ProtokollNeuerEintrag, 0);
-        const ProtokollEintrag& e = s_->ProtokollEintraege[1];
+        QCOMPARE(f_->st.ProtokollVersion, version);
+        QCOMPARE(f_->st.ProtokollAnzahl, 1);
+        QCOMPARE(f_->st.ProtokollNeuerEintrag, 0);
+        const ProtokollEintrag& e = f_->st.ProtokollEintraege[1];
         QCOMPARE(e.Benutzer, QStringLiteral("user"));
         QCOMPARE(e.Sprache, QStringLiteral("French"));
         QCOMPARE(e.Lektion, QStringLiteral("Lesson 1"));
@@ -88,12 +79,12 @@ private slots:
         QCOMPARE(e.Abgefragt, 20);
         QCOMPARE(e.Prozent, 90);
         QCOMPARE(e.ZeitProVokabel, QStringLiteral("21.6"));
-        QVERIFY(ui_->meldungen.isEmpty());
+        QVERIFY(f_->ui.meldungen.isEmpty());
 
-        QCOMPARE(ProtokollSpeichern(*s_), 1);
-        QCOMPARE(s_->ProtokollVersion, QStringLiteral("V 3.0"));
+        QCOMPARE(ProtokollSpeichern(f_->st), 1);
+        QCOMPARE(f_->st.ProtokollVersion, QStringLiteral("V 3.0"));
         const QByteArray kopfText = version == u"V 1.0" ? QByteArray("\"V 3.0\" \"\"\r\n") : kopf;
-        QCOMPARE(dateiLesen(s_->ProtokollPfad),
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad),
                  kopfText + eintragV30("18", "20", "00:07:12", QByteArray::number(abfrageart)));
     }
 
@@ -125,8 +116,8 @@ private slots:
         QFETCH(int, note);
         QFETCH(QString, zeit);
         laden(kopf + eintragV30(richtig, abgefragt, dauer, art));
-        QCOMPARE(s_->ProtokollAnzahl, 1);
-        const ProtokollEintrag& e = s_->ProtokollEintraege[1];
+        QCOMPARE(f_->st.ProtokollAnzahl, 1);
+        const ProtokollEintrag& e = f_->st.ProtokollEintraege[1];
         QCOMPARE(e.Prozent, prozent);
         QCOMPARE(e.Note, note);
         QCOMPARE(e.ZeitProVokabel, zeit);
@@ -150,38 +141,38 @@ private slots:
         QFETCH(QByteArray, inhalt);
         QFETCH(int, eintraege);
         laden(inhalt);
-        QCOMPARE(s_->ProtokollAnzahl, eintraege);
-        QVERIFY(ui_->meldungen.isEmpty());
-        QCOMPARE(ui_->beschaeftigtTiefe, 0);
+        QCOMPARE(f_->st.ProtokollAnzahl, eintraege);
+        QVERIFY(f_->ui.meldungen.isEmpty());
+        QCOMPARE(f_->ui.beschaeftigtTiefe, 0);
     }
 
     void fehlendeDatei() {
-        s_->ProtokollVersion = QStringLiteral("V 2.0");
-        s_->ProtokollKopf = QStringLiteral("old");
-        s_->ProtokollAnzahl = 5;
-        QCOMPARE(ProtokollLaden(*s_), 1);
-        QCOMPARE(s_->ProtokollAnzahl, 0);
-        QCOMPARE(s_->ProtokollVersion, QStringLiteral("V 2.0"));
-        QCOMPARE(s_->ProtokollKopf, QStringLiteral("old"));
-        QVERIFY(ui_->meldungen.isEmpty());
+        f_->st.ProtokollVersion = QStringLiteral("V 2.0");
+        f_->st.ProtokollKopf = QStringLiteral("old");
+        f_->st.ProtokollAnzahl = 5;
+        QCOMPARE(ProtokollLaden(f_->st), 1);
+        QCOMPARE(f_->st.ProtokollAnzahl, 0);
+        QCOMPARE(f_->st.ProtokollVersion, QStringLiteral("V 2.0"));
+        QCOMPARE(f_->st.ProtokollKopf, QStringLiteral("old"));
+        QVERIFY(f_->ui.meldungen.isEmpty());
     }
 
     void unbekannteVersion() {
         const QByteArray inhalt = "\"V 3.1\" \"\"\r\n" + eintragV30();
         laden(inhalt);
-        QCOMPARE(s_->ProtokollAnzahl, 0);
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QCOMPARE(ui_->letzterText(),
+        QCOMPARE(f_->st.ProtokollAnzahl, 0);
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral("The file version of the protocol is not supported by your "
                                 "application version.\r\nGet a new application version, please."));
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("File version is not supported"));
-        QCOMPARE(ui_->meldungen[0].stil, 16);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("File version is not supported"));
+        QCOMPARE(f_->ui.meldungen[0].stil, 16);
 
         // The entries that could not be read survive the next save beside the file.
-        ui_->meldungen.clear();
-        QCOMPARE(ProtokollSpeichern(*s_), 1);
-        QCOMPARE(dateiLesen(s_->ProtokollPfad + ".bak"), inhalt);
-        QCOMPARE(ui_->meldungen.size(), 1);
+        f_->ui.meldungen.clear();
+        QCOMPARE(ProtokollSpeichern(f_->st), 1);
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad + ".bak"), inhalt);
+        QCOMPARE(f_->ui.meldungen.size(), 1);
     }
 
     void eintragsgrenze_data() {
@@ -195,39 +186,39 @@ private slots:
         for (int i = 0; i < inDatei; ++i)
             inhalt += eintragV30(QByteArray::number(i % 20), "20");
         laden(inhalt);
-        QCOMPARE(s_->ProtokollAnzahl, 1000);
+        QCOMPARE(f_->st.ProtokollAnzahl, 1000);
         if (inDatei == 1000) {
-            QVERIFY(ui_->meldungen.isEmpty());
+            QVERIFY(f_->ui.meldungen.isEmpty());
             return;
         }
-        QCOMPARE(ui_->meldungen.size(), 1);
-        QCOMPARE(ui_->letzterText(),
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral("The protocol includes more than the allowed number of 1000 "
                                 "entries.\r\nBecause of that not all the entries could be loaded!"));
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Too much protocol entries!"));
-        ui_->meldungen.clear();
-        QCOMPARE(ProtokollSpeichern(*s_), 1);
-        QCOMPARE(dateiLesen(s_->ProtokollPfad + ".bak"), inhalt);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Too much protocol entries!"));
+        f_->ui.meldungen.clear();
+        QCOMPARE(ProtokollSpeichern(f_->st), 1);
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad + ".bak"), inhalt);
     }
 
     void leereTabelleSpeichern() {
         laden(kopf + eintragV30());
-        s_->ProtokollAnzahl = 0;
-        QCOMPARE(ProtokollSpeichern(*s_), 1);
-        QCOMPARE(dateiLesen(s_->ProtokollPfad), kopf);
+        f_->st.ProtokollAnzahl = 0;
+        QCOMPARE(ProtokollSpeichern(f_->st), 1);
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad), kopf);
     }
 
     void schreibgeschuetzt() {
         laden(kopf + eintragV30());
-        QFile::setPermissions(s_->ProtokollPfad, QFileDevice::ReadOwner);
-        s_->ProtokollAnzahl = 0;
-        QCOMPARE(ProtokollSpeichern(*s_), 0);
-        QCOMPARE(dateiLesen(s_->ProtokollPfad), kopf + eintragV30());
-        QCOMPARE(ui_->letzterText(),
+        QFile::setPermissions(f_->st.ProtokollPfad, QFileDevice::ReadOwner);
+        f_->st.ProtokollAnzahl = 0;
+        QCOMPARE(ProtokollSpeichern(f_->st), 0);
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad), kopf + eintragV30());
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral(
                      "The protocol is write-protected and because of that it couldn't have been saved."));
-        QCOMPARE(ui_->meldungen[0].stil, 48);
-        QCOMPARE(ui_->meldungen[0].titel, QStringLiteral("Save protocol"));
+        QCOMPARE(f_->ui.meldungen[0].stil, 48);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Save protocol"));
     }
 
     // The folder of the protocol is a file: the save fails; only a table with entries says so.
@@ -240,15 +231,15 @@ private slots:
     void speicherfehler() {
         QFETCH(int, eintraege);
         QFETCH(int, meldungen);
-        dateiSchreiben(env_->pfad(QStringLiteral("notafolder")), "x");
-        s_->ProtokollPfad = env_->pfad(QStringLiteral("notafolder/Protocol.prk"));
-        s_->ProtokollAnzahl = eintraege;
-        s_->ProtokollVersion = QStringLiteral("V 2.0");
-        QCOMPARE(ProtokollSpeichern(*s_), 0);
-        QCOMPARE(s_->ProtokollVersion, QStringLiteral("V 2.0"));
-        QCOMPARE(ui_->meldungen.size(), meldungen);
+        dateiSchreiben(f_->env.pfad(QStringLiteral("notafolder")), "x");
+        f_->st.ProtokollPfad = f_->env.pfad(QStringLiteral("notafolder/Protocol.prk"));
+        f_->st.ProtokollAnzahl = eintraege;
+        f_->st.ProtokollVersion = QStringLiteral("V 2.0");
+        QCOMPARE(ProtokollSpeichern(f_->st), 0);
+        QCOMPARE(f_->st.ProtokollVersion, QStringLiteral("V 2.0"));
+        QCOMPARE(f_->ui.meldungen.size(), meldungen);
         if (meldungen)
-            QCOMPARE(ui_->letzterText(), QStringLiteral("The protocol could not be saved!"));
+            QCOMPARE(f_->ui.letzterText(), QStringLiteral("The protocol could not be saved!"));
     }
 
     // A write that fails half-way leaves the old protocol; the file-size limit stands in for a full disk.
@@ -258,8 +249,8 @@ private slots:
             inhalt += eintragV30();
         laden(inhalt);
         for (int i = 6; i <= 1000; ++i)
-            s_->ProtokollEintraege[i] = s_->ProtokollEintraege[1];
-        s_->ProtokollAnzahl = 1000;
+            f_->st.ProtokollEintraege[i] = f_->st.ProtokollEintraege[1];
+        f_->st.ProtokollAnzahl = 1000;
 
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit alt{};
@@ -267,13 +258,13 @@ private slots:
         rlimit klein = alt;
         klein.rlim_cur = 16 * 1024;
         setrlimit(RLIMIT_FSIZE, &klein);
-        const int ergebnis = ProtokollSpeichern(*s_);
+        const int ergebnis = ProtokollSpeichern(f_->st);
         setrlimit(RLIMIT_FSIZE, &alt);
 
         QCOMPARE(ergebnis, 0);
-        QCOMPARE(dateiLesen(s_->ProtokollPfad), inhalt);
-        QCOMPARE(s_->ProtokollAnzahl, 1000);
-        QCOMPARE(ui_->letzterText(),
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad), inhalt);
+        QCOMPARE(f_->st.ProtokollAnzahl, 1000);
+        QCOMPARE(f_->ui.letzterText(),
                  QStringLiteral("The protocol ould not be saved! The dat carrier is full."));
     }
 

@@ -1,33 +1,24 @@
 #include "core/appstate.h"
 #include "core/lernwert.h"
 #include "quiz/abfragezustand.h"
-#include "testenv.h"
+#include "stichtag.h"
 
 #include <QTest>
+#include <optional>
 #include <random>
-
-namespace {
-
-const QDateTime Jetzt_ = QDateTime(QDate(2026, 12, 13), QTime(8, 30));
-const double Heute = 46369; // 2026-12-13
-
-} // namespace
 
 class TestAbfrageZustand : public QObject {
     Q_OBJECT
 
 private slots:
     void init() {
-        env_ = std::make_unique<TestEnv>();
-        env_->setzeJetzt(Jetzt_);
-        s_ = std::make_unique<AppState>();
-        z_ = std::make_unique<AbfrageZustand>(*s_);
+        f_.emplace();
+        z_ = std::make_unique<AbfrageZustand>(f_->st);
         z_->vorbereiten(false);
     }
     void cleanup() {
         z_.reset();
-        s_.reset();
-        env_.reset();
+        f_.reset();
     }
 
     void anzahlZiehungen_data() {
@@ -51,10 +42,10 @@ private slots:
         QCOMPARE(AbfrageZustand::anzahlZiehungen(n), ziehungen);
 
         // Each draw of a word that is not held back takes three random values: the word and two offsets.
-        s_->VokabelAnzahl = n;
-        s_->AbgefragteBedeutung = 1;
+        f_->st.VokabelAnzahl = n;
+        f_->st.AbgefragteBedeutung = 1;
         int aufrufe = 0;
-        env_->setzeZufall([&aufrufe] {
+        f_->env.setzeZufall([&aufrufe] {
             ++aufrufe;
             return 0.5;
         });
@@ -73,26 +64,26 @@ private slots:
     void zurueckhalten() {
         QFETCH(int, n);
         QFETCH(int, gesperrt);
-        s_->VokabelAnzahl = n;
-        s_->AbgefragteBedeutung = 3;
+        f_->st.VokabelAnzahl = n;
+        f_->st.AbgefragteBedeutung = 3;
         const int ergebnisse[] = {0, 6, 10};
         int sofortWieder = 0;   // the word just answered came again at once
         int erstNachSperre = 0; // the first word after the held-back ones came again
         for (unsigned quiz = 0; quiz < 60; ++quiz) {
             std::mt19937 gen(quiz);
             std::uniform_real_distribution<double> gleich(0.0, 1.0);
-            env_->setzeZufall([&] { return gleich(gen); });
+            f_->env.setzeZufall([&] { return gleich(gen); });
             z_->vorbereiten(false);
             for (int i = 1; i <= n; ++i)
-                s_->Vokabeln[std::size_t(i)] = Vokabel();
+                f_->st.Vokabeln[std::size_t(i)] = Vokabel();
             z_->naechsteVokabelWaehlen();
             for (int antwort = 0; antwort < 40; ++antwort) {
                 z_->sichereLetzteAbfragen();
-                AbfrageErgebnisEintragen(*s_, ergebnisse[gen() % 3]);
+                AbfrageErgebnisEintragen(f_->st, ergebnisse[gen() % 3]);
                 const auto letzte = z_->LetzteAbfragen;
                 const AbfrageZustand::Wahl wahl = z_->naechsteVokabelWaehlen();
                 QVERIFY(wahl.vokabel >= 1 && wahl.vokabel <= n);
-                QCOMPARE(s_->AktuelleVokabel, wahl.vokabel);
+                QCOMPARE(f_->st.AktuelleVokabel, wahl.vokabel);
                 for (int p = 0; p < gesperrt; ++p)
                     QVERIFY2(wahl.vokabel != letzte[std::size_t(p)],
                              qPrintable(QStringLiteral("quiz %1, answer %2").arg(quiz).arg(antwort)));
@@ -109,47 +100,47 @@ private slots:
 
     void zurueckgehalteneBehaltenIhrenWert() {
         // Every draw hits a held-back word: the highest word neither drawn nor held back is asked.
-        s_->VokabelAnzahl = 15;
-        s_->AbgefragteBedeutung = 1;
+        f_->st.VokabelAnzahl = 15;
+        f_->st.AbgefragteBedeutung = 1;
         z_->LetzteAbfragen = {15, 14, 13, 12, 11};
-        env_->setzeZufall([] { return 0.99; });
+        f_->env.setzeZufall([] { return 0.99; });
         QCOMPARE(z_->naechsteVokabelWaehlen().vokabel, 10);
-        QCOMPARE(s_->Vokabeln[15].Wert, 30000);
-        QCOMPARE(s_->Vokabeln[14].Wert, 29000);
-        QCOMPARE(s_->Vokabeln[11].Wert, 26000);
-        QCOMPARE(s_->Vokabeln[10].Wert, 3000);
+        QCOMPARE(f_->st.Vokabeln[15].Wert, 30000);
+        QCOMPARE(f_->st.Vokabeln[14].Wert, 29000);
+        QCOMPARE(f_->st.Vokabeln[11].Wert, 26000);
+        QCOMPARE(f_->st.Vokabeln[10].Wert, 3000);
     }
 
     void gehaltenerWertWieSpaeterPlatz() {
         // A word in two slots holds the value of the later slot.
-        s_->VokabelAnzahl = 15;
-        s_->AbgefragteBedeutung = 1;
+        f_->st.VokabelAnzahl = 15;
+        f_->st.AbgefragteBedeutung = 1;
         z_->LetzteAbfragen = {4, 7, 4, 0, 0};
-        env_->setzeZufall([] { return 0.99; }); // all draws on word 15
+        f_->env.setzeZufall([] { return 0.99; }); // all draws on word 15
         QCOMPARE(z_->naechsteVokabelWaehlen().vokabel, 15);
-        QCOMPARE(s_->Vokabeln[4].Wert, 28000);
-        QCOMPARE(s_->Vokabeln[7].Wert, 29000);
+        QCOMPARE(f_->st.Vokabeln[4].Wert, 28000);
+        QCOMPARE(f_->st.Vokabeln[7].Wert, 29000);
     }
 
     void gleichstandHoehererIndex() {
         // 4 words, 2 draws: words 2 and 4, both new, both with offset 0.
-        s_->VokabelAnzahl = 4;
-        s_->AbgefragteBedeutung = 1;
-        env_->setzeZufallFolge({0.3, 0.5, 0.5, 0.8, 0.5, 0.5});
+        f_->st.VokabelAnzahl = 4;
+        f_->st.AbgefragteBedeutung = 1;
+        f_->env.setzeZufallFolge({0.3, 0.5, 0.5, 0.8, 0.5, 0.5});
         QCOMPARE(z_->naechsteVokabelWaehlen().vokabel, 4);
-        QCOMPARE(s_->Vokabeln[2].Wert, 0);
-        QCOMPARE(s_->Vokabeln[4].Wert, 0);
-        QCOMPARE(s_->Vokabeln[1].Wert, 3000);
+        QCOMPARE(f_->st.Vokabeln[2].Wert, 0);
+        QCOMPARE(f_->st.Vokabeln[4].Wert, 0);
+        QCOMPARE(f_->st.Vokabeln[1].Wert, 3000);
     }
 
     void zweimalGezogen() {
         // Word 1 drawn twice: its second scoring replaces the first.
-        s_->VokabelAnzahl = 2;
-        s_->AbgefragteBedeutung = 1;
-        env_->setzeZufallFolge({0.0, 0.0, 0.0, 0.0, 0.5, 0.5});
+        f_->st.VokabelAnzahl = 2;
+        f_->st.AbgefragteBedeutung = 1;
+        f_->env.setzeZufallFolge({0.0, 0.0, 0.0, 0.0, 0.5, 0.5});
         QCOMPARE(z_->naechsteVokabelWaehlen().vokabel, 1);
-        QCOMPARE(s_->Vokabeln[1].Wert, 0);
-        QCOMPARE(s_->Vokabeln[2].Wert, 3000);
+        QCOMPARE(f_->st.Vokabeln[1].Wert, 0);
+        QCOMPARE(f_->st.Vokabeln[2].Wert, 3000);
     }
 
     void mischung_data() {
@@ -165,15 +156,15 @@ private slots:
         QFETCH(double, zufallAndere);
         QFETCH(double, zufallDiese);
         QFETCH(int, wert);
-        s_->VokabelAnzahl = 1;
-        s_->AbgefragteBedeutung = 2; // the meaning is the answer: EN is this direction
-        Vokabel& v = s_->Vokabeln[1];
+        f_->st.VokabelAnzahl = 1;
+        f_->st.AbgefragteBedeutung = 2; // the meaning is the answer: EN is this direction
+        Vokabel& v = f_->st.Vokabeln[1];
         v.ErgebnisseEN = {10, 10, 0, 0, 0};
-        v.AbfragedatumEN = {Heute, Heute - 40, Heute, KeinDatum, KeinDatum};
-        env_->setzeZufallFolge({0.0, zufallAndere, zufallDiese});
+        v.AbfragedatumEN = {TestHeute, TestHeute - 40, TestHeute, KeinDatum, KeinDatum};
+        f_->env.setzeZufallFolge({0.0, zufallAndere, zufallDiese});
         QCOMPARE(z_->naechsteVokabelWaehlen().vokabel, 1);
         QCOMPARE(v.Wert, wert);
-        QVERIFY(!s_->AbfrageRichtung);
+        QVERIFY(!f_->st.AbfrageRichtung);
     }
 
     void richtung_data() {
@@ -195,33 +186,33 @@ private slots:
         QFETCH(bool, vorher);
         QFETCH(bool, richtung);
         QFETCH(bool, gesetzt);
-        s_->VokabelAnzahl = 5;
-        s_->AbgefragteBedeutung = bedeutung;
-        s_->AbfrageRichtung = vorher;
-        env_->setzeZufall([zufall] { return zufall; });
+        f_->st.VokabelAnzahl = 5;
+        f_->st.AbgefragteBedeutung = bedeutung;
+        f_->st.AbfrageRichtung = vorher;
+        f_->env.setzeZufall([zufall] { return zufall; });
         QCOMPARE(z_->naechsteVokabelWaehlen().richtungGesetzt, gesetzt);
-        QCOMPARE(s_->AbfrageRichtung, richtung);
+        QCOMPARE(f_->st.AbfrageRichtung, richtung);
     }
 
     void leereTabelle() {
-        s_->AktuelleVokabel = 3;
+        f_->st.AktuelleVokabel = 3;
         z_->TipGenutzt = true;
         QCOMPARE(z_->naechsteVokabelWaehlen().vokabel, 0);
-        QCOMPARE(s_->AktuelleVokabel, 0);
+        QCOMPARE(f_->st.AktuelleVokabel, 0);
         QVERIFY(!z_->TipGenutzt);
         QCOMPARE(z_->loesung(), QString());
         QCOMPARE(z_->frage(), QString());
     }
 
     void frageUndLoesung() {
-        s_->VokabelAnzahl = 1;
-        s_->Vokabeln[1].Fremdwort = QStringLiteral("le chien");
-        s_->Vokabeln[1].Deutschwort = QStringLiteral("the dog");
-        s_->AbgefragteBedeutung = 1;
+        f_->st.VokabelAnzahl = 1;
+        f_->st.Vokabeln[1].Fremdwort = QStringLiteral("le chien");
+        f_->st.Vokabeln[1].Deutschwort = QStringLiteral("the dog");
+        f_->st.AbgefragteBedeutung = 1;
         z_->naechsteVokabelWaehlen();
         QCOMPARE(z_->loesung(), QStringLiteral("le chien"));
         QCOMPARE(z_->frage(), QStringLiteral("the dog"));
-        s_->AbgefragteBedeutung = 2;
+        f_->st.AbgefragteBedeutung = 2;
         z_->naechsteVokabelWaehlen();
         QCOMPARE(z_->loesung(), QStringLiteral("the dog"));
         QCOMPARE(z_->frage(), QStringLiteral("le chien"));
@@ -229,7 +220,7 @@ private slots:
 
     void letzteAbfragenSchieben() {
         for (int i = 1; i <= 6; ++i) {
-            s_->AktuelleVokabel = i;
+            f_->st.AktuelleVokabel = i;
             z_->sichereLetzteAbfragen();
         }
         QCOMPARE(z_->LetzteAbfragen, (std::array<qint32, 5>{6, 5, 4, 3, 2}));
@@ -267,16 +258,16 @@ private slots:
     }
 
     void anteilAbgefragt() {
-        s_->VokabelAnzahl = 8;
-        s_->AktuelleVokabel = 5;
+        f_->st.VokabelAnzahl = 8;
+        f_->st.AktuelleVokabel = 5;
         QCOMPARE(z_->alsAbgefragtMarkieren(), std::optional<int>(12)); // 12.5
         QCOMPARE(z_->alsAbgefragtMarkieren(), std::nullopt);
-        s_->AktuelleVokabel = 1;
+        f_->st.AktuelleVokabel = 1;
         z_->alsAbgefragtMarkieren();
-        s_->AktuelleVokabel = 8;
+        f_->st.AktuelleVokabel = 8;
         QCOMPARE(z_->alsAbgefragtMarkieren(), std::optional<int>(38)); // 37.5
         QCOMPARE(z_->AnzahlVerschiedeneAbgefragt, 3);
-        s_->AktuelleVokabel = 0;
+        f_->st.AktuelleVokabel = 0;
         QCOMPARE(z_->alsAbgefragtMarkieren(), std::nullopt);
     }
 
@@ -328,8 +319,8 @@ private slots:
     }
 
     void vorbereitenSetztZurueck() {
-        s_->VokabelAnzahl = 3;
-        s_->AktuelleVokabel = 2;
+        f_->st.VokabelAnzahl = 3;
+        f_->st.AktuelleVokabel = 2;
         z_->sichereLetzteAbfragen();
         z_->zaehleRichtig();
         z_->alsAbgefragtMarkieren();
@@ -357,8 +348,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TestEnv> env_;
-    std::unique_ptr<AppState> s_;
+    std::optional<StichtagFixture> f_;
     std::unique_ptr<AbfrageZustand> z_;
 };
 
