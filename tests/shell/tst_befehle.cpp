@@ -1,12 +1,7 @@
-#include "core/appstate.h"
 #include "core/einstellungstabelle.h"
-#include "datenordner.h"
-#include "scriptedui.h"
-#include "shell/fensteroeffner.h"
-#include "shell/frmvokabeltrainer.h"
+#include "hauptfenstertest.h"
 #include "shell/hauptbefehle.h"
 #include "shell/hauptmenue.h"
-#include "testenv.h"
 #include "widgets/desktop.h"
 #include "widgets/hilfe.h"
 #include "widgets/infofenster.h"
@@ -21,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <memory>
+#include <optional>
 
 // The commands of the main window: gates, the windows they open, menus, toolbar, bubble and context help.
 class TstBefehle : public QObject {
@@ -48,38 +43,24 @@ private slots:
 private:
     FrmVokabelTrainer& fenster();
 
-    std::unique_ptr<TestEnv> env_;
-    std::unique_ptr<Datenordner> daten_;
-    std::unique_ptr<AppState> app_;
-    ScriptedUi ui_;
+    std::optional<HauptfensterFixture> f_;
     QList<Fenster> geoeffnet_;
-    std::unique_ptr<FrmVokabelTrainer> fenster_;
 };
 
 void TstBefehle::init() {
-    env_ = std::make_unique<TestEnv>();
-    daten_ = std::make_unique<Datenordner>(env_->pfad(QStringLiteral("daten")));
-    app_ = std::make_unique<AppState>();
-    app_->BenutzerPfad = daten_->pfad();
-    app_->AppInfoDuration = 0;
-    ui_ = ScriptedUi();
     geoeffnet_.clear();
-    setzeFensterOeffner([this](Fenster f) {
+    f_.emplace([this](Fenster f) {
         geoeffnet_.append(f);
         return true;
     });
 }
 
 void TstBefehle::cleanup() {
-    fenster_.reset();
-    setzeFensterOeffner({});
+    f_.reset();
 }
 
 FrmVokabelTrainer& TstBefehle::fenster() {
-    if (!fenster_) {
-        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_, &ui_);
-    }
-    return *fenster_;
+    return f_->fenster();
 }
 
 void TstBefehle::menueleiste() {
@@ -168,12 +149,12 @@ void TstBefehle::ohneLektion() {
     QVERIFY(QMetaObject::invokeMethod(f.befehle(), befehl.toLatin1().constData()));
     QVERIFY(geoeffnet_.isEmpty());
     if (meldung.isEmpty()) {
-        QVERIFY(ui_.meldungen.isEmpty());
+        QVERIFY(f_->ui.meldungen.isEmpty());
     } else {
-        QCOMPARE(ui_.meldungen.size(), 1);
-        QCOMPARE(ui_.letzterText(), meldung);
-        QCOMPARE(ui_.meldungen.last().stil, 16);
-        QCOMPARE(ui_.meldungen.last().titel, QStringLiteral("Morvellanquist 2.6b"));
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(), meldung);
+        QCOMPARE(f_->ui.meldungen.last().stil, 16);
+        QCOMPARE(f_->ui.meldungen.last().titel, QStringLiteral("Morvellanquist 2.6b"));
     }
 }
 
@@ -206,20 +187,20 @@ void TstBefehle::mitLektion_data() {
 void TstBefehle::mitLektion() {
     QFETCH(QString, befehl);
     QFETCH(int, fenster);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
-    app_->EditorVonDisplay = true;
-    app_->SZEditorAufruf = true;
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
+    f_->app.EditorVonDisplay = true;
+    f_->app.SZEditorAufruf = true;
     FrmVokabelTrainer& f = this->fenster();
-    app_->EditorVonDisplay = true;
-    app_->SZEditorAufruf = true;
+    f_->app.EditorVonDisplay = true;
+    f_->app.SZEditorAufruf = true;
     QVERIFY(QMetaObject::invokeMethod(f.befehle(), befehl.toLatin1().constData()));
     QCOMPARE(geoeffnet_, QList<Fenster>{Fenster(fenster)});
-    QVERIFY(ui_.meldungen.isEmpty());
+    QVERIFY(f_->ui.meldungen.isEmpty());
     if (Fenster(fenster) == Fenster::Editor)
-        QVERIFY(!app_->EditorVonDisplay);
+        QVERIFY(!f_->app.EditorVonDisplay);
     if (Fenster(fenster) == Fenster::SonderzeichenEditor) {
-        QVERIFY(!app_->SZEditorAufruf);
-        QCOMPARE(app_->SZAufruferForm, nullptr);
+        QVERIFY(!f_->app.SZEditorAufruf);
+        QCOMPARE(f_->app.SZAufruferForm, nullptr);
     }
 }
 
@@ -236,14 +217,14 @@ void TstBefehle::abfrageWeg() {
     QFETCH(int, einstellungenAnzeigen);
     QFETCH(bool, mchoice);
     QFETCH(int, fenster);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
     FrmVokabelTrainer& f = this->fenster();
-    app_->AbfrageEinstellungenAnzeigen = einstellungenAnzeigen;
-    app_->MChoiceAbfrage = mchoice;
-    app_->MultiUnitAbfrage = true;
+    f_->app.AbfrageEinstellungenAnzeigen = einstellungenAnzeigen;
+    f_->app.MChoiceAbfrage = mchoice;
+    f_->app.MultiUnitAbfrage = true;
     f.befehle()->Abfragen_Click();
     QCOMPARE(geoeffnet_, QList<Fenster>{Fenster(fenster)});
-    QVERIFY(!app_->MultiUnitAbfrage);
+    QVERIFY(!f_->app.MultiUnitAbfrage);
     // The menu item and the list's double click go only through an enabled quiz button.
     geoeffnet_.clear();
     f.abfrageBefehleAktivieren(false);
@@ -263,16 +244,16 @@ void TstBefehle::neueLektionOhneSprache() {
     QAction* neu = f.menues()->aktion(QStringLiteral("Neue_Lektion"));
     QVERIFY(neu->isEnabled());
     neu->trigger();
-    QCOMPARE(ui_.letzterText(), QStringLiteral("No language available!"));
-    QCOMPARE(ui_.meldungen.last().titel, QStringLiteral("New unit"));
-    QCOMPARE(ui_.meldungen.last().stil, 48);
+    QCOMPARE(f_->ui.letzterText(), QStringLiteral("No language available!"));
+    QCOMPARE(f_->ui.meldungen.last().titel, QStringLiteral("New unit"));
+    QCOMPARE(f_->ui.meldungen.last().stil, 48);
     f.menues()->freigeben(QStringLiteral("mnu_Lektion"));
     QVERIFY(!neu->isEnabled());
     QVERIFY(geoeffnet_.isEmpty());
 }
 
 void TstBefehle::toolbar() {
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 0);
     FrmVokabelTrainer& f = fenster();
     const QStringList tipps{"Quiz words", "Multi Unit Quiz", "", "Edit words",    "Show words",
                             "Play words", "Search words",    "", "Show protocol", "Settings"};
@@ -301,7 +282,7 @@ void TstBefehle::toolbar() {
 }
 
 void TstBefehle::kontexthilfe() {
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 3);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 3);
     FrmVokabelTrainer& f = fenster();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -337,7 +318,7 @@ void TstBefehle::kontexthilfe() {
 }
 
 void TstBefehle::blase() {
-    app_->AppInfoDuration = 20;
+    f_->app.AppInfoDuration = 20;
     FrmVokabelTrainer& f = fenster();
     auto* flaeche = f.findChild<QWidget*>(QStringLiteral("AppInfoArea"));
     auto* text = f.findChild<QLabel*>(QStringLiteral("AppInfoText"));
@@ -381,8 +362,8 @@ void TstBefehle::blaseDauer() {
     QFETCH(int, modus);
     QFETCH(bool, sichtbar);
     QFETCH(bool, timer);
-    app_->AppInfoDuration = dauer;
-    app_->StatusBarMode = modus;
+    f_->app.AppInfoDuration = dauer;
+    f_->app.StatusBarMode = modus;
     FrmVokabelTrainer& f = fenster();
     auto* flaeche = f.findChild<QWidget*>(QStringLiteral("AppInfoArea"));
     auto* uhr = f.findChild<QTimer*>(QStringLiteral("MainTimer"));
@@ -404,13 +385,13 @@ void TstBefehle::hilfeUndHomepage() {
         geoeffnet.append(u);
         return true;
     });
-    app_->HilfePfad = env_->pfad(QStringLiteral("Help.html"));
-    app_->HomepageURL = QStringLiteral("https://example.org/morv");
+    f_->app.HilfePfad = f_->env.pfad(QStringLiteral("Help.html"));
+    f_->app.HomepageURL = QStringLiteral("https://example.org/morv");
     FrmVokabelTrainer& f = fenster();
     f.befehle()->Help_Click();
-    QCOMPARE(ui_.letzterText(), QStringLiteral("No help file found!"));
+    QCOMPARE(f_->ui.letzterText(), QStringLiteral("No help file found!"));
     f.befehle()->Homepage_Click();
-    app_->HomepageURL = QStringLiteral("file:///etc/passwd");
+    f_->app.HomepageURL = QStringLiteral("file:///etc/passwd");
     f.befehle()->Homepage_Click();
     QCOMPARE(geoeffnet, QList<QUrl>{QUrl(QStringLiteral("https://example.org/morv"))});
     setzeHilfeOeffner({});
@@ -418,7 +399,7 @@ void TstBefehle::hilfeUndHomepage() {
 }
 
 void TstBefehle::beenden() {
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 1);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 1);
     int enden = 0;
     setzeProgrammEnde([&] { ++enden; });
     FrmVokabelTrainer& f = fenster();

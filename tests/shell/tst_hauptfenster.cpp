@@ -1,10 +1,5 @@
-#include "core/appstate.h"
-#include "datenordner.h"
-#include "scriptedui.h"
-#include "shell/fensteroeffner.h"
-#include "shell/frmvokabeltrainer.h"
+#include "hauptfenstertest.h"
 #include "shell/hauptmenue.h"
-#include "testenv.h"
 #include "widgets/masse.h"
 
 #include <QAction>
@@ -14,7 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <memory>
+#include <optional>
 
 // Listing, selection and enabling of the main window over a temporary data folder.
 class TstHauptfenster : public QObject {
@@ -40,33 +35,19 @@ private:
     FrmVokabelTrainer& fenster();
     QStringList eintraege(QComboBox* c) const;
 
-    std::unique_ptr<TestEnv> env_;
-    std::unique_ptr<Datenordner> daten_;
-    std::unique_ptr<AppState> app_;
-    ScriptedUi ui_;
-    std::unique_ptr<FrmVokabelTrainer> fenster_;
+    std::optional<HauptfensterFixture> f_;
 };
 
 void TstHauptfenster::init() {
-    env_ = std::make_unique<TestEnv>();
-    daten_ = std::make_unique<Datenordner>(env_->pfad(QStringLiteral("daten")));
-    app_ = std::make_unique<AppState>();
-    app_->BenutzerPfad = daten_->pfad();
-    app_->AppInfoDuration = 0;
-    ui_ = ScriptedUi();
-    setzeFensterOeffner([](Fenster) { return true; });
+    f_.emplace();
 }
 
 void TstHauptfenster::cleanup() {
-    fenster_.reset();
-    setzeFensterOeffner({});
+    f_.reset();
 }
 
 FrmVokabelTrainer& TstHauptfenster::fenster() {
-    if (!fenster_) {
-        fenster_ = std::make_unique<FrmVokabelTrainer>(*app_, &ui_);
-    }
-    return *fenster_;
+    return f_->fenster();
 }
 
 QStringList TstHauptfenster::eintraege(QComboBox* c) const {
@@ -94,33 +75,33 @@ void TstHauptfenster::leererOrdner() {
     QCOMPARE(f.findChild<QLabel*>(QStringLiteral("lblLektion"))->text(),
              QStringLiteral("No unit available."));
     QVERIFY(f.findChild<QLabel*>(QStringLiteral("lblSprache"))->isHidden());
-    QCOMPARE(app_->SprachePfad, QString());
-    QCOMPARE(app_->LektionPfad, QString());
-    QVERIFY(ui_.meldungen.isEmpty());
+    QCOMPARE(f_->app.SprachePfad, QString());
+    QCOMPARE(f_->app.LektionPfad, QString());
+    QVERIFY(f_->ui.meldungen.isEmpty());
 }
 
 void TstHauptfenster::listetUndWaehltGemerkteAus() {
-    daten_->lektion(QStringLiteral("English.spr"), QStringLiteral("a.lek"), 3);
-    daten_->lektion(QStringLiteral("English.spr"), QStringLiteral("B unit.lek"), 3);
-    daten_->lektion(QStringLiteral("English.spr"), QStringLiteral("c.lek"), 3);
-    daten_->sprache(QStringLiteral("English.spr/folder.lek"));
-    daten_->datei(QStringLiteral("English.spr/.hidden.lek"));
-    daten_->datei(QStringLiteral("English.spr/notes.txt"));
-    daten_->lektion(QStringLiteral(u"Fran\u00E7ais.spr"), QStringLiteral("x.lek"), 1);
-    daten_->lektion(QStringLiteral("a.b.spr"), QStringLiteral("x.lek"), 1);
-    daten_->datei(QStringLiteral("plain.spr"));
-    daten_->sprache(QStringLiteral(".hidden.spr"));
-    daten_->sprache(QStringLiteral("Upper.SPR"));
-    app_->LetzteSprache = QStringLiteral("english");
-    app_->LetzteLektion = QStringLiteral("b UNIT");
+    f_->daten.lektion(QStringLiteral("English.spr"), QStringLiteral("a.lek"), 3);
+    f_->daten.lektion(QStringLiteral("English.spr"), QStringLiteral("B unit.lek"), 3);
+    f_->daten.lektion(QStringLiteral("English.spr"), QStringLiteral("c.lek"), 3);
+    f_->daten.sprache(QStringLiteral("English.spr/folder.lek"));
+    f_->daten.datei(QStringLiteral("English.spr/.hidden.lek"));
+    f_->daten.datei(QStringLiteral("English.spr/notes.txt"));
+    f_->daten.lektion(QStringLiteral(u"Fran\u00E7ais.spr"), QStringLiteral("x.lek"), 1);
+    f_->daten.lektion(QStringLiteral("a.b.spr"), QStringLiteral("x.lek"), 1);
+    f_->daten.datei(QStringLiteral("plain.spr"));
+    f_->daten.sprache(QStringLiteral(".hidden.spr"));
+    f_->daten.sprache(QStringLiteral("Upper.SPR"));
+    f_->app.LetzteSprache = QStringLiteral("english");
+    f_->app.LetzteLektion = QStringLiteral("b UNIT");
 
     FrmVokabelTrainer& f = fenster();
     QCOMPARE(eintraege(f.sprachen()), (QStringList{"a.b", "English", u"Fran\u00E7ais"_qs}));
     QCOMPARE(f.sprachen()->currentText(), QStringLiteral("English"));
     QCOMPARE(eintraege(f.lektionen()), (QStringList{"a", "B unit", "c"}));
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("B unit"));
-    QCOMPARE(app_->SprachePfad, daten_->pfad() + QStringLiteral("/English.spr/"));
-    QCOMPARE(app_->LektionPfad, daten_->pfad() + QStringLiteral("/English.spr/B unit.lek"));
+    QCOMPARE(f_->app.SprachePfad, f_->daten.pfad() + QStringLiteral("/English.spr/"));
+    QCOMPARE(f_->app.LektionPfad, f_->daten.pfad() + QStringLiteral("/English.spr/B unit.lek"));
     QVERIFY(f.IstSpracheGewaehlt());
     QVERIFY(f.IstLektionGewaehlt());
     QVERIFY(f.sprachen()->isEnabled());
@@ -133,16 +114,16 @@ void TstHauptfenster::listetUndWaehltGemerkteAus() {
     // A language chosen by the user selects its last unit.
     f.sprachen()->setCurrentIndex(0);
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("x"));
-    QCOMPARE(app_->LektionPfad, daten_->pfad() + QStringLiteral("/a.b.spr/x.lek"));
-    QVERIFY(ui_.meldungen.isEmpty());
+    QCOMPARE(f_->app.LektionPfad, f_->daten.pfad() + QStringLiteral("/a.b.spr/x.lek"));
+    QVERIFY(f_->ui.meldungen.isEmpty());
 }
 
 void TstHauptfenster::gemerkteFehlt() {
-    daten_->lektion(QStringLiteral("Alpha.spr"), QStringLiteral("one.lek"), 0);
-    daten_->lektion(QStringLiteral("beta.spr"), QStringLiteral("one.lek"), 0);
-    daten_->lektion(QStringLiteral("beta.spr"), QStringLiteral("Two.lek"), 0);
-    app_->LetzteSprache = QStringLiteral("Gone");
-    app_->LetzteLektion = QStringLiteral("one");
+    f_->daten.lektion(QStringLiteral("Alpha.spr"), QStringLiteral("one.lek"), 0);
+    f_->daten.lektion(QStringLiteral("beta.spr"), QStringLiteral("one.lek"), 0);
+    f_->daten.lektion(QStringLiteral("beta.spr"), QStringLiteral("Two.lek"), 0);
+    f_->app.LetzteSprache = QStringLiteral("Gone");
+    f_->app.LetzteLektion = QStringLiteral("one");
     FrmVokabelTrainer& f = fenster();
     QCOMPARE(f.sprachen()->currentText(), QStringLiteral("beta"));
     // The unit is remembered although the language was not.
@@ -150,7 +131,7 @@ void TstHauptfenster::gemerkteFehlt() {
 }
 
 void TstHauptfenster::spracheOhneLektionen() {
-    daten_->sprache(QStringLiteral("Empty.spr"));
+    f_->daten.sprache(QStringLiteral("Empty.spr"));
     FrmVokabelTrainer& f = fenster();
     QCOMPARE(f.sprachen()->count(), 1);
     QVERIFY(f.sprachen()->isEnabled());
@@ -158,7 +139,7 @@ void TstHauptfenster::spracheOhneLektionen() {
     QCOMPARE(f.lektionen()->count(), 0);
     QVERIFY(!f.lektionen()->isEnabled());
     QVERIFY(!f.IstLektionGewaehlt());
-    QCOMPARE(app_->LektionPfad, QString());
+    QCOMPARE(f_->app.LektionPfad, QString());
     QCOMPARE(f.findChild<QLabel*>(QStringLiteral("lblLektion"))->text(),
              QStringLiteral("No unit available."));
     QVERIFY(!f.findChild<QPushButton*>(QStringLiteral("Vokabeln_Editieren"))->isEnabled());
@@ -166,8 +147,8 @@ void TstHauptfenster::spracheOhneLektionen() {
 
 void TstHauptfenster::blaettern() {
     for (const char* n : {"a.lek", "b.lek", "c.lek"})
-        daten_->lektion(QStringLiteral("L.spr"), QLatin1String(n), 1);
-    app_->LetzteLektion = QStringLiteral("a");
+        f_->daten.lektion(QStringLiteral("L.spr"), QLatin1String(n), 1);
+    f_->app.LetzteLektion = QStringLiteral("a");
     FrmVokabelTrainer& f = fenster();
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -177,53 +158,53 @@ void TstHauptfenster::blaettern() {
     f.lektionen()->setFocus();
     QTest::keyClick(f.lektionen(), Qt::Key_PageDown);
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("b"));
-    QCOMPARE(app_->LektionPfad, daten_->pfad() + QStringLiteral("/L.spr/b.lek"));
+    QCOMPARE(f_->app.LektionPfad, f_->daten.pfad() + QStringLiteral("/L.spr/b.lek"));
     QTest::keyClick(f.lektionen(), Qt::Key_PageDown);
     QTest::keyClick(f.lektionen(), Qt::Key_PageDown); // last: stays
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("c"));
     QTest::keyClick(&f, Qt::Key_PageUp);
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("b"));
-    QVERIFY(ui_.meldungen.isEmpty());
+    QVERIFY(f_->ui.meldungen.isEmpty());
 }
 
 void TstHauptfenster::geloeschteLektion() {
-    daten_->lektion(QStringLiteral("A.spr"), QStringLiteral("a1.lek"), 1);
-    daten_->lektion(QStringLiteral("B.spr"), QStringLiteral("b1.lek"), 1);
-    daten_->lektion(QStringLiteral("B.spr"), QStringLiteral("b2.lek"), 1);
-    app_->LetzteSprache = QStringLiteral("B");
-    app_->LetzteLektion = QStringLiteral("b2");
+    f_->daten.lektion(QStringLiteral("A.spr"), QStringLiteral("a1.lek"), 1);
+    f_->daten.lektion(QStringLiteral("B.spr"), QStringLiteral("b1.lek"), 1);
+    f_->daten.lektion(QStringLiteral("B.spr"), QStringLiteral("b2.lek"), 1);
+    f_->app.LetzteSprache = QStringLiteral("B");
+    f_->app.LetzteLektion = QStringLiteral("b2");
     FrmVokabelTrainer& f = fenster();
-    QVERIFY(daten_->entfernen(QStringLiteral("B.spr/b1.lek")));
+    QVERIFY(f_->daten.entfernen(QStringLiteral("B.spr/b1.lek")));
     f.lektionen()->setCurrentIndex(0); // b1, gone behind the program's back
-    QCOMPARE(ui_.meldungen.size(), 1);
-    QCOMPARE(ui_.meldungen.first().titel, QStringLiteral("Unit is not selectable"));
-    QCOMPARE(ui_.meldungen.first().stil, 16);
-    QCOMPARE(ui_.letzterText(),
+    QCOMPARE(f_->ui.meldungen.size(), 1);
+    QCOMPARE(f_->ui.meldungen.first().titel, QStringLiteral("Unit is not selectable"));
+    QCOMPARE(f_->ui.meldungen.first().stil, 16);
+    QCOMPARE(f_->ui.letzterText(),
              QStringLiteral("This unit can't be selected.\r\nIt is no more existing and has "
                             "probably been deleted, removed or renamed. Because of that all "
                             "languages and units will be actualized now."));
     QCOMPARE(f.sprachen()->currentText(), QStringLiteral("B"));
     QCOMPARE(eintraege(f.lektionen()), QStringList{"b2"});
-    QCOMPARE(app_->LektionPfad, daten_->pfad() + QStringLiteral("/B.spr/b2.lek"));
+    QCOMPARE(f_->app.LektionPfad, f_->daten.pfad() + QStringLiteral("/B.spr/b2.lek"));
     QVERIFY(f.IstLektionGewaehlt());
 }
 
 void TstHauptfenster::geloeschteSprache() {
-    daten_->lektion(QStringLiteral("A.spr"), QStringLiteral("a1.lek"), 1);
-    daten_->lektion(QStringLiteral("B.spr"), QStringLiteral("b1.lek"), 1);
-    daten_->lektion(QStringLiteral("C.spr"), QStringLiteral("c1.lek"), 1);
-    app_->LetzteSprache = QStringLiteral("B");
+    f_->daten.lektion(QStringLiteral("A.spr"), QStringLiteral("a1.lek"), 1);
+    f_->daten.lektion(QStringLiteral("B.spr"), QStringLiteral("b1.lek"), 1);
+    f_->daten.lektion(QStringLiteral("C.spr"), QStringLiteral("c1.lek"), 1);
+    f_->app.LetzteSprache = QStringLiteral("B");
     FrmVokabelTrainer& f = fenster();
-    QVERIFY(daten_->entfernen(QStringLiteral("A.spr")));
+    QVERIFY(f_->daten.entfernen(QStringLiteral("A.spr")));
     f.sprachen()->setCurrentIndex(0);
-    QVERIFY(ui_.meldungen.isEmpty()); // no message for a language
+    QVERIFY(f_->ui.meldungen.isEmpty()); // no message for a language
     QCOMPARE(eintraege(f.sprachen()), (QStringList{"B", "C"}));
     QCOMPARE(f.sprachen()->currentText(), QStringLiteral("C"));
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("c1"));
 
     // Every language gone: the window falls back to its empty state without looping.
-    QVERIFY(daten_->entfernen(QStringLiteral("B.spr")));
-    QVERIFY(daten_->entfernen(QStringLiteral("C.spr")));
+    QVERIFY(f_->daten.entfernen(QStringLiteral("B.spr")));
+    QVERIFY(f_->daten.entfernen(QStringLiteral("C.spr")));
     f.Aktualisiere_Sprachen(true, true);
     QCOMPARE(f.sprachen()->count(), 0);
     QVERIFY(!f.IstSpracheGewaehlt());
@@ -240,9 +221,9 @@ void TstHauptfenster::freigabeNachWortzahl_data() {
 void TstHauptfenster::freigabeNachWortzahl() {
     QFETCH(int, woerter);
     QFETCH(bool, quiz);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), woerter);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), woerter);
     FrmVokabelTrainer& f = fenster();
-    QCOMPARE(app_->VokabelAnzahl, woerter);
+    QCOMPARE(f_->app.VokabelAnzahl, woerter);
     QCOMPARE(f.findChild<QLabel*>(QStringLiteral("Vokabelanzahl"))->text(), QString::number(woerter));
     QCOMPARE(f.findChild<QPushButton*>(QStringLiteral("Abfragen"))->isEnabled(), quiz);
     QCOMPARE(f.menues()->toolbarKnopf(1)->isEnabled(), quiz);
@@ -259,17 +240,17 @@ void TstHauptfenster::freigabeNachWortzahl() {
 }
 
 void TstHauptfenster::aktualisieren() {
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("m.lek"), 1);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("z.lek"), 1);
-    app_->LetzteLektion = QStringLiteral("m");
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("m.lek"), 1);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("z.lek"), 1);
+    f_->app.LetzteLektion = QStringLiteral("m");
     FrmVokabelTrainer& f = fenster();
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("n.lek"), 4);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("m.lek"), 5); // changed outside
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("n.lek"), 4);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("m.lek"), 5); // changed outside
     f.menues()->aktion(QStringLiteral("mnu_LekAkt"))->trigger();
     QCOMPARE(eintraege(f.lektionen()), (QStringList{"m", "n", "z"}));
     QCOMPARE(f.lektionen()->currentText(), QStringLiteral("m"));
-    QCOMPARE(app_->VokabelAnzahl, 5); // reloaded from its file
-    daten_->lektion(QStringLiteral("K.spr"), QStringLiteral("k.lek"), 1);
+    QCOMPARE(f_->app.VokabelAnzahl, 5); // reloaded from its file
+    f_->daten.lektion(QStringLiteral("K.spr"), QStringLiteral("k.lek"), 1);
     f.menues()->aktion(QStringLiteral("mnu_SprAkt"))->trigger();
     QCOMPARE(eintraege(f.sprachen()), (QStringList{"K", "L"}));
     QCOMPARE(f.sprachen()->currentText(), QStringLiteral("L"));
@@ -280,18 +261,18 @@ void TstHauptfenster::statuszeile() {
     auto panel = [&] { return fenster().findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1")); };
     fenster();
     QCOMPARE(panel()->text(), QStringLiteral("No unit available."));
-    fenster_.reset();
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("empty.lek"), 0);
+    f_->fenster_.reset();
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("empty.lek"), 0);
     QCOMPARE(panel()->text(), QStringLiteral("The unit includes no words."));
-    fenster_.reset();
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("one.lek"), 1);
-    app_->LetzteLektion = QStringLiteral("one");
+    f_->fenster_.reset();
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("one.lek"), 1);
+    f_->app.LetzteLektion = QStringLiteral("one");
     QVERIFY(panel()->text().endsWith(QStringLiteral(" (1 word)")));
     QVERIFY(panel()->text().contains(QStringLiteral("  -  ")));
     QVERIFY(panel()->text().startsWith(QStringLiteral("FL: ")));
 
     // Mode 1 alternates every three ticks.
-    app_->StatusBarMode = 1;
+    f_->app.StatusBarMode = 1;
     const QString zeile = panel()->text();
     fenster().MainTimer_Timer();
     fenster().MainTimer_Timer();
@@ -304,11 +285,11 @@ void TstHauptfenster::statuszeile() {
 }
 
 void TstHauptfenster::lektionsstatus() {
-    env_->setzeJetzt(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("leer.lek"), 0);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("neu.lek"), 4);
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("heute.lek"), 4, "2026-03-10 09:30:00");
-    app_->LetzteLektion = QStringLiteral("leer");
+    f_->env.setzeJetzt(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("leer.lek"), 0);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("neu.lek"), 4);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("heute.lek"), 4, "2026-03-10 09:30:00");
+    f_->app.LetzteLektion = QStringLiteral("leer");
     FrmVokabelTrainer& f = fenster();
     auto* feld = f.findChild<QWidget*>(QStringLiteral("InfoArea"));
     auto* letzte = f.findChild<QLabel*>(QStringLiteral("lblLetzteAbfrage"));
@@ -325,9 +306,9 @@ void TstHauptfenster::lektionsstatus() {
     QCOMPARE(letzte->toolTip(), QStringLiteral("The unit wasn't quizzed yet"));
     QCOMPARE(feld->height(), letzte->y() + letzte->height());
     // Never asked: the lowest grade, dark red, one sixth of the bar.
-    QCOMPARE(app_->LektionNoteFL, 6);
+    QCOMPARE(f_->app.LektionNoteFL, 6);
     QCOMPARE(dnf->palette().color(QPalette::Window), QColor(128, 0, 0));
-    QCOMPARE(dnf->toolTip(), app_->LektionNoteTextFL);
+    QCOMPARE(dnf->toolTip(), f_->app.LektionNoteTextFL);
 
     f.lektionen()->setCurrentIndex(f.lektionen()->findText(QStringLiteral("heute")));
     QCOMPARE(letzte->text(), QLocale().toString(QDate(2026, 3, 10), QLocale::ShortFormat));
@@ -336,14 +317,14 @@ void TstHauptfenster::lektionsstatus() {
     // The unit caption moves up when there is no language caption.
     auto* lektion = f.findChild<QLabel*>(QStringLiteral("lblLektion"));
     const int mitSprache = lektion->y();
-    QVERIFY(daten_->entfernen(QStringLiteral("L.spr")));
+    QVERIFY(f_->daten.entfernen(QStringLiteral("L.spr")));
     f.Aktualisiere_Sprachen(true, true);
     QVERIFY(lektion->y() < mitSprache);
     QVERIFY(f.findChild<QLabel*>(QStringLiteral("lblSprache"))->isHidden());
 }
 
 void TstHauptfenster::anordnung() {
-    daten_->lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 1);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 1);
     FrmVokabelTrainer& f = fenster();
     f.resize(1200, 600);
     f.show();
@@ -363,9 +344,9 @@ void TstHauptfenster::anordnung() {
     f.resize(500, 600);
     auto* symbol = f.findChild<QLabel*>(QStringLiteral("imgIcon"));
     QTRY_VERIFY(!symbol->isHidden());
-    daten_->lektion(QStringLiteral("L.spr"),
-                    QStringLiteral("A very long unit name that runs far over the header icon.lek"), 1);
-    app_->LetzteLektion = QStringLiteral("A very long unit name that runs far over the header icon");
+    f_->daten.lektion(QStringLiteral("L.spr"),
+                      QStringLiteral("A very long unit name that runs far over the header icon.lek"), 1);
+    f_->app.LetzteLektion = QStringLiteral("A very long unit name that runs far over the header icon");
     f.Aktualisiere_Sprachen(true, true);
     QVERIFY(symbol->isHidden());
     f.lektionen()->setCurrentIndex(f.lektionen()->findText(QStringLiteral("u")));
