@@ -1,27 +1,10 @@
-#include "core/appstate.h"
-#include "scriptedui.h"
-#include "widgets/programmstart.h"
-#include "widgets/singleinstance.h"
+#include "zweiterstart.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QTest>
-#include <cstdio>
 
-// The test program starts itself as the other process: "--zweite <name>" runs a later start and prints what
-// it did, "--halten <name>" takes the lock and waits to be killed.
+// Besides "--zweite <name>", the test program started as "--halten <name>" takes the lock and waits to be
+// killed.
 namespace {
-
-int zweiteInstanz(const QString& name) {
-    ScriptedUi ui;
-    AppState st;
-    st.setUi(&ui);
-    SingleInstance instanz(name);
-    std::printf("%s\n", EinzigeInstanz(st, instanz) ? "weiter" : "ende");
-    for (const auto& m : ui.meldungen)
-        std::printf("%s|%d|%s\n", qPrintable(m.text), m.stil, qPrintable(m.titel));
-    return 0;
-}
 
 int sperreHalten(const QString& name) {
     SingleInstance instanz(name);
@@ -32,19 +15,6 @@ int sperreHalten(const QString& name) {
 
 QString eindeutigerName() {
     return QStringLiteral("MorvquilMutexTest%1").arg(QCoreApplication::applicationPid());
-}
-
-// Runs the other process while this one keeps answering on its event loop.
-QStringList andererProzess(const QString& modus, const QString& name) {
-    QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {modus, name});
-    if (!p.waitForStarted())
-        return {"not started"};
-    QElapsedTimer uhr;
-    uhr.start();
-    while (p.state() != QProcess::NotRunning && uhr.elapsed() < 20000)
-        QTest::qWait(20);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace
