@@ -49,8 +49,9 @@ QString Dezimaltrennzeichen() {
 }
 
 QString Tausendertrennzeichen() {
-    const QString tausend = QLocale().toString(1000);
-    return tausend.size() > 4 ? tausend.mid(1, tausend.size() - 4) : QString();
+    // Not read off a formatted 1000: some locales leave four digits ungrouped, yet group larger numbers.
+    const QLocale ort;
+    return ort.numberOptions().testFlag(QLocale::OmitGroupSeparator) ? QString() : ort.groupSeparator();
 }
 
 double Abschneiden(double x, int n) {

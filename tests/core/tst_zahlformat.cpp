@@ -54,6 +54,9 @@ private slots:
         QTest::newRow("German") << "de_DE"
                                 << ","
                                 << ".";
+        QTest::newRow("Spanish, four digits ungrouped") << "es_ES"
+                                                        << ","
+                                                        << ".";
     }
     void trennzeichen() {
         QFETCH(QString, gebiet);
@@ -105,6 +108,7 @@ private slots:
         QTest::newRow("bytes only") << "en_US" << qint64(1234567) << 2 << true << "1,234,567 Bytes";
         QTest::newRow("German decimals") << "de_DE" << qint64(1536) << 2 << false << "1,50 KB";
         QTest::newRow("German groups") << "de_DE" << qint64(1000) << 2 << false << "1.000 Bytes";
+        QTest::newRow("Spanish groups") << "es_ES" << qint64(1000) << 2 << false << "1.000 Bytes";
         QTest::newRow("three decimals") << "en_US" << qint64(1100) << 3 << false << "1.074 KB";
     }
     void dateigroesse() {
