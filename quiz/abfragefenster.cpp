@@ -226,10 +226,7 @@ void AbfrageFenster::aufbauen() {
     auto* anzahl = beschriftungLabel(InfoArea_, QStringLiteral("lblAnzahlAbfragen"), QStringLiteral("0"));
     anzahl->setToolTip(QStringLiteral("Present number or words"));
     anzahl->setAlignment(Qt::AlignCenter);
-    QFont gross = anzahl->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.3);
-    anzahl->setFont(gross);
+    fettVergroessern(anzahl, 1.3);
     textfarbeSetzen(anzahl, vbFarbe(QuizFarbe::AnzahlAbfragen));
     auto* ia = new QVBoxLayout(InfoArea_);
     ia->setContentsMargins(0, 0, 0, 6);

@@ -51,10 +51,7 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
     icon->setPixmap(SymbolBild(QStringLiteral("hinweis"), 32));
     auto* lblMessage = new QLabel(QStringLiteral("Wrong answer!"), this);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
-    QFont fett = lblMessage->font();
-    fett.setBold(true);
-    fett.setPointSizeF(fett.pointSizeF() * 1.2);
-    lblMessage->setFont(fett);
+    fettVergroessern(lblMessage, 1.2);
     icon->installEventFilter(this);
     lblMessage->installEventFilter(this);
 

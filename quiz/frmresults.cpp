@@ -58,10 +58,7 @@ void FrmResults::aufbauen() {
     imgLogo->setPixmap(SymbolBild(QStringLiteral("logo"), 48));
     auto* titel = new QLabel(QStringLiteral("Morvellanquist"), rand);
     titel->setObjectName(QStringLiteral("lblTitel"));
-    QFont gross = titel->font();
-    gross.setBold(true);
-    gross.setPointSizeF(gross.pointSizeF() * 1.4);
-    titel->setFont(gross);
+    fettVergroessern(titel, 1.4);
 
     auto* werte = new QGridLayout;
     werte->setHorizontalSpacing(16);
@@ -101,7 +98,7 @@ void FrmResults::aufbauen() {
         fz->setObjectName(QStringLiteral("FZ%1").arg(i));
         QFont f(st_.DefaultFont);
         f.setBold(true);
-        f.setPointSizeF(gross.pointSizeF());
+        f.setPointSizeF(titel->font().pointSizeF());
         fz->setFont(f);
         textfarbeSetzen(fz, vbFarbe(QuizFarbe::Falsch));
         QSizePolicy platz = fz->sizePolicy();

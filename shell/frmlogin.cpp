@@ -47,10 +47,7 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     auto* info = new QLabel(QStringLiteral("Welcome!"), kopf);
     info->setObjectName(QStringLiteral("lblInfo"));
     textfarbeSetzen(info, QColor(0, 0, 128));
-    QFont f = info->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    info->setFont(f);
+    fettVergroessern(info, 1.3);
     auto* kopfLayout = new QHBoxLayout(kopf);
     kopfLayout->addWidget(info, 1);
     kopfLayout->addWidget(icon);

@@ -33,10 +33,7 @@ FrmTip::FrmTip(QWidget* owner)
     bild->setAlignment(Qt::AlignTop);
     auto* kopf = new QLabel(QStringLiteral("Did you know..."), box);
     kopf->setObjectName(QStringLiteral("lblHeader"));
-    QFont f = kopf->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.4);
-    kopf->setFont(f);
+    fettVergroessern(kopf, 1.4);
     lblTipText_ = new QLabel(box);
     lblTipText_->setObjectName(QStringLiteral("lblTipText"));
     lblTipText_->setWordWrap(true);

@@ -82,3 +82,10 @@ void textfarbeSetzen(QWidget* w, const QColor& farbe) {
     p.setColor(QPalette::ButtonText, farbe);
     w->setPalette(p);
 }
+
+void fettVergroessern(QWidget* w, double faktor) {
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * faktor);
+    w->setFont(f);
+}

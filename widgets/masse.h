@@ -19,3 +19,6 @@ QColor vbFarbe(qint32 wert);
 // Background and text colours of a widget without a style sheet of its own.
 void hintergrundSetzen(QWidget* w, const QColor& farbe);
 void textfarbeSetzen(QWidget* w, const QColor& farbe);
+
+// A heading's text: bold and `faktor` times the widget's own size.
+void fettVergroessern(QWidget* w, double faktor);
