@@ -53,6 +53,8 @@ QColor vbFarbe(qint32 wert) {
             return p.color(QPalette::Base);
         case 0x08: // window text
             return p.color(QPalette::Text);
+        case 0x0C: // application workspace: a mid grey that stays readable on light boxes
+            return p.color(QPalette::Dark);
         case 0x0D: // highlight
             return p.color(QPalette::Highlight);
         case 0x0E:

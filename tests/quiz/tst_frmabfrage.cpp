@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+
 class TestFrmAbfrage : public QObject {
     Q_OBJECT
 
@@ -266,6 +268,9 @@ private slots:
         QVERIFY(!f.st.AbfrageHilfeAnzeigen);
         QCOMPARE(hilfe->text(), QStringLiteral("< Requuest help deactivated >"));
         QVERIFY(hilfe->font().bold());
+        const QPalette p = hilfe->palette();
+        QVERIFY2(std::abs(p.color(QPalette::Base).lightness() - p.color(QPalette::Text).lightness()) > 50,
+                 "the note must be readable on the help box");
         box->click();
         QCOMPARE(hilfe->text(), QStringLiteral(u"¬¬ go (¬¬¬¬)"));
     }
