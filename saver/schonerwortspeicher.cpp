@@ -10,18 +10,24 @@
 #include "saver/schonerwissen.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
 constexpr int FelderProWort = 24;
 
+// In the main program's order, so that the limits keep the languages and units its lists show first.
 QStringList NamenOhneEndung(const QString& ordner, const QString& endung, QDir::Filters art, int hoechstens) {
-    QStringList namen = QDir(ordner).entryList({QStringLiteral("*") + endung},
-                                               art | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::Name);
-    if (namen.size() > hoechstens)
-        namen.resize(hoechstens);
+    QStringList namen = QDir(ordner).entryList(
+        {QStringLiteral("*") + endung}, art | QDir::NoDotAndDotDot | QDir::CaseSensitive, QDir::NoSort);
     for (QString& n : namen)
         n.chop(endung.size());
+    std::sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    if (namen.size() > hoechstens)
+        namen.resize(hoechstens);
     return namen;
 }
 

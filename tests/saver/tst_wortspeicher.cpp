@@ -288,6 +288,10 @@ private slots:
         d.lektion(QStringLiteral("French"), QStringLiteral("b"), {EinfachesWort(QStringLiteral("fb"))});
         d.lektion(QStringLiteral("French"), QStringLiteral("a"), {EinfachesWort(QStringLiteral("fa"))});
         d.lektion(QStringLiteral("Dutch"), QStringLiteral("z"), {EinfachesWort(QStringLiteral("dz"))});
+        // Case does not decide the order, nor does the ending.
+        d.lektion(QStringLiteral("english"), QStringLiteral("Y"), {EinfachesWort(QStringLiteral("eY"))});
+        d.lektion(QStringLiteral("english"), QStringLiteral("x"), {EinfachesWort(QStringLiteral("ex"))});
+        d.lektion(QStringLiteral("english-b"), QStringLiteral("u"), {EinfachesWort(QStringLiteral("ebu"))});
         // Neither a folder without the ending, nor a unit file outside a language, nor another file kind
         // counts.
         d.lektion(QStringLiteral("Dutch"), QStringLiteral("y"), {EinfachesWort(QStringLiteral("dy"))});
@@ -295,7 +299,7 @@ private slots:
             QDir(d.wurzel()).rename(QStringLiteral("Dutch.spr/y.lek"), QStringLiteral("Dutch.spr/y.txt")));
         QVERIFY(QDir(d.wurzel()).mkpath(QStringLiteral("Other/x.lek")));
         QVERIFY(QDir(d.wurzel()).mkpath(QStringLiteral("Dutch.spr/folder.lek")));
-        QCOMPARE(Fremdwoerter(Geladen(d)), QStringList({"dz", "fa", "fb"}));
+        QCOMPARE(Fremdwoerter(Geladen(d)), QStringList({"dz", "ex", "eY", "ebu", "fa", "fb"}));
     }
 
     void hoechstens10000Woerter() {
