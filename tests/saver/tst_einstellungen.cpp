@@ -76,6 +76,12 @@ private slots:
         QTest::newRow("out of range kept")
             << Werte{{"Anzeigereihenfolge", "7"}, {"AnzeigeGeschwindigkeit", " 5 "}}
             << QList<int>{7, 5, 1, 1};
+        QTest::newRow("short number limits kept")
+            << Werte{{"Anzeigereihenfolge", "32767"}, {"AnzeigeGeschwindigkeit", "-32768"}}
+            << QList<int>{32767, -32768, 1, 1};
+        QTest::newRow("beyond a short number gives the defaults")
+            << Werte{{"Anzeigereihenfolge", "32768"}, {"AnzeigeGeschwindigkeit", "-40000"}}
+            << QList<int>{3, 1, 1, 1};
     }
     void laden() {
         QFETCH(Werte, gespeichert);
