@@ -124,7 +124,6 @@ FrmVokabelTrainer::FrmVokabelTrainer(AppState& app, UserInterface* meldungsziel)
     }
 
     app_.setUi(this); // the first unit load already reports to this window
-    app_.setUi(this); // the first unit load already reports to this window
     Form_Load();
 }
 

@@ -41,6 +41,9 @@ Lektionsstatusfeld::Lektionsstatusfeld(QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("InfoArea"));
     setFrameShape(QFrame::Box);
+    // A panel of its own: clicks on it never reach the work area, whose right-button release opens the
+    // popup menu.
+    setAttribute(Qt::WA_NoMousePropagation);
     lblVokabelAnzahlDes_ =
         ueberschrift(this, "lblVokabelAnzahlDes", QStringLiteral("Number of Words"), &InfoVokabelanzahl);
     lblLernstatusDes_ =

@@ -301,15 +301,21 @@ void TstBefehle::kontexthilfe() {
              QStringLiteral("Number of Words"));
     info->close();
 
-    // The popup menu opens when the right button is released over the work area or the header.
+    // The popup menu opens when the right button is released over the work area or the header, not over
+    // the unit status panel that lies on the work area.
     QMenu* popup = f.menues()->menue(QStringLiteral("PMen\u00FC"));
-    for (const char* ort : {"Arbeitsfl\u00E4che", "frmInfo", "lblLektion"}) {
+    for (auto [ort, oeffnet] :
+         {std::pair{"Arbeitsfl\u00E4che", true}, std::pair{"frmInfo", true}, std::pair{"lblLektion", true},
+          std::pair{"InfoArea", false}, std::pair{"Vokabelanzahl", false}}) {
         QWidget* w = f.findChild<QWidget*>(QString::fromUtf8(ort));
         QVERIFY2(w, ort);
         QTest::mousePress(w, Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(!popup->isVisible());
         QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(5, 5));
-        QTRY_VERIFY2(popup->isVisible(), ort);
+        if (oeffnet)
+            QTRY_VERIFY2(popup->isVisible(), ort);
+        else
+            QVERIFY2(!popup->isVisible(), ort);
         popup->close();
     }
     // A click on the unit line of the status bar opens the unit's properties.
