@@ -6,12 +6,9 @@
 #include "core/pfade.h"
 #include "widgets/singleinstance.h"
 
-#include <QGuiApplication>
-
 bool EinzigeInstanz(AppState& st, SingleInstance& instanz) {
     if (instanz.sichern())
         return true;
-    QGuiApplication::setApplicationDisplayName(AppState::AppName);
     if (!instanz.ersteNachVorne())
         st.ui().meldung(AppState::AppName + QStringLiteral(" is already running."), UserInterface::Critical,
                         AppState::AppName);
@@ -19,7 +16,7 @@ bool EinzigeInstanz(AppState& st, SingleInstance& instanz) {
 }
 
 bool Main(AppState& st, SingleInstance& instanz) {
-    QGuiApplication::setApplicationDisplayName(AppState::Titel);
+    // No application display name: the platform would add it to every window's own title.
     if (!EinzigeInstanz(st, instanz))
         return false;
     ProgrammPfadSetzen(st);

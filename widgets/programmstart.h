@@ -3,7 +3,7 @@
 class AppState;
 class SingleInstance;
 
-// The start of the program up to its first window: title, single instance, paths, definitions, settings,
+// The start of the program up to its first window: single instance, paths, definitions, settings,
 // weights and the previous start. False when this process must end now (another instance runs, or the
 // user declined to reset an unreachable user path); nothing has been saved then.
 bool Main(AppState& st, SingleInstance& instanz);

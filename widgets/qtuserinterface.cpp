@@ -1,6 +1,7 @@
 #include "widgets/qtuserinterface.h"
 
 #include "basegui/schriften.h"
+#include "core/appstate.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -88,7 +89,7 @@ QWidget* QtUserInterface::elternFenster() const {
 
 int QtUserInterface::meldung(const QString& text, int stil, const QString& titel) {
     QMessageBox box(elternFenster());
-    box.setWindowTitle(titel.isEmpty() ? QApplication::applicationDisplayName() : titel);
+    box.setWindowTitle(titel.isEmpty() ? AppState::Titel : titel);
     box.setTextFormat(Qt::PlainText); // words, names and paths must never render as markup
     box.setText(text);
     box.setIcon(symbol(stil));

@@ -1,4 +1,9 @@
+#include "core/appstate.h"
+#include "scriptedui.h"
+#include "testenv.h"
+#include "widgets/programmstart.h"
 #include "widgets/qtuserinterface.h"
+#include "widgets/singleinstance.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,6 +103,24 @@ private slots:
         QCOMPARE(d.titel, QString("Reset User Path?"));
         QCOMPARE(d.format, Qt::PlainText);
         QCOMPARE(d.symbol, QMessageBox::Critical);
+    }
+
+    // Window titles stay as each window sets them; a message without a title carries the program's.
+    void titelNachDemStart() {
+        TestEnv env;
+        ScriptedUi skript;
+        AppState st;
+        st.setUi(&skript);
+        SingleInstance instanz(
+            QStringLiteral("MorvquilMutexTitel%1").arg(QCoreApplication::applicationPid()));
+        QVERIFY(Main(st, instanz));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+        QtUserInterface ui;
+        Druecker d;
+        d.knopf = QMessageBox::Ok;
+        d.starten();
+        ui.meldung(QStringLiteral("x"), 64, QString());
+        QCOMPARE(d.titel, AppState::Titel);
     }
 
     void hilfeKnopfLaesstMeldungStehen() {
