@@ -8,11 +8,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -68,6 +70,9 @@ FrmTip::FrmTip(QWidget* owner)
     haupt->addLayout(unten);
     setFixedWidth(520);
     setFixedHeight(sizeHint().height());
+    // Centred on the screen, not over the owner.
+    if (const QScreen* schirm = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        move(schirm->availableGeometry().center() - rect().center());
 
     connect(weiter, &QPushButton::clicked, this, &FrmTip::NextTip);
     connect(vor, &QPushButton::clicked, this, &FrmTip::PrevTip);

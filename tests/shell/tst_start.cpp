@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -202,10 +203,19 @@ void TstStart::tipps() {
     dlg.close(); // the close box stores nothing more, the click did
     QCOMPARE(Einstellungsspeicher().lese(Einstellung::TipAnzeigen), 0);
 
+    // Opened from a window in a corner, it still stands in the middle of the screen.
     env_->setzeZufall([] { return 0.0; });
-    FrmTip zweiter(nullptr);
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    FrmTip zweiter(&owner);
     QCOMPARE(zweiter.currentTip(), 1);
     QVERIFY(!zweiter.findChild<QCheckBox*>(QStringLiteral("chkLoadTipsAtStartup"))->isChecked());
+    zweiter.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&zweiter));
+    const QPoint mitte = owner.screen()->availableGeometry().center();
+    // The frame the platform adds may shift it by its own width.
+    QVERIFY((zweiter.geometry().center() - mitte).manhattanLength() <= 8);
 }
 
 QTEST_MAIN(TstStart)
