@@ -55,7 +55,8 @@ private:
     SchonerEinstellungen einstellungen_;
     std::vector<SchonerVokabel> vokabeln_;
     bool vorschau_ = false;
-    bool mutterspracheZuerst_ = true;
+    // An order outside 1 to 3 keeps this direction from the first word on.
+    bool mutterspracheZuerst_ = false;
     qsizetype gewaehlt_ = -1;
     qint64 angezeigtZaehler_ = 0;
     Phasenfolge phasen_;

@@ -72,6 +72,7 @@ private slots:
         QTest::addColumn<bool>("anmerkungen");
         QTest::newRow("meaning first") << 1 << false << true;
         QTest::newRow("foreign first") << 2 << false << true;
+        QTest::newRow("another order: foreign first") << 7 << false << true;
         QTest::newRow("no annotations") << 1 << false << false;
         QTest::newRow("preview hides the annotation") << 1 << true << true;
     }
