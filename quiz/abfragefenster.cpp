@@ -261,8 +261,9 @@ void AbfrageFenster::AbfrageVorbereiten() {
     AbfrageUhrT_->start();
 
     const QString sprache = st_.ui().gewaehlteSprache();
-    const QString art = multipleChoice_ ? QStringLiteral("Multiple Choice Quiz [") : QStringLiteral("Quiz [");
     if (st_.MultiUnitAbfrage) {
+        const QString art =
+            multipleChoice_ ? QStringLiteral("Multiple Choice Quiz [") : QStringLiteral("Multi Unit Quiz [");
         setWindowTitle(art + sprache + QStringLiteral("; ") + QString::number(st_.VokabelAnzahl) +
                        QStringLiteral(" words]"));
         Label_->setText(QStringLiteral("Unit:"));
@@ -270,6 +271,8 @@ void AbfrageFenster::AbfrageVorbereiten() {
         lblHerkunftslektion_->show();
         lblProzentAbgefragt_->hide();
     } else {
+        const QString art =
+            multipleChoice_ ? QStringLiteral("Multiple Choice Quiz [") : QStringLiteral("Quiz [");
         setWindowTitle(art + sprache + QStringLiteral(" - ") + st_.ui().gewaehlteLektion() +
                        QStringLiteral("]"));
         Label_->setText(QStringLiteral("Quizzed by now:"));

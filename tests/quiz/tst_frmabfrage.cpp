@@ -1,5 +1,6 @@
 #include "quiz/frmabfrage.h"
 #include "quiz/frmcorrect.h"
+#include "quiz/frmmcabfrage.h"
 #include "quiz/klartext.h"
 
 #include "quiztest.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <memory>
 
 class TestFrmAbfrage : public QObject {
     Q_OBJECT
@@ -72,7 +74,15 @@ private slots:
         QCOMPARE(KlartextTipp(QStringLiteral("plain word")), QStringLiteral("plain word"));
     }
 
+    void mehrereLektionen_data() {
+        QTest::addColumn<bool>("multipleChoice");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("typed") << false << "Multi Unit Quiz [French; 12 words]";
+        QTest::newRow("multiple choice") << true << "Multiple Choice Quiz [French; 12 words]";
+    }
     void mehrereLektionen() {
+        QFETCH(bool, multipleChoice);
+        QFETCH(QString, titel);
         QuizFixture f(12);
         f.st.MultiUnitAbfrage = true;
         f.st.MultiLektionenAnzahl = 2;
@@ -80,8 +90,13 @@ private slots:
         f.st.MultiLektionen[2].Name = QStringLiteral("Second");
         for (int i = 1; i <= 12; ++i)
             f.st.Vokabeln[std::size_t(i)].LektionNr = i <= 6 ? 1 : 2;
-        FrmAbfrage w(f.st);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Quiz [French; 12 words]"));
+        std::unique_ptr<AbfrageFenster> fenster;
+        if (multipleChoice)
+            fenster = std::make_unique<FrmMCAbfrage>(f.st);
+        else
+            fenster = std::make_unique<FrmAbfrage>(f.st);
+        AbfrageFenster& w = *fenster;
+        QCOMPARE(w.windowTitle(), titel);
         QCOMPARE(text(w, "Label"), QStringLiteral("Unit:"));
         QCOMPARE(text(w, "lblHerkunftslektion"),
                  f.st.AktuelleVokabel <= 6 ? QStringLiteral("First") : QStringLiteral("Second"));
