@@ -5,6 +5,7 @@
 #include "widgets/masse.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -43,7 +44,9 @@ bool EmailSenden(const QString& adresse) {
 }
 
 QString OrdnerAuswahlDialog(const QString& titel) {
-    return QFileDialog::getExistingDirectory(nullptr, titel, QString(), QFileDialog::ShowDirsOnly);
+    // Owned by the window that asks, so that it stays in front of it.
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, QString(),
+                                             QFileDialog::ShowDirsOnly);
 }
 
 void ComboHoeheSetzen(QComboBox* liste, int hoehe) {

@@ -2,14 +2,18 @@
 #include "scriptedui.h"
 #include "testenv.h"
 #include "widgets/audio.h"
+#include "widgets/desktop.h"
 #include "widgets/fensterposition.h"
 #include "widgets/hilfe.h"
 #include "widgets/infofenster.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 // Info popup, window positions and help: the small window helpers.
 class TstFenster : public QObject {
@@ -25,6 +29,7 @@ private slots:
     void positionZurueck();
     void hilfe();
     void musik();
+    void ordnerAuswahlGehoertZumFenster();
 
 private:
     TestEnv env_;
@@ -188,6 +193,23 @@ void TstFenster::musik() {
     StopMP3(MusikAlias);
     QVERIFY(!SpieltMP3(MusikAlias));
     StopMP3(MusikAlias); // not open: nothing
+}
+
+// The folder chooser belongs to the window that asks for it; cancelled, it answers "".
+void TstFenster::ordnerAuswahlGehoertZumFenster() {
+    QWidget fenster;
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+    QWidget* besitzer = nullptr;
+    QTimer::singleShot(0, [&] {
+        if (auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            besitzer = dlg->parentWidget();
+            dlg->reject();
+        }
+    });
+    QCOMPARE(OrdnerAuswahlDialog(QStringLiteral("Choose a folder")), QString());
+    QCOMPARE(besitzer, &fenster);
 }
 
 QTEST_MAIN(TstFenster)
