@@ -475,7 +475,7 @@ void FrmVokabelTrainer::Start() {
     InfoArea_->farbenSetzen();
     int n = 256;
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        n = std::min(256, int(std::lround(s->geometry().height() / 4.0)));
+        n = ListenHoehe(s->geometry().height());
     ComboHoeheSetzen(Sprachen_, n);
     ComboHoeheSetzen(Lektionen_, n);
     Form_Resize();

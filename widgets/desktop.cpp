@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
+#include "core/rundung.h"
 #include "widgets/masse.h"
 
 #include <QAbstractItemView>
@@ -55,6 +56,10 @@ void ComboHoeheSetzen(QComboBox* liste, int hoehe) {
     const int zeile = std::max(1, liste->view() ? liste->view()->sizeHintForRow(0) : 0);
     const int z = zeile > 1 ? zeile : liste->fontMetrics().height() + 4;
     liste->setMaxVisibleItems(std::max(1, hoehe / z));
+}
+
+int ListenHoehe(int bildschirmHoehe) {
+    return int(std::min<qint64>(256, QuotientGerade(bildschirmHoehe, 4)));
 }
 
 bool HintergrundfarbeSetzen(AppState& app, QWidget* parent, bool speichern) {

@@ -20,6 +20,9 @@ QString OrdnerAuswahlDialog(const QString& titel);
 // Gives a drop-down list an open list of about the given height in pixels.
 void ComboHoeheSetzen(QComboBox* liste, int hoehe);
 
+// Height in pixels of the main window's open lists: a quarter of the screen, at most 256.
+int ListenHoehe(int bildschirmHoehe);
+
 // Lets the user pick the background colour, starting from Hintergrundfarbe (speichern) or
 // HintergrundfarbeAlt. The choice goes to HintergrundfarbeAlt; with speichern also to Hintergrundfarbe, which
 // is stored at once. Answers whether a colour was chosen.

@@ -30,6 +30,8 @@ private slots:
     void hilfe();
     void musik();
     void ordnerAuswahlGehoertZumFenster();
+    void listenHoehe_data();
+    void listenHoehe();
 
 private:
     TestEnv env_;
@@ -210,6 +212,22 @@ void TstFenster::ordnerAuswahlGehoertZumFenster() {
     });
     QCOMPARE(OrdnerAuswahlDialog(QStringLiteral("Choose a folder")), QString());
     QCOMPARE(besitzer, &fenster);
+}
+
+void TstFenster::listenHoehe_data() {
+    QTest::addColumn<int>("bildschirm");
+    QTest::addColumn<int>("hoehe");
+    QTest::newRow("768") << 768 << 192;
+    QTest::newRow("1024") << 1024 << 256;
+    QTest::newRow("1200 capped") << 1200 << 256;
+    QTest::newRow("a half rounds to even") << 770 << 192;
+    QTest::newRow("a half rounds up to even") << 774 << 194;
+}
+
+void TstFenster::listenHoehe() {
+    QFETCH(int, bildschirm);
+    QFETCH(int, hoehe);
+    QCOMPARE(ListenHoehe(bildschirm), hoehe);
 }
 
 QTEST_MAIN(TstFenster)
