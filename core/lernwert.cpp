@@ -1,6 +1,5 @@
 #include "core/lernwert.h"
 
-#include "base/altersfaktor.h"
 #include "base/uhr.h"
 #include "base/zufall.h"
 #include "core/appstate.h"
@@ -17,6 +16,16 @@ bool indexGueltig(const AppState& s, int index) {
 }
 
 } // namespace
+
+int Altersfaktor(qint64 tage) {
+    if (tage >= 0 && tage <= 30)
+        return 10;
+    if (tage >= 31 && tage <= 60)
+        return 9;
+    if (tage >= 61 && tage <= 120)
+        return 7;
+    return 5;
+}
 
 qint64 Wissenswert(const Vokabel& vokabel, bool richtung, const std::array<qint32, 5>& gewichte,
                    qint64 heute) {

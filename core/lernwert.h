@@ -10,6 +10,9 @@ class AppState;
 // Values at or above this mark a word the quiz holds back; scoring leaves them as they are.
 inline constexpr qint32 ZurueckgehaltenAb = 26000;
 
+// Weight of an answer by its age in days: recent answers count more, dates in the future least.
+int Altersfaktor(qint64 tage);
+
 // Knowledge score of one direction (true: the foreign word is the answer), in 64 bits so that a
 // damaged result value cannot overflow; 0..1600 for results 0..10. heute is a whole day number.
 qint64 Wissenswert(const Vokabel& vokabel, bool richtung, const std::array<qint32, 5>& gewichte,

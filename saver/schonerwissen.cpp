@@ -1,12 +1,20 @@
 #include "saver/schonerwissen.h"
 
-#include "base/altersfaktor.h"
-
 #include <cmath>
 
 namespace {
 
 constexpr std::array<qint64, 5> Gewichte{6, 4, 3, 2, 1};
+
+qint64 Altersfaktor(qint64 tage) {
+    if (tage >= 0 && tage <= 30)
+        return 10;
+    if (tage >= 31 && tage <= 60)
+        return 9;
+    if (tage >= 61 && tage <= 120)
+        return 7;
+    return 5; // older, and dates in the future
+}
 
 } // namespace
 
