@@ -1,5 +1,7 @@
 #include "words/editorlogik.h"
 
+#include "base/recordschreiber.h"
+
 EditorLogik::Anzeige EditorLogik::anzeige(int aktuelle, int anzahl) const {
     Anzeige a;
     a.wortZeigen = !NeueVokabelModus && aktuelle > 0 && anzahl > 0 && aktuelle <= anzahl;
@@ -80,14 +82,7 @@ bool EditorLogik::beendetSpringen(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 QString EditorLogik::bereinigt(const QString& text) {
-    QString s = text;
-    for (QChar& c : s) {
-        if (c == u'"')
-            c = u'\'';
-        else if (c == u'\r' || c == u'\n' || c == u'\t')
-            c = u' ';
-    }
-    return s;
+    return FeldBereinigt(text);
 }
 
 bool EditorLogik::leer(const QString& text) {

@@ -1,8 +1,6 @@
 #include "shell/frmneuelektion.h"
 
-#include "core/appstate.h"
-#include "scriptedui.h"
-#include "testenv.h"
+#include "namensdialogtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,27 +14,12 @@ namespace {
 const QString lektionZeichen = QStringLiteral(
     "The unit couldn't be created! In a unit's name following chars may not occur:\\/:*?\"<>|");
 
-QStringList eintraege(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class TestNeueLektion : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestEnv env;
-        AppState app;
-        ScriptedUi ui;
-        Umgebung() {
-            app.setUi(&ui);
-            app.BenutzerPfad = env.pfad(QStringLiteral("user"));
-            QDir().mkpath(app.BenutzerPfad + QStringLiteral("/French.spr"));
-            QDir().mkpath(app.BenutzerPfad + QStringLiteral("/Spanish.spr"));
-        }
-        QString sprachOrdner() const { return app.BenutzerPfad + QStringLiteral("/Spanish.spr"); }
-    };
+    using Umgebung = NamensdialogUmgebung;
 
 private slots:
     void lektionAnlegen() {

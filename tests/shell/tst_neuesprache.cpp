@@ -1,8 +1,6 @@
 #include "shell/frmneuesprache.h"
 
-#include "core/appstate.h"
-#include "scriptedui.h"
-#include "testenv.h"
+#include "namensdialogtest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,27 +16,12 @@ const QString spracheZeichen = QStringLiteral(
 const QString spracheVorhanden =
     QStringLiteral("An other language or directory with this name is existing by now. Choose an other name!");
 
-QStringList eintraege(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 class TestNeueSprache : public QObject {
     Q_OBJECT
 
-    struct Umgebung {
-        TestEnv env;
-        AppState app;
-        ScriptedUi ui;
-        Umgebung() {
-            app.setUi(&ui);
-            app.BenutzerPfad = env.pfad(QStringLiteral("user"));
-            QDir().mkpath(app.BenutzerPfad + QStringLiteral("/French.spr"));
-            QDir().mkpath(app.BenutzerPfad + QStringLiteral("/Spanish.spr"));
-        }
-        QString sprachOrdner() const { return app.BenutzerPfad + QStringLiteral("/Spanish.spr"); }
-    };
+    using Umgebung = NamensdialogUmgebung;
 
 private slots:
     void spracheAnlegen() {
