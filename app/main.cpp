@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     AppState st;
     QtUserInterface ui;
-    ui.setHilfeAufruf([&st] { HilfeInhaltZeigen(st); });
+    ui.setHilfeAufruf([&st](int thema) { HilfeThemaZeigen(st, thema); });
     st.setUi(&ui);
 
     SingleInstance instanz; // held until the process ends

@@ -17,6 +17,7 @@ namespace {
 
 const QString speichernTitel = QStringLiteral("Save unit");
 const QString zuruecksetzenTitel = QStringLiteral("Reset unit");
+constexpr int zuruecksetzenHilfe = 20; // the help topic on resetting a unit
 
 void befehleNachAnzahl(AppState& s) {
     s.ui().abfrageBefehleAktivieren(s.VokabelAnzahl >= 3);
@@ -198,15 +199,16 @@ void LektionZuruecksetzen(AppState& s) {
     }
     const int hilfe = Existiert(s.HilfePfad) ? UserInterface::HelpButton : 0;
     if (IstSchreibgeschuetzt(s.LektionPfad)) {
-        ui.meldung(QStringLiteral("The unit is write-protected and therefore it can't be reset."),
-                   UserInterface::Critical + hilfe, zuruecksetzenTitel);
+        ui.meldungMitHilfe(QStringLiteral("The unit is write-protected and therefore it can't be reset."),
+                           UserInterface::Critical + hilfe, zuruecksetzenTitel, zuruecksetzenHilfe);
         return;
     }
     const int antwort =
-        ui.meldung(QStringLiteral("Should unit '") + lektion +
-                       QStringLiteral("' really be reset and according to that all the previous "
-                                      "files about the Learning Progress be deleted?"),
-                   UserInterface::Question + UserInterface::YesNo + hilfe, QStringLiteral("Reset Unit?"));
+        ui.meldungMitHilfe(QStringLiteral("Should unit '") + lektion +
+                               QStringLiteral("' really be reset and according to that all the previous "
+                                              "files about the Learning Progress be deleted?"),
+                           UserInterface::Question + UserInterface::YesNo + hilfe,
+                           QStringLiteral("Reset Unit?"), zuruecksetzenHilfe);
     if (antwort != UserInterface::Yes)
         return;
 

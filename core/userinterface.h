@@ -25,6 +25,11 @@ public:
 
     // Shows text under title with the style number's buttons and icon; answers the button pressed.
     virtual int meldung(const QString& text, int stil, const QString& titel) = 0;
+    // The same, with a Help button (stil + HelpButton) that opens the help at the given topic.
+    virtual int meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
+        (void)hilfeThema;
+        return meldung(text, stil, titel);
+    }
 
     // Hourglass on (nested calls count) or off.
     virtual void beschaeftigt(bool an) = 0;

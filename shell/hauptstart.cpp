@@ -11,7 +11,7 @@ Hauptstart::Hauptstart(AppState& st, SingleInstance& instanz)
     instanz.setNachVorne([this] { return nachVorne(); });
     auto* splash = new FrmSInfo(st_, [this]() -> QWidget* {
         haupt_ = std::make_unique<FrmVokabelTrainer>(st_);
-        haupt_->setHilfeAufruf([this] { HilfeInhaltZeigen(st_); });
+        haupt_->setHilfeAufruf([this](int thema) { HilfeThemaZeigen(st_, thema); });
         haupt_->show();
         return haupt_.get();
     });

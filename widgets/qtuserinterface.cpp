@@ -88,6 +88,10 @@ QWidget* QtUserInterface::elternFenster() const {
 }
 
 int QtUserInterface::meldung(const QString& text, int stil, const QString& titel) {
+    return meldungMitHilfe(text, stil, titel, 0);
+}
+
+int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
     QMessageBox box(elternFenster());
     box.setWindowTitle(titel.isEmpty() ? AppState::Titel : titel);
     box.setTextFormat(Qt::PlainText); // words, names and paths must never render as markup
@@ -110,7 +114,7 @@ int QtUserInterface::meldung(const QString& text, int stil, const QString& titel
             QApplication::restoreOverrideCursor();
         if (hilfe && box.clickedButton() == hilfe) {
             if (hilfeAufruf_)
-                hilfeAufruf_();
+                hilfeAufruf_(hilfeThema);
             continue;
         }
         break;

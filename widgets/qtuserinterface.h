@@ -15,6 +15,7 @@ public:
     QtUserInterface() = default;
 
     int meldung(const QString& text, int stil, const QString& titel) override;
+    int meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) override;
     void beschaeftigt(bool an) override;
     bool schriftartInstalliert(const QString& name) override;
     bool druckerVorhanden() override;
@@ -23,8 +24,15 @@ public:
     QString gewaehlteSprache() const override;
     QString gewaehlteLektion() const override;
 
-    // What the Help button of a message (style + 16384) opens; the box stays up afterwards.
-    void setHilfeAufruf(std::function<void()> aufruf) { hilfeAufruf_ = std::move(aufruf); }
+    // What the Help button of a message (style + 16384) opens, given the message's help topic (0: the
+    // contents); the box stays up afterwards.
+    void setHilfeAufruf(std::function<void(int thema)> aufruf) { hilfeAufruf_ = std::move(aufruf); }
+    void setHilfeAufruf(std::function<void()> aufruf) {
+        hilfeAufruf_ = [aufruf = std::move(aufruf)](int) {
+            if (aufruf)
+                aufruf();
+        };
+    }
 
     // Buttons, icon and default button of a style number, and the answer number of a pressed button.
     static QMessageBox::StandardButtons knoepfe(int stil);
@@ -37,6 +45,6 @@ protected:
     virtual QWidget* elternFenster() const;
 
 private:
-    std::function<void()> hilfeAufruf_;
+    std::function<void(int)> hilfeAufruf_;
     int beschaeftigtTiefe_ = 0;
 };

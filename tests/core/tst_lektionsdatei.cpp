@@ -480,10 +480,17 @@ private slots:
         QTest::addColumn<bool>("geschuetzt");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("stil");
-        QTest::newRow("no unit selected") << "" << true << false << "There is no unit selected." << 64;
-        QTest::newRow("file gone") << "unit" << false << false << "The unit doesn't exist anymore!" << 64;
+        QTest::addColumn<bool>("hilfe");
+        QTest::newRow("no unit selected")
+            << "" << true << false << "There is no unit selected." << 64 << true;
+        QTest::newRow("file gone") << "unit" << false << false << "The unit doesn't exist anymore!" << 64
+                                   << true;
         QTest::newRow("write-protected")
-            << "unit" << true << true << "The unit is write-protected and therefore it can't be reset." << 16;
+            << "unit" << true << true << "The unit is write-protected and therefore it can't be reset." << 16
+            << false;
+        QTest::newRow("write-protected, help file")
+            << "unit" << true << true << "The unit is write-protected and therefore it can't be reset."
+            << 16400 << true;
     }
     void zuruecksetzenVerweigert() {
         QFETCH(QString, lektion);
@@ -491,6 +498,11 @@ private slots:
         QFETCH(bool, geschuetzt);
         QFETCH(QString, text);
         QFETCH(int, stil);
+        QFETCH(bool, hilfe);
+        if (hilfe) {
+            f_->st.HilfePfad = f_->env.pfad(QStringLiteral("Help.html"));
+            dateiSchreiben(f_->st.HilfePfad, "help");
+        }
         laden(kopfV30 + wortZeile("4", "a", "b", "", "2004-05-01", "10"));
         const QByteArray vorher = dateiLesen(pfad());
         f_->ui.lektion = lektion;
@@ -503,6 +515,8 @@ private slots:
         QCOMPARE(f_->ui.letzterText(), text);
         QCOMPARE(f_->ui.meldungen[0].stil, stil);
         QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Reset unit"));
+        if (stil & UserInterface::HelpButton)
+            QCOMPARE(f_->ui.meldungen[0].hilfeThema, 20);
         QCOMPARE(f_->st.Vokabeln[1].AnzahlAbfragen, 4);
         if (dateiDa)
             QCOMPARE(dateiLesen(pfad()), vorher);
@@ -534,6 +548,8 @@ private slots:
             QStringLiteral("Should unit 'Lesson 1' really be reset and according to that all the previous "
                            "files about the Learning Progress be deleted?"));
         QCOMPARE(f_->ui.meldungen[0].stil, hilfe ? 16420 : 36);
+        if (hilfe)
+            QCOMPARE(f_->ui.meldungen[0].hilfeThema, 20);
         QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Reset Unit?"));
         if (antwort != UserInterface::Yes) {
             QCOMPARE(dateiLesen(pfad()), vorher);

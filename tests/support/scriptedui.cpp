@@ -1,7 +1,11 @@
 #include "scriptedui.h"
 
 int ScriptedUi::meldung(const QString& text, int stil, const QString& titel) {
-    meldungen.append({text, stil, titel});
+    return meldungMitHilfe(text, stil, titel, 0);
+}
+
+int ScriptedUi::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    meldungen.append({text, stil, titel, hilfeThema});
     if (!antworten.isEmpty())
         return antworten.takeFirst();
     switch (stil & 7) {

@@ -12,6 +12,7 @@ public:
         QString text;
         int stil = 0;
         QString titel;
+        int hilfeThema = 0;
     };
 
     QList<Meldung> meldungen;
@@ -27,6 +28,7 @@ public:
     QString lektion;
 
     int meldung(const QString& text, int stil, const QString& titel) override;
+    int meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) override;
     void beschaeftigt(bool an) override;
     bool schriftartInstalliert(const QString& name) override { return installierteSchriften.contains(name); }
     bool druckerVorhanden() override { return drucker; }

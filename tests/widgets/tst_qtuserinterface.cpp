@@ -125,13 +125,13 @@ private slots:
 
     void hilfeKnopfLaesstMeldungStehen() {
         QtUserInterface ui;
-        int hilfeAufrufe = 0;
-        ui.setHilfeAufruf([&] { ++hilfeAufrufe; });
+        QList<int> themen;
+        ui.setHilfeAufruf([&](int thema) { themen << thema; });
         Druecker d;
         d.folge = {QMessageBox::Help, QMessageBox::Ok};
         d.starten();
-        QCOMPARE(ui.meldung("x", 48 + 16384, "Error"), int(UserInterface::Ok));
-        QCOMPARE(hilfeAufrufe, 1);
+        QCOMPARE(ui.meldungMitHilfe("x", 48 + 16384, "Error", 20), int(UserInterface::Ok));
+        QCOMPARE(themen, QList<int>{20});
         QCOMPARE(d.gesehen, 2);
     }
 
