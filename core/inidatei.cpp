@@ -1,8 +1,9 @@
 #include "core/inidatei.h"
 
+#include "base/textkodierung.h"
+
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -22,11 +23,8 @@ std::optional<IniText> lesen(const QString& datei) {
         return ini;
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) // written by hand in a single-byte code page
-        text = QString::fromLatin1(bytes);
+    // A file edited on Windows is in its single-byte code page.
+    QString text = TextDekodieren(f.readAll());
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     ini.crlf = text.contains(u"\r\n");

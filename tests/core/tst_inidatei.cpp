@@ -67,6 +67,8 @@ private slots:
                                     << "k" << QString::fromUtf8("çÇ");
         QTest::newRow("single-byte text") << QByteArray("[A]\nk=\xe7\xc7\n") << "A"
                                           << "k" << QString::fromUtf8("çÇ");
+        QTest::newRow("Windows single-byte text") << QByteArray("[A]\nk=\x9c\x8c\x80\n") << "A"
+                                                  << "k" << QString::fromUtf8("œŒ€");
         QTest::newRow("254 characters at most") << "[A]\nk=" + QByteArray(300, 'x') + "\n"
                                                 << "A"
                                                 << "k" << QString(254, 'x');
