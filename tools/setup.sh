@@ -12,6 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev libgl-dev
   libbenchmark-dev fonts-dejavu-core
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils libxcb1-dev
   poppler-utils
 )
