@@ -231,7 +231,7 @@ void Hauptbefehle::Tips_Click() {
 }
 
 void Hauptbefehle::Homepage_Click() {
-    WebseiteOeffnen(app_.HomepageURL);
+    WebseiteOeffnen(app_, app_.HomepageURL);
 }
 
 void Hauptbefehle::Info_Click() {

@@ -44,6 +44,26 @@ bool EmailSenden(const QString& adresse) {
     return oeffnen(QUrl(QStringLiteral("mailto:") + adresse.trimmed()));
 }
 
+namespace {
+
+bool oderMelden(AppState& app, bool geoeffnet, const QString& adresse) {
+    if (!geoeffnet && !adresse.trimmed().isEmpty())
+        app.ui().meldung(QStringLiteral("This address could not be opened on this computer:\n\n") +
+                             adresse.trimmed(),
+                         UserInterface::Exclamation, AppState::Titel);
+    return geoeffnet;
+}
+
+} // namespace
+
+bool WebseiteOeffnen(AppState& app, const QString& ziel) {
+    return oderMelden(app, WebseiteOeffnen(ziel), ziel);
+}
+
+bool EmailSenden(AppState& app, const QString& adresse) {
+    return oderMelden(app, EmailSenden(adresse), adresse);
+}
+
 QString OrdnerAuswahlDialog(const QString& titel) {
     // Owned by the window that asks, so that it stays in front of it.
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, QString(),

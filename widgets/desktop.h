@@ -10,9 +10,13 @@ class QWidget;
 
 // Opens a web address (http and https only) with the desktop's browser; false when nothing was opened.
 bool WebseiteOeffnen(const QString& ziel);
+// The same; when the desktop can't open it, a message shows the address, so the user can take it elsewhere.
+bool WebseiteOeffnen(AppState& app, const QString& ziel);
 
 // Opens a new mail to the address with the desktop's mail program.
 bool EmailSenden(const QString& adresse);
+// The same; when the desktop can't open it, a message shows the address.
+bool EmailSenden(AppState& app, const QString& adresse);
 
 // Lets the user choose a folder; "" when cancelled.
 QString OrdnerAuswahlDialog(const QString& titel);

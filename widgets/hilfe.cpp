@@ -2,14 +2,34 @@
 
 #include "base/dateitest.h"
 #include "core/appstate.h"
+#include "widgets/hilfefenster.h"
 
-#include <QDesktopServices>
+#include <QApplication>
+#include <QPointer>
 
 namespace {
 
 std::function<bool(const QUrl&)>& oeffner() {
     static std::function<bool(const QUrl&)> o;
     return o;
+}
+
+// The one help window. It belongs to the window that asked, so that a modal dialog does not block it; asked
+// from another window, it moves there.
+void imFensterZeigen(AppState& app, const QUrl& url) {
+    static QPointer<HilfeFenster> fenster;
+    QWidget* eltern = QApplication::activeModalWidget();
+    if (!eltern)
+        eltern = QApplication::activeWindow();
+    if (fenster && &fenster->app() != &app)
+        delete fenster.data();
+    if (fenster && eltern == fenster.data())
+        eltern = fenster->parentWidget();
+    if (!fenster)
+        fenster = new HilfeFenster(app, eltern);
+    else
+        fenster->besitzerSetzen(eltern);
+    fenster->zeigen(url);
 }
 
 void zeigen(AppState& app, int thema) {
@@ -24,7 +44,7 @@ void zeigen(AppState& app, int thema) {
     if (oeffner())
         oeffner()(url);
     else
-        QDesktopServices::openUrl(url); // a viewer that fails says so itself
+        imFensterZeigen(app, url);
 }
 
 } // namespace

@@ -397,9 +397,11 @@ void TstBefehle::hilfeUndHomepage() {
     f.befehle()->Help_Click();
     QCOMPARE(f_->ui.letzterText(), QStringLiteral("No help file found!"));
     f.befehle()->Homepage_Click();
+    QCOMPARE(f_->ui.meldungen.size(), 1);
     f_->app.HomepageURL = QStringLiteral("file:///etc/passwd");
-    f.befehle()->Homepage_Click();
+    f.befehle()->Homepage_Click(); // never opened; the user is told which address
     QCOMPARE(geoeffnet, QList<QUrl>{QUrl(QStringLiteral("https://example.org/morv"))});
+    QVERIFY(f_->ui.letzterText().endsWith(QStringLiteral("\nfile:///etc/passwd")));
     setzeHilfeOeffner({});
     setzeDesktopOeffner({});
 }

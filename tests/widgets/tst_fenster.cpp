@@ -5,9 +5,13 @@
 #include "widgets/desktop.h"
 #include "widgets/fensterposition.h"
 #include "widgets/hilfe.h"
+#include "widgets/hilfefenster.h"
 #include "widgets/infofenster.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -28,6 +32,10 @@ private slots:
     void positionErsterStart();
     void positionZurueck();
     void hilfe();
+    void hilfeOhneBrowser();
+    void hilfeAusDialog();
+    void linksOhneBrowser_data();
+    void linksOhneBrowser();
     void musik();
     void ordnerAuswahlGehoertZumFenster();
     void listenHoehe_data();
@@ -179,6 +187,115 @@ void TstFenster::hilfe() {
     QVERIFY(!geoeffnet.at(1).hasFragment());
     QCOMPARE(ui.meldungen.size(), 1);
     setzeHilfeOeffner({});
+}
+
+namespace {
+
+HilfeFenster* hilfeFenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
+            return h;
+    return nullptr;
+}
+
+// A desktop without a browser or mail program: nothing opens, and every address asked for is kept.
+struct OhneBrowser {
+    QList<QUrl> gefragt;
+    OhneBrowser() {
+        setzeDesktopOeffner([this](const QUrl& u) {
+            gefragt.append(u);
+            return false;
+        });
+    }
+    ~OhneBrowser() { setzeDesktopOeffner({}); }
+};
+
+QString hilfeDatei() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Help.html"); // the page the build ships
+}
+
+} // namespace
+
+// The shipped help page opens in the program's own window at the topic's anchor, with no browser asked.
+void TstFenster::hilfeOhneBrowser() {
+    OhneBrowser desktop;
+    AppState app;
+    ScriptedUi ui;
+    app.setUi(&ui);
+    app.HilfePfad = hilfeDatei();
+    QVERIFY(QFile::exists(app.HilfePfad));
+
+    HilfeThemaZeigen(app, 26);
+    HilfeFenster* h = hilfeFenster();
+    QVERIFY(h);
+    QTextBrowser* b = h->findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));
+    QCOMPARE(b->source().fragment(), QStringLiteral("26"));
+    QCOMPARE(b->source().adjusted(QUrl::RemoveFragment).toLocalFile(), app.HilfePfad);
+    QVERIFY(b->toPlainText().contains(QStringLiteral("Settings")));
+    QVERIFY(b->verticalScrollBar()->value() > 0); // scrolled down to the last topic
+
+    HilfeInhaltZeigen(app);
+    QCOMPARE(hilfeFenster(), h); // one help window
+    QVERIFY(!b->source().hasFragment());
+    QCOMPARE(b->verticalScrollBar()->value(), 0);
+
+    emit b->anchorClicked(QUrl(QStringLiteral("#5"))); // a link within the page
+    QCOMPARE(b->source().fragment(), QStringLiteral("5"));
+    QVERIFY(desktop.gefragt.isEmpty());
+    QVERIFY(ui.meldungen.isEmpty());
+    h->close();
+}
+
+// Asked from a modal dialog, the help window belongs to it, so the dialog does not block it.
+void TstFenster::hilfeAusDialog() {
+    AppState app;
+    ScriptedUi ui;
+    app.setUi(&ui);
+    app.HilfePfad = hilfeDatei();
+    QDialog dlg;
+    QWidget* besitzer = nullptr;
+    QTimer::singleShot(0, &dlg, [&] {
+        HilfeThemaZeigen(app, 5);
+        if (HilfeFenster* h = hilfeFenster())
+            besitzer = h->parentWidget();
+        dlg.reject();
+    });
+    dlg.exec();
+    QCOMPARE(besitzer, &dlg);
+    QVERIFY(!hilfeFenster()); // gone with its dialog
+}
+
+void TstFenster::linksOhneBrowser_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("web page") << "https://example.org/morv" << "https://example.org/morv";
+    QTest::newRow("mail") << "mailto:support@example.org" << "support@example.org";
+}
+
+// Web and mail links go to the desktop; when it has nothing to open them with, the address is shown.
+void TstFenster::linksOhneBrowser() {
+    QFETCH(QString, link);
+    QFETCH(QString, gezeigt);
+    OhneBrowser desktop;
+    AppState app;
+    ScriptedUi ui;
+    app.setUi(&ui);
+    app.HilfePfad = hilfeDatei();
+    HilfeInhaltZeigen(app);
+    HilfeFenster* h = hilfeFenster();
+    QVERIFY(h);
+    emit h->browser()->anchorClicked(QUrl(link));
+    QCOMPARE(desktop.gefragt, QList<QUrl>{QUrl(link)});
+    QCOMPARE(ui.meldungen.size(), 1);
+    QVERIFY(ui.letzterText().endsWith(QLatin1Char('\n') + gezeigt));
+    QCOMPARE(ui.meldungen.last().stil, int(UserInterface::Exclamation));
+    QVERIFY(!h->browser()->source().hasFragment()); // the help stays where it was
+    h->close();
+
+    // Where the desktop opens it, nothing is said.
+    setzeDesktopOeffner([](const QUrl&) { return true; });
+    QVERIFY(link.startsWith(u"mailto") ? EmailSenden(app, gezeigt) : WebseiteOeffnen(app, gezeigt));
+    QCOMPARE(ui.meldungen.size(), 1);
 }
 
 void TstFenster::musik() {

@@ -1,0 +1,81 @@
+#include "widgets/hilfefenster.h"
+
+#include "core/appstate.h"
+#include "widgets/desktop.h"
+#include "widgets/symbole.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , app_(app) {
+    setObjectName(QStringLiteral("frmHilfe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Morvellanquist Help"));
+    setWindowIcon(Symbol(QStringLiteral("hilfe")));
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("Hilfetext"));
+    // Links are followed here: a page of the help inside, anything else on the desktop.
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(browser_);
+    resize(640, 560);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HilfeFenster::linkGeklickt);
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void HilfeFenster::besitzerSetzen(QWidget* besitzer) {
+    if (besitzer == parentWidget())
+        return;
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    hide();
+    setParent(besitzer, windowFlags());
+    if (besitzer)
+        besitzer->installEventFilter(this);
+}
+
+bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
+    // The help of a dialog goes with it; a window it belongs to would not let it stay usable.
+    if (o == parentWidget() && e->type() == QEvent::Hide)
+        close();
+    return QWidget::eventFilter(o, e);
+}
+
+void HilfeFenster::zeigen(const QUrl& seite) {
+    if (!isVisible()) {
+        // Opened the first time beside its owner's middle, or in the screen's middle without one.
+        const QWidget* eltern = parentWidget();
+        const QRect rahmen = eltern ? eltern->frameGeometry()
+                                    : (QGuiApplication::primaryScreen()
+                                           ? QGuiApplication::primaryScreen()->availableGeometry()
+                                           : QRect(0, 0, width(), height()));
+        move(rahmen.center() - QPoint(width() / 2, height() / 2));
+        show();
+    }
+    browser_->setSource(seite);
+    const QString titel = browser_->documentTitle();
+    if (!titel.isEmpty())
+        setWindowTitle(titel);
+    raise();
+    activateWindow();
+}
+
+void HilfeFenster::linkGeklickt(const QUrl& ziel) {
+    const QUrl voll = browser_->source().resolved(ziel);
+    const QString schema = voll.scheme().toLower();
+    if (schema == u"http" || schema == u"https")
+        WebseiteOeffnen(app_, voll.toString());
+    else if (schema == u"mailto")
+        EmailSenden(app_, voll.path());
+    else if (voll.adjusted(QUrl::RemoveFragment) == browser_->source().adjusted(QUrl::RemoveFragment))
+        browser_->setSource(voll);
+    // Other targets (other files, other schemes) are not the help's to open.
+}

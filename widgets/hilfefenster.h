@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+class AppState;
+class QTextBrowser;
+
+// The program's own help window: the help page in a text browser, so that help needs nothing else
+// installed. Links within the page stay in it; web and mail links go to the desktop.
+class HilfeFenster : public QWidget {
+    Q_OBJECT
+public:
+    HilfeFenster(AppState& app, QWidget* parent);
+
+    // Shows the page at the address (its fragment is the anchor), in front of everything.
+    void zeigen(const QUrl& seite);
+    // Moves the window to another owner; it closes when its owner closes.
+    void besitzerSetzen(QWidget* besitzer);
+
+    QTextBrowser* browser() const { return browser_; }
+    AppState& app() const { return app_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void linkGeklickt(const QUrl& ziel);
+
+    AppState& app_;
+    QTextBrowser* browser_ = nullptr;
+};
