@@ -1,7 +1,7 @@
 #include "basegui/schriften.h"
 
 #include <QFontDatabase>
-#include <QPrinterInfo>
+#include <QStringList>
 
 bool SchriftartVorhanden(const QString& name, bool nurBildschirm) {
     Q_UNUSED(nurBildschirm)
@@ -11,5 +11,5 @@ bool SchriftartVorhanden(const QString& name, bool nurBildschirm) {
 }
 
 bool DruckerVorhanden() {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    return true; // the PDF destination is always there, with or without installed printers
 }

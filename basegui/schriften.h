@@ -6,5 +6,6 @@
 // printer half of the test answers from the same list.
 bool SchriftartVorhanden(const QString& name, bool nurBildschirm);
 
-// True when at least one printer is installed.
+// True when at least one printer is installed. Qt's print-to-PDF destination counts as one, so a machine
+// without a printer can still save a print as a file.
 bool DruckerVorhanden();

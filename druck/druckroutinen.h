@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class Druckblatt;
+
+// The routines every print of the program lays its pages out with. Positions in twips; a print column n
+// lies n widths of a blank (in the current font) right of the page's left margin.
+
+inline constexpr double DruckOben = 350;
+inline constexpr double DruckRandHochformat = 800;
+inline constexpr double DruckRandQuerformat = 350;
+
+// Top of a page: y 350, x the left margin.
+void DruckanfangHochformat(Druckblatt& d);
+void DruckanfangQuerformat(Druckblatt& d);
+
+// x := margin + n blanks; y stays.
+void DruckspalteHochformat(Druckblatt& d, qint32 n);
+void DruckspalteQuerformat(Druckblatt& d, qint32 n);
+
+// "Morvellanquist 2.6b - " and the copyright line, in size 9 at the foot of the page, from the left
+// margin; size 10 afterwards.
+QString Fusszeilentext();
+void DruckeFusszeile(Druckblatt& d, bool quer);
+
+// "Page - n -" on the footer's line, ending one text width short of the right edge; size 10 afterwards.
+// The position is the same in both orientations.
+QString Seitenzahltext(qint32 seite);
+void DruckeSeitenzahl(Druckblatt& d, qint32 seite, bool quer);
+
+// The text cut from its end, one character at a time, until it is no wider than n - 1 blanks; no ellipsis.
+QString DruckTextKuerzen(const Druckblatt& d, const QString& text, qint32 n);
+
+// The page is full for the next line when the position plus three times the line height would pass
+// the printable height (reaching it exactly still fits).
+bool SeiteVoll(const Druckblatt& d);
+
+// Ends the current page (footer and page number) and starts the next at its top, in the page's
+// orientation. The caller prints its own page head afterwards.
+void SeiteWechseln(Druckblatt& d);
+
+// The foot of the last page: footer and page number.
+void DruckBeenden(Druckblatt& d);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+class QAbstractItemModel;
+
+// A table's cells as text, for the clipboard: the rows and columns after the fixed ones (a grid's heading
+// rows and columns), cells joined by the column separator, rows by the row separator, none after the last
+// row. A table without such rows gives "".
+QString TabelleAlsText(const QAbstractItemModel& tabelle, const QString& spaltenTrenner,
+                       const QString& zeilenTrenner, int fixeZeilen = 0, int fixeSpalten = 0);

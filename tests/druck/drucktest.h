@@ -1,0 +1,82 @@
+#pragma once
+
+#include "druck/druckblatt.h"
+#include "druck/druckschrift.h"
+#include "druck/schriftmass.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QTest>
+#include <functional>
+
+// Helpers for the tests of every print: a font of round numbers, the paper sizes a print must fit, and the
+// text of a PDF file.
+
+// Every character is `groesse` * 10 twips wide (100 at size 10), every line `groesse` * 20 high.
+class FesteSchrift : public Schriftmass {
+public:
+    QString familie() const override { return QStringLiteral("Fest"); }
+    double breite(const QString& text, const DruckSchriftart& s) const override {
+        return double(text.size()) * s.groesse * 10;
+    }
+    double zeilenhoehe(const DruckSchriftart& s) const override { return s.groesse * 20.0; }
+};
+
+// The printable area of a paper size as Qt's own printer lays it out (PDF, default margins).
+inline DruckFlaeche PapierFlaeche(QPageSize::PageSizeId papier, bool quer) {
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageSize(QPageSize(papier));
+    p.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QRectF r = p.pageLayout().paintRect(QPageLayout::Point);
+    return DruckFlaeche{r.width() * 20, r.height() * 20};
+}
+
+// Lays a print out in Liberation Sans on A4 and on Letter and checks that every text starts inside the
+// printable width of the page. The layout should fill every column with text too long for it.
+inline void SpaltenImDruckbereich(bool quer, const std::function<void(Druckblatt&)>& layout) {
+    const Druckschrift schrift(QStringLiteral("Liberation Sans"));
+    for (const auto papier : {QPageSize::A4, QPageSize::Letter}) {
+        Druckblatt d(schrift, PapierFlaeche(papier, quer), quer);
+        layout(d);
+        const DruckDokument& dok = d.dokument();
+        for (const DruckSeite& seite : dok.seiten) {
+            for (const DruckText& t : seite.texte) {
+                if (t.x < 0 || t.x >= dok.flaeche.breite)
+                    QFAIL(qPrintable(QStringLiteral("'%1' starts at %2 twips, outside the %3 twips of %4")
+                                         .arg(t.text)
+                                         .arg(t.x)
+                                         .arg(dok.flaeche.breite)
+                                         .arg(QPageSize::name(papier))));
+            }
+        }
+    }
+}
+
+// The texts of a page, in print order, that equal the given text.
+inline QList<DruckText> TexteMit(const DruckSeite& seite, const QString& text) {
+    QList<DruckText> gefunden;
+    for (const DruckText& t : seite.texte)
+        if (t.text == text)
+            gefunden.append(t);
+    return gefunden;
+}
+
+// The texts of a page that start at the given height, in print order.
+inline QStringList Zeile(const DruckSeite& seite, double y) {
+    QStringList texte;
+    for (const DruckText& t : seite.texte)
+        if (qAbs(t.y - y) < 0.01)
+            texte.append(t.text);
+    return texte;
+}
+
+// The text of a PDF file, laid out as on paper; pages are separated by form feeds.
+inline QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
