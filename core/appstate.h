@@ -68,7 +68,7 @@ public:
     qint32 MaxWordsPerUnit = 500;
     qint32 MaxPeculiars = 75;
     QString DefaultPeculiars = QStringLiteral(u"\u00E7\u00C7\u00EB\u00CB\u00EF\u00CF\u0153\u0152");
-    QString DefaultFont = QStringLiteral("DejaVu Sans");
+    QString DefaultFont = QStringLiteral("Liberation Sans");
     QString AppLanguage = QStringLiteral("en");
     QString UpdateFileURL;
     QString HomepageURL;

@@ -27,7 +27,7 @@ const ZahlDefinition zahlDefinitionen[] = {
 };
 
 const QString eingebauteSonderzeichen = QStringLiteral(u"\u00E7\u00C7\u00EB\u00CB\u00EF\u00CF\u0153\u0152");
-const QString eingebauteSchrift = QStringLiteral("DejaVu Sans");
+const QString eingebauteSchrift = QStringLiteral("Liberation Sans");
 
 QString lesen(const AppState& st, const QString& abschnitt, const QString& schluessel,
               const QString& vorgabe) {

@@ -10,7 +10,7 @@ inline constexpr ZahlEinstellung Anzeigereihenfolge{u"Einstellungen", u"Anzeiger
 inline constexpr ZahlEinstellung AnzeigeGeschwindigkeit{u"Einstellungen", u"AnzeigeGeschwindigkeit", 1};
 inline constexpr BoolEinstellung AnmerkungenAnzeigen{u"Einstellungen", u"AnmerkungenAnzeigen", true};
 inline constexpr BoolEinstellung LetztenNutzerAnzeigen{u"Einstellungen", u"LetztenNutzerAnzeigen", true};
-inline constexpr TextEinstellung MorvquilFont{u"Einstellungen", u"MorvquilFont", u"DejaVu Sans"};
+inline constexpr TextEinstellung MorvquilFont{u"Einstellungen", u"MorvquilFont", u"Liberation Sans"};
 inline constexpr TextEinstellung Benutzer{u"Einstellungen", u"Benutzer", u"User"};
 inline constexpr TextEinstellung UserPath{u"Einstellungen", u"UserPath", u"Error"};
 inline constexpr TextEinstellung EXEPath{u"Einstellungen", u"EXEPath", u"Error"};

@@ -26,7 +26,7 @@ QLabel* text(QWidget* parent, const char* name, const QString& inhalt, double pu
     auto* l = new QLabel(inhalt, parent);
     l->setObjectName(QLatin1String(name));
     l->setTextFormat(Qt::PlainText);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(QStringLiteral("Liberation Sans"));
     f.setPointSizeF(punkte);
     f.setBold(fett);
     l->setFont(f);

@@ -11,7 +11,7 @@ build=${MORV_BUILD_DIR:-build}
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev libgl-dev
-  libbenchmark-dev fonts-dejavu-core
+  libbenchmark-dev fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils libxcb1-dev
   poppler-utils

@@ -76,7 +76,7 @@ private slots:
                                         << "Noto Sans" << false;
         QTest::newRow("missing font") << aktuell + "[Definitions]\r\nDefaultFont=Gone Sans\r\n"
                                       << "DefaultFont"
-                                      << "DejaVu Sans" << false;
+                                      << "Liberation Sans" << false;
     }
     void laden() {
         QFETCH(QByteArray, datei);
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppBuild", ""), QString("5189"));
         QCOMPARE(ReadIniValue(ini, "Morvellanquist", "AppLanguage", ""), QString("en"));
         QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultPeculiars", ""), QString::fromUtf8("çÇëËïÏœŒ"));
-        QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultFont", ""), QString("DejaVu Sans"));
+        QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultFont", ""), QString("Liberation Sans"));
         QVERIFY(ReadIniValue(ini, "Morvellanquist", "UpdateFileURL", "").endsWith("/UpdateInfo.txt"));
     }
 
@@ -130,7 +130,7 @@ private slots:
         DefinitionenLaden(f.st);
         QCOMPARE(f.st.MaxWordsPerUnit, 500);
         QCOMPARE(f.st.DefaultPeculiars, QString::fromUtf8("çÇëËïÏœŒ"));
-        QCOMPARE(f.st.DefaultFont, QString("DejaVu Sans"));
+        QCOMPARE(f.st.DefaultFont, QString("Liberation Sans"));
         QCOMPARE(f.st.AppLanguage, QString("en"));
         QVERIFY(f.st.UpdateFileURL.endsWith("/UpdateInfo.txt"));
         QVERIFY(f.ui.meldungen.isEmpty());

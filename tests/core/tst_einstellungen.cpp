@@ -17,7 +17,7 @@ struct Fixture : AppFixture {
     Fixture() {
         st.ProgrammPfad = env.pfad("prog");
         st.BenutzerPfad = env.pfad("prog/daten");
-        st.DefaultFont = "DejaVu Sans";
+        st.DefaultFont = "Liberation Sans";
         ui.installierteSchriften << "Noto Serif";
     }
 };
@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(f.st.AbgefragteBedeutung, 1);
         QCOMPARE(f.st.MChoiceAbfrage, false);
         QCOMPARE(f.st.Sonderzeichen, f.st.DefaultPeculiars);
-        QCOMPARE(f.st.ProgrammFont, QString("DejaVu Sans"));
+        QCOMPARE(f.st.ProgrammFont, QString("Liberation Sans"));
         QVERIFY(f.ui.meldungen.isEmpty());
     }
 
@@ -81,7 +81,7 @@ private slots:
 
         AppState neu;
         neu.setUi(&f.ui);
-        neu.DefaultFont = "DejaVu Sans";
+        neu.DefaultFont = "Liberation Sans";
         EinstellungenLaden(neu);
         QCOMPARE(neu.Beep, false);
         QCOMPARE(neu.Benutzer, f.st.Benutzer);
@@ -99,7 +99,7 @@ private slots:
         Fixture f;
         f.speicher.schreibe(Einstellung::MorvquilFont, "Gone Sans");
         EinstellungenLaden(f.st);
-        QCOMPARE(f.st.ProgrammFont, QString("DejaVu Sans"));
+        QCOMPARE(f.st.ProgrammFont, QString("Liberation Sans"));
         QCOMPARE(f.ui.meldungen.size(), 1);
         QCOMPARE(f.ui.meldungen.first().text,
                  QString("The font 'Gone Sans' couldn't be found. The font was therefore reset."));

@@ -99,12 +99,12 @@ private slots:
         QTest::addColumn<Werte>("werte");
         QTest::addColumn<QString>("schrift");
         QTest::addColumn<QString>("benutzer");
-        QTest::newRow("nothing stored") << Werte{} << "DejaVu Sans"
+        QTest::newRow("nothing stored") << Werte{} << "Liberation Sans"
                                         << "User";
         QTest::newRow("installed font")
             << Werte{{"MorvquilFont", "DejaVu Serif"}, {"Benutzer", "Anna"}} << "DejaVu Serif"
             << "Anna";
-        QTest::newRow("font not installed") << Werte{{"MorvquilFont", "No Such Font 123"}} << "DejaVu Sans"
+        QTest::newRow("font not installed") << Werte{{"MorvquilFont", "No Such Font 123"}} << "Liberation Sans"
                                             << "User";
     }
     void hauptprogramm() {

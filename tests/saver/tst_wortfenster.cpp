@@ -175,7 +175,7 @@ private slots:
         QTest::addColumn<int>("groesse");
         QTest::newRow("full screen") << "DejaVu Serif" << false << "DejaVu Serif" << 30;
         QTest::newRow("preview") << "DejaVu Serif" << true << "DejaVu Serif" << 8;
-        QTest::newRow("not installed") << "No Such Font 123" << false << "DejaVu Sans" << 30;
+        QTest::newRow("not installed") << "No Such Font 123" << false << "Liberation Sans" << 30;
     }
     void schriften() {
         QFETCH(QString, schrift);

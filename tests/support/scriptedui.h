@@ -22,7 +22,7 @@ public:
     bool befehleAktiv = false;
     int statusAktualisierungen = 0;
     int angezeigteVokabelAnzahl = -1;
-    QStringList installierteSchriften{QStringLiteral("DejaVu Sans")};
+    QStringList installierteSchriften{QStringLiteral("Liberation Sans")};
     bool drucker = false;
     QString sprache;
     QString lektion;
