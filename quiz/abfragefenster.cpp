@@ -14,6 +14,7 @@
 #include "widgets/lernbalkenanzeige.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
+#include "widgets/tastenregel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -51,6 +52,7 @@ AbfrageFenster::AbfrageFenster(AppState& state, bool multipleChoice, QWidget* ow
     , multipleChoice_(multipleChoice) {
     setWindowTitle(QStringLiteral("Quiz"));
     aufbauen();
+    EscapeOhneWirkung(this); // only Exit quiz and the close box end a quiz
 }
 
 AbfrageFenster::Aufbau AbfrageFenster::aufbauen(QLayout* felder) {
@@ -145,13 +147,10 @@ void AbfrageFenster::aufbauen() {
     TEST_->setDefault(true);
     Tip_ = new QPushButton(QStringLiteral("&Hint"), this);
     Tip_->setObjectName(QStringLiteral("Tip"));
-    Tip_->setAutoDefault(false);
     Uhr_an_aus_ = new QPushButton(QStringLiteral("&Break"), this);
     Uhr_an_aus_->setObjectName(QStringLiteral("Uhr_an_aus"));
-    Uhr_an_aus_->setAutoDefault(false);
     Abfrage_beenden_ = new QPushButton(this);
     Abfrage_beenden_->setObjectName(QStringLiteral("Abfrage_beenden"));
-    Abfrage_beenden_->setAutoDefault(false);
     Beep_ = new QCheckBox(QStringLiteral("Beep on error"), this);
     Beep_->setObjectName(QStringLiteral("Beep"));
 

@@ -81,10 +81,8 @@ void FrmAbfrageEinstellungen::aufbauen() {
     Okay->setDefault(true);
     auto* Abbrechen = new QPushButton(QStringLiteral("C&ancel"), this);
     Abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    Abbrechen->setAutoDefault(false);
     auto* cmdHelp = new QPushButton(QStringLiteral("Hel&p"), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdHelp->setAutoDefault(false);
     connect(Okay, &QPushButton::clicked, this, &FrmAbfrageEinstellungen::Okay_Click);
     connect(Abbrechen, &QPushButton::clicked, this, &FrmAbfrageEinstellungen::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [this] { HilfeThemaZeigen(st_, 5); });

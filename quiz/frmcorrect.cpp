@@ -8,6 +8,7 @@
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/symbole.h"
+#include "widgets/tastenregel.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -43,6 +44,7 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
     , st_(state) {
     setObjectName(QStringLiteral("frmCorrect"));
     setWindowTitle(QStringLiteral("Wrong answer!"));
+    EscapeOhneWirkung(this); // closed by OK only
     setAutoFillBackground(true);
     hintergrundSetzen(this, Qt::white);
 

@@ -9,6 +9,7 @@
 #include "widgets/fensterposition.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
+#include "widgets/tastenregel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,6 +39,7 @@ FrmResults::FrmResults(AppState& state, const AbfrageZustand& zustand, QWidget* 
     , zustand_(zustand) {
     setObjectName(QStringLiteral("frmResults"));
     setWindowTitle(QStringLiteral("Results"));
+    EscapeOhneWirkung(this); // closed by OK only
     aufbauen();
     fuellen();
 }

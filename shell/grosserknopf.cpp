@@ -1,5 +1,6 @@
 #include "shell/grosserknopf.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 void GrosserKnopf::mousePressEvent(QMouseEvent* e) {
@@ -9,4 +10,15 @@ void GrosserKnopf::mousePressEvent(QMouseEvent* e) {
         return;
     }
     QPushButton::mousePressEvent(e);
+}
+
+void GrosserKnopf::keyPressEvent(QKeyEvent* e) {
+    // Outside a dialog a push button leaves Enter alone.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat() &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }

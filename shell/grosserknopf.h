@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-// A large command button that reports a right-button press (context help) without clicking.
+// A large command button that reports a right-button press (context help) without clicking, and that Enter
+// presses like Space, as every focused button does.
 class GrosserKnopf : public QPushButton {
     Q_OBJECT
 public:
@@ -13,4 +14,5 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 };

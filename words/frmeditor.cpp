@@ -10,6 +10,7 @@
 #include "widgets/klickbild.h"
 #include "widgets/programmfont.h"
 #include "widgets/sonderzeichenleiste.h"
+#include "widgets/tastenregel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@ frmEditor::frmEditor(AppState& app, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     o_.aufbauen(this);
     verbinden();
+    EscapeOhneWirkung(this); // Exit and the close box close the editor
     laden();
 }
 

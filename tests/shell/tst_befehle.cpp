@@ -31,6 +31,8 @@ private slots:
     void mitLektion();
     void abfrageWeg_data();
     void abfrageWeg();
+    void grosseKnoepfeTasten_data();
+    void grosseKnoepfeTasten();
     void neueLektionOhneSprache();
     void toolbar();
     void kontexthilfe();
@@ -236,6 +238,39 @@ void TstBefehle::abfrageWeg() {
     f.Lektionen_DblClick();
     f.befehle()->Toolbar_ButtonClick(1);
     QCOMPARE(geoeffnet_.size(), 2);
+}
+
+void TstBefehle::grosseKnoepfeTasten_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("fenster");
+    QTest::newRow("Quiz, Return") << "Abfragen" << int(Qt::Key_Return) << int(Fenster::AbfrageEinstellungen);
+    QTest::newRow("Quiz, keypad Enter")
+        << "Abfragen" << int(Qt::Key_Enter) << int(Fenster::AbfrageEinstellungen);
+    QTest::newRow("Quiz, Space") << "Abfragen" << int(Qt::Key_Space) << int(Fenster::AbfrageEinstellungen);
+    QTest::newRow("Edit, Return") << "Vokabeln_Editieren" << int(Qt::Key_Return) << int(Fenster::Editor);
+    QTest::newRow("Show, Return") << "Vokabel_Anzeige" << int(Qt::Key_Return) << int(Fenster::VokabelDisplay);
+    QTest::newRow("Search, Return") << "Vokabel_Suchen" << int(Qt::Key_Return) << int(Fenster::VokabelSuche);
+    QTest::newRow("Search, Escape") << "Vokabel_Suchen" << int(Qt::Key_Escape) << -1;
+}
+
+// Enter on a focused big button runs its command, as Space does.
+void TstBefehle::grosseKnoepfeTasten() {
+    QFETCH(QString, knopf);
+    QFETCH(int, taste);
+    QFETCH(int, fenster);
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 3);
+    FrmVokabelTrainer& f = this->fenster();
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    auto* k = f.findChild<QPushButton*>(knopf);
+    QVERIFY(k && k->isEnabled());
+    k->setFocus(Qt::TabFocusReason);
+    QVERIFY(k->hasFocus());
+    QTest::keyClick(k, Qt::Key(taste), taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCOMPARE(geoeffnet_, fenster < 0 ? QList<Fenster>() : QList<Fenster>{Fenster(fenster)});
+    QVERIFY(f.isVisible());
 }
 
 void TstBefehle::neueLektionOhneSprache() {

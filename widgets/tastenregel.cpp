@@ -1,0 +1,27 @@
+#include "widgets/tastenregel.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+
+namespace {
+
+class EscapeSperre : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Escape that no control took reaches the dialog, which would reject itself.
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+            e->accept();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+void EscapeOhneWirkung(QDialog* fenster) {
+    fenster->installEventFilter(new EscapeSperre(fenster));
+}

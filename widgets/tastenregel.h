@@ -1,0 +1,7 @@
+#pragma once
+
+class QDialog;
+
+// For a window that has no cancel button: Escape does nothing there, instead of closing it as a dialog
+// otherwise would. Closing stays with the window's own buttons and its close box.
+void EscapeOhneWirkung(QDialog* fenster);
