@@ -5,19 +5,14 @@
 
 #include <algorithm>
 
-namespace {
-
-// The first n characters, never splitting a surrogate pair.
-QString anfang(const QString& text, qint32 n) {
-    if (n < 0)
-        n = 0;
-    QString ergebnis = FeldBereinigt(QStringView(text).left(n));
+QString FeldGekuerzt(const QString& text, qint32 grenze) {
+    if (grenze <= 0 || text.size() <= grenze)
+        return FeldBereinigt(text);
+    QString ergebnis = FeldBereinigt(QStringView(text).left(grenze));
     if (!ergebnis.isEmpty() && ergebnis.back().isHighSurrogate())
         ergebnis.chop(1);
     return ergebnis;
 }
-
-} // namespace
 
 bool VokabelHinzufuegen(AppState& s, const QString& fremdwort, const QString& deutschwort,
                         const QString& anmerkung) {
@@ -27,9 +22,9 @@ bool VokabelHinzufuegen(AppState& s, const QString& fremdwort, const QString& de
     ++s.VokabelAnzahl;
     Vokabel& v = s.Vokabeln[s.VokabelAnzahl];
     v = Vokabel{};
-    v.Fremdwort = anfang(fremdwort, s.MaxLenWordMeanings);
-    v.Deutschwort = anfang(deutschwort, s.MaxLenWordMeanings);
-    v.Anmerkung = anfang(anmerkung, s.MaxLenWordAnnotation);
+    v.Fremdwort = FeldGekuerzt(fremdwort, s.MaxLenWordMeanings);
+    v.Deutschwort = FeldGekuerzt(deutschwort, s.MaxLenWordMeanings);
+    v.Anmerkung = FeldGekuerzt(anmerkung, s.MaxLenWordAnnotation);
     s.AktuelleVokabel = s.VokabelAnzahl;
     return true;
 }

@@ -4,6 +4,10 @@
 
 class AppState;
 
+// The text as a record field holds it, cut to its first `grenze` characters (0 or less: no limit), never
+// splitting a surrogate pair.
+QString FeldGekuerzt(const QString& text, qint32 grenze);
+
 // Appends a word (texts cut to the definitions' limits) and makes it the current word.
 // False, with nothing changed, when the unit already holds MaxWordsPerUnit words.
 bool VokabelHinzufuegen(AppState& s, const QString& fremdwort, const QString& deutschwort,

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
+#include "widgets/eingabegrenze.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 
@@ -93,10 +94,10 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     setMinimumWidth(340);
 
     // Load.
-    txtUserName_->setMaxLength(std::max(1, int(app_.MaxLenUserName)));
+    EingabeBegrenzen(txtUserName_, app_.MaxLenUserName);
     if (hauptfenster_)
         hauptfenster_->setWindowTitle(hauptTitel());
-    txtUserName_->setText(app_.Benutzer);
+    TextZeigen(txtUserName_, app_.Benutzer); // a longer stored name stays whole
     txtUserName_->selectAll();
     immer_->setChecked(Einstellungsspeicher().lese(Einstellung::LoginAnzeigen) == 1);
     letzter->setText(app_.LetzterStart);

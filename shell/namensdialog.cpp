@@ -3,6 +3,7 @@
 #include "base/dateitest.h"
 #include "core/appstate.h"
 #include "shell/kopfband.h"
+#include "widgets/eingabegrenze.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -27,8 +28,7 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
     label->setObjectName(QStringLiteral("Label1"));
     feld_ = new QLineEdit(this);
     feld_->setObjectName(feldName);
-    if (maxLaenge > 0)
-        feld_->setMaxLength(maxLaenge);
+    EingabeBegrenzen(feld_, maxLaenge);
     feld_->setMinimumWidth(260);
     label->setBuddy(feld_);
 

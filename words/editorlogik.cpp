@@ -2,6 +2,8 @@
 
 #include "base/recordschreiber.h"
 
+#include <algorithm>
+
 EditorLogik::Anzeige EditorLogik::anzeige(int aktuelle, int anzahl) const {
     Anzeige a;
     a.wortZeigen = !NeueVokabelModus && aktuelle > 0 && anzahl > 0 && aktuelle <= anzahl;
@@ -83,6 +85,10 @@ bool EditorLogik::beendetSpringen(int key, Qt::KeyboardModifiers modifiers) {
 
 QString EditorLogik::bereinigt(const QString& text) {
     return FeldBereinigt(text);
+}
+
+qint32 EditorLogik::aenderungsGrenze(qint32 grenze, const QString& gespeichert) {
+    return grenze > 0 ? std::max(grenze, qint32(gespeichert.size())) : 0;
 }
 
 bool EditorLogik::leer(const QString& text) {

@@ -44,6 +44,9 @@ public:
 
     // A record field holds no double quote and no line break: " becomes ', CR, LF and TAB become blanks.
     static QString bereinigt(const QString& text);
+    // The length a changed word's field keeps: the definitions' limit (0 or less: none), or the stored text's
+    // length where that is longer, since the box let it stay whole and typing could not make it longer.
+    static qint32 aenderungsGrenze(qint32 grenze, const QString& gespeichert);
     // Empty once leading and trailing blanks are gone.
     static bool leer(const QString& text);
     // Both word fields hold text, blanks included: the take-over questions ask only then.

@@ -6,6 +6,7 @@
 #include "core/dateitests.h"
 #include "core/lektionsdatei.h"
 #include "core/vokabeltabelle.h"
+#include "widgets/eingabegrenze.h"
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/programmfont.h"
@@ -66,8 +67,8 @@ void frmEditor::laden() {
     o_.name1->setText(app_.FremdDeutschEingabereihenfolge ? sprachenName : englisch);
     o_.name2->setText(app_.FremdDeutschEingabereihenfolge ? englisch : sprachenName);
     for (QLineEdit* f : {o_.aFeld, o_.bFeld})
-        f->setMaxLength(qMax(1, app_.MaxLenWordMeanings));
-    o_.zusatzFeld->setMaxLength(qMax(1, app_.MaxLenWordAnnotation));
+        EingabeBegrenzen(f, app_.MaxLenWordMeanings);
+    EingabeBegrenzen(o_.zusatzFeld, app_.MaxLenWordAnnotation);
 
     if (!app_.EditorVonDisplay) {
         app_.AktuelleVokabel = app_.VokabelAnzahl;
@@ -153,9 +154,9 @@ void frmEditor::Aktualisiere_Eingabe() {
     if (a.wortZeigen) {
         const Vokabel& v = app_.Vokabeln[std::size_t(app_.AktuelleVokabel)];
         const bool fremdZuerst = app_.FremdDeutschEingabereihenfolge;
-        o_.aFeld->setText(fremdZuerst ? v.Fremdwort : v.Deutschwort);
-        o_.bFeld->setText(fremdZuerst ? v.Deutschwort : v.Fremdwort);
-        o_.zusatzFeld->setText(v.Anmerkung);
+        TextZeigen(o_.aFeld, fremdZuerst ? v.Fremdwort : v.Deutschwort);
+        TextZeigen(o_.bFeld, fremdZuerst ? v.Deutschwort : v.Fremdwort);
+        TextZeigen(o_.zusatzFeld, v.Anmerkung);
     } else {
         o_.aFeld->clear();
         o_.bFeld->clear();
@@ -175,7 +176,7 @@ void frmEditor::Aktualisiere_Eingabe() {
 
 bool frmEditor::Vokabeln_aendern() {
     for (QLineEdit* f : {o_.aFeld, o_.bFeld, o_.zusatzFeld})
-        f->setText(EditorLogik::bereinigt(f->text()));
+        TextZeigen(f, EditorLogik::bereinigt(f->text()));
 
     if (EditorLogik::leer(o_.aFeld->text()) || EditorLogik::leer(o_.bFeld->text())) {
         if (o_.aFeld->text().isEmpty()) {
@@ -193,19 +194,20 @@ bool frmEditor::Vokabeln_aendern() {
         return false;
     }
 
-    const int laenge = app_.MaxLenWordMeanings;
     const bool fremdZuerst = app_.FremdDeutschEingabereihenfolge;
-    const QString fremd = (fremdZuerst ? o_.aFeld : o_.bFeld)->text().left(laenge);
-    const QString deutsch = (fremdZuerst ? o_.bFeld : o_.aFeld)->text().left(laenge);
-    const QString anmerkung = o_.zusatzFeld->text().left(app_.MaxLenWordAnnotation);
+    const QString fremd = (fremdZuerst ? o_.aFeld : o_.bFeld)->text();
+    const QString deutsch = (fremdZuerst ? o_.bFeld : o_.aFeld)->text();
+    const QString anmerkung = o_.zusatzFeld->text();
 
     if (!logik_.NeueVokabelModus) {
         if (app_.AktuelleVokabel < 1 || app_.AktuelleVokabel > app_.VokabelAnzahl)
             return false;
         Vokabel& v = app_.Vokabeln[std::size_t(app_.AktuelleVokabel)];
-        v.Fremdwort = fremd;
-        v.Deutschwort = deutsch;
-        v.Anmerkung = anmerkung;
+        const qint32 wort = app_.MaxLenWordMeanings;
+        v.Fremdwort = FeldGekuerzt(fremd, EditorLogik::aenderungsGrenze(wort, v.Fremdwort));
+        v.Deutschwort = FeldGekuerzt(deutsch, EditorLogik::aenderungsGrenze(wort, v.Deutschwort));
+        v.Anmerkung =
+            FeldGekuerzt(anmerkung, EditorLogik::aenderungsGrenze(app_.MaxLenWordAnnotation, v.Anmerkung));
         v.LektionNr = -1;
         ersteFeldFokus();
     } else {

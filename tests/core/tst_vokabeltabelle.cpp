@@ -55,6 +55,8 @@ private slots:
         QTest::addColumn<QString>("gespeichert");
         QTest::newRow("300 characters cut to 250") << QString(300, u'x') << 250 << QString(250, u'x');
         QTest::newRow("shorter text unchanged") << QStringLiteral("abc") << 250 << QStringLiteral("abc");
+        QTest::newRow("limit 0: no limit") << QString(300, u'x') << 0 << QString(300, u'x');
+        QTest::newRow("negative limit: no limit") << QStringLiteral("abc") << -1 << QStringLiteral("abc");
         QTest::newRow("pair not split") << QStringLiteral(u"ab\U0001F600") << 3 << QStringLiteral("ab");
         QTest::newRow("quote and breaks")
             << QStringLiteral("a\"b\r\nc\td") << 250 << QStringLiteral("a'b  c d");

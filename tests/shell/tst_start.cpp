@@ -25,6 +25,8 @@ private slots:
     void splashLaeuftVonSelbst();
     void loginOk();
     void loginLeer();
+    void loginLaenge_data();
+    void loginLaenge();
     void loginAbbrechen();
     void tipps();
 
@@ -164,6 +166,39 @@ void TstStart::loginLeer() {
     dlg.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(QStringLiteral("A\"B"));
     dlg.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QCOMPARE(app.Benutzer, QStringLiteral("A'B"));
+}
+
+void TstStart::loginLaenge_data() {
+    QTest::addColumn<int>("grenze");
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("name");
+    const QString lang(40, u'n');
+    QTest::newRow("typing stops at the limit") << 8 << "Old"
+                                               << "Maximilian"
+                                               << "Maximili";
+    QTest::newRow("limit 0: no limit") << 0 << "Old" << lang << lang;
+    QTest::newRow("negative limit: no limit") << -1 << "Old" << lang << lang;
+    QTest::newRow("longer stored name kept by a plain OK") << 8 << "Alexandra Long"
+                                                           << ""
+                                                           << "Alexandra Long";
+}
+
+// The limit holds for typing; a stored name longer than it is shown and stored whole.
+void TstStart::loginLaenge() {
+    QFETCH(int, grenze);
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, getippt);
+    AppState app;
+    app.Benutzer = gespeichert;
+    app.MaxLenUserName = grenze;
+    FrmLogin dlg(app, nullptr, nullptr);
+    auto* feld = dlg.findChild<QLineEdit*>(QStringLiteral("txtUserName"));
+    QCOMPARE(feld->text(), gespeichert);
+    QTest::keyClicks(feld, getippt); // replaces the selected name
+    dlg.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QTEST(app.Benutzer, "name");
+    QTEST(Einstellungsspeicher().lese(Einstellung::Benutzer), "name");
 }
 
 void TstStart::loginAbbrechen() {

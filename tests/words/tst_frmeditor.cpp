@@ -252,6 +252,82 @@ private slots:
         QTEST(int(wert.size()), "gespeichert");
     }
 
+    // A limit of 0 or less is no limit: the boxes take long words and the commit stores them whole.
+    void ohneGrenze_data() {
+        QTest::addColumn<int>("grenze");
+        QTest::newRow("0") << 0;
+        QTest::newRow("negative") << -3;
+    }
+    void ohneGrenze() {
+        QFETCH(int, grenze);
+        Umgebung u;
+        u.app.MaxLenWordMeanings = grenze;
+        u.app.MaxLenWordAnnotation = grenze;
+        u.oeffnen();
+        const QString lang(300, u'w');
+        for (const QString& name : {A, B, Z}) {
+            u.feld(name)->setFocus();
+            QTest::keyClicks(u.feld(name), lang);
+            QCOMPARE(u.feld(name)->text(), lang);
+        }
+        u.knopf(QStringLiteral("Aendern"))->click();
+        QCOMPARE(u.app.VokabelAnzahl, 1);
+        QCOMPARE(u.app.Vokabeln[1].Fremdwort, lang);
+        QCOMPARE(u.app.Vokabeln[1].Deutschwort, lang);
+        QCOMPARE(u.app.Vokabeln[1].Anmerkung, lang);
+    }
+
+    // A stored word longer than today's limit is shown whole and kept whole when another field changes;
+    // typing cannot make it longer.
+    void langesGespeichertesWort() {
+        const QString wort(30, u'a');
+        Umgebung u({{wort, QStringLiteral("long"), QStringLiteral("n")}});
+        u.app.MaxLenWordMeanings = 12;
+        u.app.EditorVonDisplay = true;
+        u.app.AktuelleVokabel = 1;
+        u.oeffnen();
+        QCOMPARE(u.feld(A)->text(), wort);
+        u.feld(A)->setFocus();
+        u.feld(A)->end(false);
+        QTest::keyClicks(u.feld(A), QStringLiteral("bc"));
+        QCOMPARE(u.feld(A)->text(), wort);
+        u.feld(Z)->setText(QStringLiteral("new note"));
+        u.knopf(QStringLiteral("Aendern"))->click();
+        QCOMPARE(u.app.Vokabeln[1].Fremdwort, wort);
+        QCOMPARE(u.app.Vokabeln[1].Anmerkung, QStringLiteral("new note"));
+        // In add mode the limit holds again.
+        u.knopf(QStringLiteral("Eingabe_Vor"))->click();
+        QVERIFY(u.feld(A)->text().isEmpty());
+        QTest::keyClicks(u.feld(A), wort);
+        QCOMPARE(u.feld(A)->text(), QString(12, u'a'));
+    }
+
+    // Escape does nothing in the editor; Enter presses the focused button.
+    void tasten_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("woerter");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("word box, Escape") << A << int(Qt::Key_Escape) << 3 << true;
+        QTest::newRow("Exit, Escape") << "Beenden" << int(Qt::Key_Escape) << 3 << true;
+        QTest::newRow("Exit, Return") << "Beenden" << int(Qt::Key_Return) << 3 << false;
+        QTest::newRow("Add, Return") << "Aendern" << int(Qt::Key_Return) << 4 << true;
+    }
+    void tasten() {
+        QFETCH(QString, fokus);
+        QFETCH(int, taste);
+        Umgebung u(drei());
+        frmEditor& ed = u.oeffnen();
+        u.eingeben(QStringLiteral("cuatro"), QStringLiteral("four"));
+        u.ui.antworten = {int(UserInterface::No)}; // closing: drop the typed word
+        QWidget* w = ed.findChild<QWidget*>(fokus);
+        w->setFocus();
+        QVERIFY(w->hasFocus());
+        QTest::keyClick(w, Qt::Key(taste));
+        QTEST(ed.isVisible(), "offen");
+        QTEST(int(u.app.VokabelAnzahl), "woerter");
+    }
+
     void volleLektion() {
         Umgebung u(drei());
         u.app.MaxWordsPerUnit = 3;
