@@ -83,6 +83,13 @@ bool Einstellungsspeicher::leseBool(QStringView abschnitt, QStringView schluesse
     return text ? textAlsBool(*text).value_or(vorgabe) : vorgabe;
 }
 
+qint32 Einstellungsspeicher::lese(const ZahlEinstellung& e) const {
+    const qint32 wert = leseZahl(e.abschnitt, e.schluessel, e.vorgabe);
+    if (e.kurz && (wert < std::numeric_limits<qint16>::min() || wert > std::numeric_limits<qint16>::max()))
+        return e.vorgabe;
+    return wert;
+}
+
 qint32 Einstellungsspeicher::leseZahl(QStringView abschnitt, QStringView schluessel, qint32 vorgabe) const {
     const auto text = roh(abschnitt, schluessel);
     return text ? textAlsZahl(*text).value_or(vorgabe) : vorgabe;

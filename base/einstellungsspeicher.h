@@ -14,6 +14,7 @@ struct ZahlEinstellung {
     QStringView abschnitt;
     QStringView schluessel;
     qint32 vorgabe = 0;
+    bool kurz = false; // a 16-bit number: a stored value beyond that range reads as the default
 };
 struct TextEinstellung {
     QStringView abschnitt;
@@ -28,7 +29,7 @@ public:
     explicit Einstellungsspeicher(QString anwendung = QStringLiteral("Morvellanquist"));
 
     bool lese(const BoolEinstellung& e) const { return leseBool(e.abschnitt, e.schluessel, e.vorgabe); }
-    qint32 lese(const ZahlEinstellung& e) const { return leseZahl(e.abschnitt, e.schluessel, e.vorgabe); }
+    qint32 lese(const ZahlEinstellung& e) const;
     QString lese(const TextEinstellung& e) const {
         return leseText(e.abschnitt, e.schluessel, e.vorgabe.toString());
     }

@@ -11,9 +11,12 @@
 
 namespace {
 
-// The locale's general date-time form: short date and the time with seconds.
+// The locale's general date-time form: short date and the time with seconds; a time of exactly midnight is
+// left out, as the general date form does.
 QString allgemeinesDatum(const QDateTime& zeit) {
     const QLocale ort;
+    if (zeit.time() == QTime(0, 0))
+        return ort.toString(zeit.date(), QLocale::ShortFormat);
     QString zeitFormat = ort.timeFormat(QLocale::LongFormat);
     zeitFormat.remove(u't'); // the long form names the time zone
     return ort.toString(zeit.date(), QLocale::ShortFormat) + u' ' +

@@ -22,12 +22,12 @@ inline constexpr BoolEinstellung Beep{Einstellungen, u"Beep", true};
 inline constexpr BoolEinstellung Ergebnisfenster{Einstellungen, u"Ergebnisfenster", true};
 inline constexpr TextEinstellung Benutzer{Einstellungen, u"Benutzer", u"Benutzer"};
 inline constexpr ZahlEinstellung Hintergrundfarbe{Einstellungen, u"Hintergrundfarbe", qint32(0x80000001u)};
-inline constexpr ZahlEinstellung AbgefragteBedeutung{Einstellungen, u"AbgefragteBedeutung", 1};
+inline constexpr ZahlEinstellung AbgefragteBedeutung{Einstellungen, u"AbgefragteBedeutung", 1, true};
 inline constexpr BoolEinstellung BeiAbfrageAnmerkungenAnzeigen{Einstellungen,
                                                                u"BeiAbfrageAnmerkungenAnzeigen", true};
 inline constexpr BoolEinstellung MChoiceAbfrage{Einstellungen, u"MChoiceAbfrage", false};
 inline constexpr ZahlEinstellung AbfrageEinstellungenAnzeigen{Einstellungen, u"AbfrageEinstellungenAnzeigen",
-                                                              1};
+                                                              1, true};
 inline constexpr BoolEinstellung FremdDeutschEingabereihenfolge{Einstellungen,
                                                                 u"FremdDeutschEingabereihenfolge", true};
 inline constexpr TextEinstellung Sonderzeichen{Einstellungen, u"Sonderzeichen",

@@ -6,8 +6,8 @@
 
 // The screensaver's keys in its own store, and the main program's keys it reads, with their defaults.
 namespace SchonerSchluessel {
-inline constexpr ZahlEinstellung Anzeigereihenfolge{u"Einstellungen", u"Anzeigereihenfolge", 3};
-inline constexpr ZahlEinstellung AnzeigeGeschwindigkeit{u"Einstellungen", u"AnzeigeGeschwindigkeit", 1};
+inline constexpr ZahlEinstellung Anzeigereihenfolge{u"Einstellungen", u"Anzeigereihenfolge", 3, true};
+inline constexpr ZahlEinstellung AnzeigeGeschwindigkeit{u"Einstellungen", u"AnzeigeGeschwindigkeit", 1, true};
 inline constexpr BoolEinstellung AnmerkungenAnzeigen{u"Einstellungen", u"AnmerkungenAnzeigen", true};
 inline constexpr BoolEinstellung LetztenNutzerAnzeigen{u"Einstellungen", u"LetztenNutzerAnzeigen", true};
 inline constexpr TextEinstellung MorvquilFont{u"Einstellungen", u"MorvquilFont", u"Liberation Sans"};

@@ -58,6 +58,30 @@ private slots:
         QCOMPARE(f.st.BeiAbfrageAnmerkungenAnzeigen, true);
     }
 
+    // The two Integer settings are 16-bit numbers: a value beyond that reads as the default.
+    void kurzeZahlen_data() {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("bedeutung");
+        QTest::addColumn<int>("anzeigen");
+        QTest::newRow("in range") << "3" << 3 << 3;
+        QTest::newRow("largest") << "32767" << 32767 << 32767;
+        QTest::newRow("smallest") << "-32768" << -32768 << -32768;
+        QTest::newRow("one beyond") << "32768" << 1 << 1;
+        QTest::newRow("one below") << "-32769" << 1 << 1;
+        QTest::newRow("65537 is not 1") << "65537" << 1 << 1;
+    }
+    void kurzeZahlen() {
+        QFETCH(QString, gespeichert);
+        Fixture f;
+        f.speicher.schreibeText(u"Einstellungen", u"AbgefragteBedeutung", gespeichert);
+        f.speicher.schreibeText(u"Einstellungen", u"AbfrageEinstellungenAnzeigen", gespeichert);
+        f.st.AbgefragteBedeutung = 2;
+        f.st.AbfrageEinstellungenAnzeigen = 0;
+        EinstellungenLaden(f.st);
+        QTEST(int(f.st.AbgefragteBedeutung), "bedeutung");
+        QTEST(int(f.st.AbfrageEinstellungenAnzeigen), "anzeigen");
+    }
+
     void speichernUndWiederLaden() {
         Fixture f;
         f.st.Beep = false;
@@ -138,6 +162,14 @@ private slots:
         QVERIFY2(f.st.LetzterStart.contains("3/7/") && f.st.LetzterStart.contains("8:05:09"),
                  qPrintable(f.st.LetzterStart));
         QCOMPARE(f.speicher.lese(Einstellung::LetzterStart), QString("2004-03-08 09:00:00"));
+
+        // A start at midnight shows the date alone.
+        f.speicher.schreibe(Einstellung::LetzterStart, "2004-03-07 00:00:00");
+        LetzterStartMerken(f.st);
+        QCOMPARE(f.st.LetzterStart, QLocale().toString(QDate(2004, 3, 7), QLocale::ShortFormat));
+        f.speicher.schreibe(Einstellung::LetzterStart, "2004-03-07 00:00:01");
+        LetzterStartMerken(f.st);
+        QVERIFY2(f.st.LetzterStart.contains("12:00:01"), qPrintable(f.st.LetzterStart));
 
         f.speicher.schreibe(Einstellung::LetzterStart, "gestern");
         LetzterStartMerken(f.st);
