@@ -53,10 +53,10 @@ void HilfeFenster::zeigen(const QUrl& seite) {
     if (!isVisible()) {
         // Opened the first time beside its owner's middle, or in the screen's middle without one.
         const QWidget* eltern = parentWidget();
-        const QRect rahmen = eltern ? eltern->frameGeometry()
-                                    : (QGuiApplication::primaryScreen()
-                                           ? QGuiApplication::primaryScreen()->availableGeometry()
-                                           : QRect(0, 0, width(), height()));
+        const QRect rahmen =
+            eltern ? eltern->frameGeometry()
+                   : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                       : QRect(0, 0, width(), height()));
         move(rahmen.center() - QPoint(width() / 2, height() / 2));
         show();
     }

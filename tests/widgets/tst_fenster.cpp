@@ -10,13 +10,13 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QScrollBar>
-#include <QTextBrowser>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 // Info popup, window positions and help: the small window helpers.
@@ -268,8 +268,10 @@ void TstFenster::hilfeAusDialog() {
 void TstFenster::linksOhneBrowser_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("gezeigt");
-    QTest::newRow("web page") << "https://example.org/morv" << "https://example.org/morv";
-    QTest::newRow("mail") << "mailto:support@example.org" << "support@example.org";
+    QTest::newRow("web page") << "https://example.org/morv"
+                              << "https://example.org/morv";
+    QTest::newRow("mail") << "mailto:support@example.org"
+                          << "support@example.org";
 }
 
 // Web and mail links go to the desktop; when it has nothing to open them with, the address is shown.
