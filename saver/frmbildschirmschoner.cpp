@@ -181,7 +181,7 @@ void FrmBildschirmschoner::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void FrmBildschirmschoner::eingabe() {
-    if (!vorschau_)
+    if (endetBeiEingabe_)
         close();
 }
 

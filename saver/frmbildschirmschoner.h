@@ -23,6 +23,8 @@ public:
                          bool vorschau, QWidget* parent = nullptr);
 
     void ZeigeVollbild();
+    // Under xscreensaver, input and the password belong to the host: the window then stays on input.
+    void setEndetBeiEingabe(bool endet) { endetBeiEingabe_ = endet; }
 
     void NaechsteVokabel();
     void SetLabelPositions();
@@ -55,6 +57,7 @@ private:
     SchonerEinstellungen einstellungen_;
     std::vector<SchonerVokabel> vokabeln_;
     bool vorschau_ = false;
+    bool endetBeiEingabe_ = !vorschau_;
     // An order outside 1 to 3 keeps this direction from the first word on.
     bool mutterspracheZuerst_ = false;
     qsizetype gewaehlt_ = -1;

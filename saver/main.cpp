@@ -1,3 +1,5 @@
+#include "saver/hostaufruf.h"
+#include "saver/hoststart.h"
 #include "saver/schonerstart.h"
 
 #include <QApplication>
@@ -6,8 +8,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvellanquist ScreenSaver"));
     QApplication::setOrganizationName(QStringLiteral("Morvellanquist"));
-    // The host passes its switch and window number as arguments; read them as one command line.
     QStringList argumente = QApplication::arguments();
     argumente.removeFirst();
+    // xscreensaver's options first; without them, the host's switch and window number as one command line.
+    const Hostaufruf host = HostaufrufAus(argumente);
+    if (host.ziel != Hostaufruf::Ziel::Keins)
+        return HostStarten(app, host);
     return SchonerStarten(app, argumente.join(u' '));
 }

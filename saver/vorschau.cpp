@@ -36,6 +36,23 @@ std::optional<QSize> FremdfensterGroesse(qint64 fenster) {
     return groesse;
 }
 
+std::optional<qint64> Wurzelfenster() {
+    xcb_connection_t* verbindung = XVerbindung();
+    if (!verbindung)
+        return std::nullopt;
+    // The screen DISPLAY names, as the connection was opened.
+    char* rechner = nullptr;
+    int anzeige = 0;
+    int bildschirm = 0;
+    if (!xcb_parse_display(nullptr, &rechner, &anzeige, &bildschirm))
+        bildschirm = 0;
+    std::free(rechner);
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(verbindung));
+    for (int i = 0; i < bildschirm && it.rem > 1; ++i)
+        xcb_screen_next(&it);
+    return it.rem > 0 ? std::optional<qint64>(it.data->root) : std::nullopt;
+}
+
 bool VorschauEinbetten(QWidget* fenster, qint64 eltern) {
     const auto groesse = FremdfensterGroesse(eltern);
     if (!groesse)
@@ -58,14 +75,19 @@ bool VorschauEinbetten(QWidget* fenster, qint64 eltern) {
 Elternwaechter::Elternwaechter(qint64 eltern, int intervallMs, QObject* parent)
     : QObject(parent)
     , eltern_(eltern)
+    , groesse_(FremdfensterGroesse(eltern))
     , timer_(new QTimer(this)) {
     connect(timer_, &QTimer::timeout, this, &Elternwaechter::pruefen);
     timer_->start(intervallMs);
 }
 
 void Elternwaechter::pruefen() {
-    if (!FremdfensterGroesse(eltern_)) {
+    const auto groesse = FremdfensterGroesse(eltern_);
+    if (!groesse) {
         timer_->stop();
         emit verschwunden();
+    } else if (groesse != groesse_) {
+        groesse_ = groesse;
+        emit groesseGeaendert(*groesse);
     }
 }

@@ -1,8 +1,10 @@
 #include "saver/befehlszeile.h"
+#include "saver/hostaufruf.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(Startart)
+Q_DECLARE_METATYPE(Hostaufruf::Ziel)
 
 class TestBefehlszeile : public QObject {
     Q_OBJECT
@@ -81,6 +83,137 @@ private slots:
         QString text = QStringLiteral("/p 1234");
         QCOMPARE(FensterHandleLesen(text), qint64(1234));
         QCOMPARE(text, QStringLiteral(" 1234"));
+    }
+
+    void hostaufruf_data() {
+        using Z = Hostaufruf::Ziel;
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<Z>("ziel");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("fensterId");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("--root") << QStringList{"--root"} << Z::Wurzel << "--root"
+                                << ""
+                                << "";
+        QTest::newRow("-root") << QStringList{"-root"} << Z::Wurzel << "-root"
+                               << ""
+                               << "";
+        QTest::newRow("--window-id") << QStringList{"--window-id", "0x1a00005"} << Z::FensterId
+                                     << "--window-id"
+                                     << "0x1a00005"
+                                     << "";
+        QTest::newRow("-window-id") << QStringList{"-window-id", "42"} << Z::FensterId << "-window-id"
+                                    << "42"
+                                    << "";
+        QTest::newRow("-window") << QStringList{"-window"} << Z::EigenesFenster << "-window"
+                                 << ""
+                                 << "";
+        QTest::newRow("--window") << QStringList{"--window"} << Z::EigenesFenster << "--window"
+                                  << ""
+                                  << "";
+        QTest::newRow("the settings' preview appends --window-id")
+            << QStringList{"--root", "--window-id", "0x2c"} << Z::FensterId << "--window-id"
+            << "0x2c"
+            << "";
+        QTest::newRow("--root over --window") << QStringList{"--window", "--root"} << Z::Wurzel << "--root"
+                                              << ""
+                                              << "";
+        QTest::newRow("--window-id without its number")
+            << QStringList{"--root", "--window-id"} << Z::FensterId << "--window-id"
+            << ""
+            << "--window-id needs a window number";
+        QTest::newRow("an unknown option beside") << QStringList{"-root", "/s"} << Z::Wurzel << "-root"
+                                                  << ""
+                                                  << "unknown option \"/s\" beside -root";
+        QTest::newRow("Windows switch") << QStringList{"/s"} << Z::Keins << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("Windows preview") << QStringList{"/p", "1234"} << Z::Keins << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("nothing") << QStringList{} << Z::Keins << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("-r is a Windows switch") << QStringList{"-r"} << Z::Keins << ""
+                                                << ""
+                                                << "";
+        QTest::newRow("no dash") << QStringList{"root"} << Z::Keins << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("three dashes") << QStringList{"---root"} << Z::Keins << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("with an equals sign") << QStringList{"--window-id=5"} << Z::Keins << ""
+                                             << ""
+                                             << "";
+    }
+    void hostaufruf() {
+        QFETCH(QStringList, argumente);
+        QFETCH(Hostaufruf::Ziel, ziel);
+        QFETCH(QString, option);
+        QFETCH(QString, fensterId);
+        QFETCH(QString, fehler);
+        const Hostaufruf a = HostaufrufAus(argumente);
+        QCOMPARE(a.ziel, ziel);
+        QCOMPARE(a.option, option);
+        QCOMPARE(a.fensterId, fensterId);
+        QCOMPARE(a.fehler, fehler);
+    }
+
+    void hostfenster_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("variableGesetzt");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<bool>("wurzel");
+        QTest::addColumn<quint32>("nummer");
+        QTest::addColumn<QString>("fehler");
+        const QString keineZahl =
+            QStringLiteral(" is not a window number (decimal, or hexadecimal after 0x)");
+        QTest::newRow("root, variable unset") << QStringList{"--root"} << false << "" << true << 0u << "";
+        QTest::newRow("root, variable as the host writes it")
+            << QStringList{"--root"} << true << "0x1A00005" << false << 0x1a00005u << "";
+        QTest::newRow("root, variable decimal")
+            << QStringList{"--root"} << true << "123" << false << 123u << "";
+        QTest::newRow("root, variable empty") << QStringList{"--root"} << true << "" << false << 0u
+                                              << "XSCREENSAVER_WINDOW is empty: it must name a window";
+        QTest::newRow("root, variable text") << QStringList{"--root"} << true << "abc" << false << 0u
+                                             << "XSCREENSAVER_WINDOW \"abc\"" + keineZahl;
+        QTest::newRow("root, variable with a blank") << QStringList{"--root"} << true << " 12" << false << 0u
+                                                     << "XSCREENSAVER_WINDOW \" 12\"" + keineZahl;
+        QTest::newRow("root, variable 0")
+            << QStringList{"--root"} << true << "0" << false << 0u << "XSCREENSAVER_WINDOW \"0\"" + keineZahl;
+        QTest::newRow("window-id beats the variable")
+            << QStringList{"--window-id", "77"} << true << "0x10" << false << 77u << "";
+        QTest::newRow("window-id hexadecimal upper case X")
+            << QStringList{"-window-id", "0XfF"} << false << "" << false << 255u << "";
+        QTest::newRow("largest window")
+            << QStringList{"--window-id", "0xffffffff"} << false << "" << false << 0xffffffffu << "";
+        QTest::newRow("beyond 32 bits") << QStringList{"--window-id", "0x100000000"} << false << "" << false
+                                        << 0u << "--window-id \"0x100000000\"" + keineZahl;
+        QTest::newRow("negative") << QStringList{"--window-id", "-5"} << false << "" << false << 0u
+                                  << "--window-id \"-5\"" + keineZahl;
+        QTest::newRow("hex prefix alone") << QStringList{"--window-id", "0x"} << false << "" << false << 0u
+                                          << "--window-id \"0x\"" + keineZahl;
+        QTest::newRow("hex digits without prefix") << QStringList{"--window-id", "1a"} << false << "" << false
+                                                   << 0u << "--window-id \"1a\"" + keineZahl;
+        QTest::newRow("other digits")
+            << QStringList{"--window-id", QStringLiteral(u"\u0661\u0662")} << false << "" << false << 0u
+            << QStringLiteral(u"--window-id \"\u0661\u0662\"") + keineZahl;
+        QTest::newRow("empty id") << QStringList{"--window-id", ""} << false << "" << false << 0u
+                                  << "--window-id is empty: it must name a window";
+    }
+    void hostfenster() {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, variableGesetzt);
+        QFETCH(QString, variable);
+        QFETCH(bool, wurzel);
+        QFETCH(quint32, nummer);
+        QFETCH(QString, fehler);
+        const Hostfenster f = HostfensterAus(HostaufrufAus(argumente),
+                                             variableGesetzt ? std::optional(variable) : std::nullopt);
+        QCOMPARE(f.fehler, fehler);
+        QCOMPARE(f.wurzel, wurzel);
+        QCOMPARE(f.nummer, nummer);
     }
 };
 
