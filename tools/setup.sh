@@ -16,6 +16,10 @@ packages=(
   xvfb xauth x11-utils libxcb1-dev
   poppler-utils
 )
+# Only the tests need these.
+if [ "$mode" = test ]; then
+  packages+=(desktop-file-utils)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
