@@ -39,6 +39,15 @@ Ergebnis Installieren(const QString& praefix) {
         {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix});
 }
 
+// Gives a file a time of change in the past, so that a write shows; invalid when it can't.
+QDateTime Zurueckdatieren(const QString& pfad) {
+    const QDateTime alt = QDateTime::currentDateTime().addDays(-3);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadWrite) || !datei.setFileTime(alt, QFileDevice::FileModificationTime))
+        return {};
+    return alt;
+}
+
 bool MusikVorhanden() {
     return QFile::exists(QStringLiteral(MORV_BAUORDNER "/bin/Audio.mp3")) ||
            QFile::exists(QStringLiteral(MORV_QUELLORDNER "/resources/Audio.mp3"));
@@ -121,11 +130,8 @@ private slots:
     // The program finds every definition in the installed file and has no reason to write it.
     void definitionenSindVollstaendig() {
         const QString ini = imPraefix(Programmordner + QStringLiteral("/Morvquil.ini"));
-        const QDateTime alt = QDateTime::currentDateTime().addDays(-3);
-        QFile datei(ini);
-        QVERIFY(datei.open(QIODevice::ReadWrite));
-        QVERIFY(datei.setFileTime(alt, QFileDevice::FileModificationTime));
-        datei.close();
+        const QDateTime alt = Zurueckdatieren(ini);
+        QVERIFY(alt.isValid());
 
         AppState st;
         st.EinstellungsdateiPfad = ini;
@@ -189,12 +195,8 @@ private slots:
     // screensaver and reads its definitions there without writing them.
     void trainerFindetSeinenOrdner() {
         const QString ini = imPraefix(Programmordner + QStringLiteral("/Morvquil.ini"));
-        const QDateTime alt = QDateTime::currentDateTime().addDays(-2);
-        {
-            QFile datei(ini);
-            QVERIFY(datei.open(QIODevice::ReadWrite));
-            QVERIFY(datei.setFileTime(alt, QFileDevice::FileModificationTime));
-        }
+        const QDateTime alt = Zurueckdatieren(ini);
+        QVERIFY(alt.isValid());
         const QString ordner = QFileInfo(imPraefix(Programmordner)).canonicalFilePath();
         const QStringList vorher =
             QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
