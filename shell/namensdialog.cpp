@@ -2,8 +2,8 @@
 
 #include "base/dateitest.h"
 #include "core/appstate.h"
-#include "shell/kopfband.h"
 #include "widgets/eingabegrenze.h"
+#include "widgets/kopfband.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,18 +1,29 @@
-#include "shell/kopfband.h"
+#include "widgets/kopfband.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 
 namespace {
 
+QPixmap dateiSymbolIn(QWidget* w) {
+    if (auto* bild = w->findChild<QLabel*>(QStringLiteral("imgFileIcon")))
+        return bild->pixmap();
+    return {};
+}
+
+// A dialog shown without an owner still takes the main window's picture.
 QPixmap dateiSymbol(QWidget* von) {
     for (QWidget* w = von; w; w = w->parentWidget()) {
-        if (auto* bild = w->findChild<QLabel*>(QStringLiteral("imgFileIcon"))) {
-            const QPixmap p = bild->pixmap();
-            if (!p.isNull())
-                return p;
-        }
+        const QPixmap p = dateiSymbolIn(w);
+        if (!p.isNull())
+            return p;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const QPixmap p = w->parentWidget() ? QPixmap() : dateiSymbolIn(w);
+        if (!p.isNull())
+            return p;
     }
     return von->style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32);
 }

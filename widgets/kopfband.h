@@ -5,7 +5,8 @@
 class QLabel;
 
 // The white band across the top of a small dialog: a dark blue prompt between two file icons. The icons
-// take the picture of the main window's file icon when the dialog's parent chain has one.
+// take the picture of the main window's file icon: from the dialog's parent chain, else from the
+// top-level window that has one.
 class KopfBand : public QFrame {
     Q_OBJECT
 public:
