@@ -31,3 +31,11 @@ inline QByteArray wortZeile(const QByteArray& anzahl, const QByteArray& fremd, c
 
 inline const QByteArray kopfV30 =
     "\"V 3.0\" \"2004-03-07 08:05:09<<>>2004-03-08 09:00:00<<>>1986-02-13 00:00:00\"\r\n";
+
+// A unit file under the given header with n never-quizzed words "<name>0".."<name>n-1", each meaning "m".
+inline QByteArray einheitDaten(const QByteArray& kopf, int worte, const QByteArray& name) {
+    QByteArray inhalt = kopf;
+    for (int i = 0; i < worte; ++i)
+        inhalt += wortZeile("0", name + QByteArray::number(i), "m");
+    return inhalt;
+}

@@ -7,17 +7,6 @@
 #include <QTest>
 #include <optional>
 
-namespace {
-
-QByteArray einheit(const QByteArray& kopf, int worte, const QByteArray& name) {
-    QByteArray inhalt = kopf;
-    for (int i = 0; i < worte; ++i)
-        inhalt += wortZeile("0", name + QByteArray::number(i), "m");
-    return inhalt;
-}
-
-} // namespace
-
 class TestMultiLektionen : public QObject {
     Q_OBJECT
 
@@ -37,9 +26,9 @@ private slots:
     void cleanup() { f_.reset(); }
 
     void ladenUndZurueckschreiben() {
-        anlegen(QStringLiteral("a"), einheit(kopfV30, 2, "a"));
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 2, "a"));
         anlegen(QStringLiteral("b"),
-                einheit("\"V 2.0\" \"07.03.2004<<>>08.03.2004<<>>13.02.1986\"\r\n", 3, "b"));
+                einheitDaten("\"V 2.0\" \"07.03.2004<<>>08.03.2004<<>>13.02.1986\"\r\n", 3, "b"));
         QCOMPARE(MultiLektionenLaden(f_->st, {QStringLiteral("a"), QStringLiteral("b")}, ordner_), 1);
         QVERIFY(f_->st.MultiUnitAbfrage);
         QCOMPARE(f_->st.VokabelAnzahl, 5);
@@ -68,8 +57,8 @@ private slots:
     }
 
     void fehlendeEinheit() {
-        anlegen(QStringLiteral("a"), einheit(kopfV30, 2, "a"));
-        anlegen(QStringLiteral("c"), einheit(kopfV30, 1, "c"));
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 2, "a"));
+        anlegen(QStringLiteral("c"), einheitDaten(kopfV30, 1, "c"));
         QCOMPARE(MultiLektionenLaden(
                      f_->st, {QStringLiteral("a"), QStringLiteral("gone"), QStringLiteral("c")}, ordner_),
                  1);
@@ -91,10 +80,10 @@ private slots:
     }
 
     void zuVieleWorte() {
-        anlegen(QStringLiteral("a"), einheit(kopfV30, 3000, "a"));
-        anlegen(QStringLiteral("b"), einheit(kopfV30, 3000, "b"));
-        anlegen(QStringLiteral("c"), einheit(kopfV30, 1, "c"));
-        anlegen(QStringLiteral("current"), einheit(kopfV30, 4, "x"));
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 3000, "a"));
+        anlegen(QStringLiteral("b"), einheitDaten(kopfV30, 3000, "b"));
+        anlegen(QStringLiteral("c"), einheitDaten(kopfV30, 1, "c"));
+        anlegen(QStringLiteral("current"), einheitDaten(kopfV30, 4, "x"));
         f_->st.LektionPfad = datei(QStringLiteral("current"));
         QCOMPARE(MultiLektionenLaden(f_->st, {QStringLiteral("a"), QStringLiteral("b")}, ordner_), 1);
         QCOMPARE(f_->st.VokabelAnzahl, 6000);
@@ -118,7 +107,7 @@ private slots:
         const QByteArray beschaedigt =
             kopfV30 + wortZeile("0", "d0", "m") + wortZeile("x", "d1", "m") + wortZeile("0", "d2", "m");
         const QByteArray unbekannt = "\"V 4.0\" \"\"\r\n" + wortZeile("0", "u0", "m");
-        anlegen(QStringLiteral("a"), einheit(kopfV30, 1, "a"));
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 1, "a"));
         anlegen(QStringLiteral("damaged"), beschaedigt);
         anlegen(QStringLiteral("unknown"), unbekannt);
         QCOMPARE(
@@ -138,15 +127,15 @@ private slots:
         QCOMPARE(MultiLektionenSpeichern(f_->st), 1);
         QCOMPARE(dateiLesen(datei(QStringLiteral("damaged"))), beschaedigt);
         QCOMPARE(dateiLesen(datei(QStringLiteral("unknown"))), unbekannt);
-        QCOMPARE(dateiLesen(datei(QStringLiteral("a"))), einheit(kopfV30, 1, "a"));
+        QCOMPARE(dateiLesen(datei(QStringLiteral("a"))), einheitDaten(kopfV30, 1, "a"));
         QCOMPARE(f_->ui.meldungen.size(), 1);
         QVERIFY(f_->ui.letzterText().contains(QStringLiteral("\r\nunknown\r\ndamaged")));
     }
 
     void schreibfehlerNurEinmalGemeldet() {
-        anlegen(QStringLiteral("a"), einheit(kopfV30, 1, "a"));
-        anlegen(QStringLiteral("b"), einheit(kopfV30, 1, "b"));
-        anlegen(QStringLiteral("c"), einheit(kopfV30, 1, "c"));
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 1, "a"));
+        anlegen(QStringLiteral("b"), einheitDaten(kopfV30, 1, "b"));
+        anlegen(QStringLiteral("c"), einheitDaten(kopfV30, 1, "c"));
         QCOMPARE(MultiLektionenLaden(f_->st, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
                                      ordner_),
                  1);
