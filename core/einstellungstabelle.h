@@ -64,7 +64,10 @@ inline constexpr TextEinstellung Lektion{ZuletztBearbeitet, u"Lektion", u""};
 
 // Section "VokabelImport".
 
-// Section "VokabelShow".
+// Section "VokabelShow": the slideshow's speed (1..11), display order (0..2) and repeat box (0/1).
+inline constexpr ZahlEinstellung ShowTempo{VokabelShow, u"Tempo", 6};
+inline constexpr ZahlEinstellung ShowAnzeigereihenfolge{VokabelShow, u"Anzeigereihenfolge", 0};
+inline constexpr ZahlEinstellung ShowWiederholen{VokabelShow, u"Wiederholen", 0};
 
 // Section "Protokoll".
 

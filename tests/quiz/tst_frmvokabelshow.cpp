@@ -1,0 +1,245 @@
+#include "quiz/frmvokabelshow.h"
+
+#include "core/einstellungstabelle.h"
+#include "quiz/klartext.h"
+#include "quiztest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+// The slideshow window over the fixture's unit "French" / "Unit 1". Timer steps are driven by hand, so
+// they do not depend on the machine's clock.
+class TestFrmVokabelShow : public QObject {
+    Q_OBJECT
+
+    static QString text(QWidget& w, const QString& name) { return w.findChild<QLabel*>(name)->text(); }
+    static QPushButton* knopf(QWidget& w, const QString& name) { return w.findChild<QPushButton*>(name); }
+    static QSlider* slider(QWidget& w) { return w.findChild<QSlider*>(QStringLiteral("TempoSlider")); }
+    static bool sichtbar(QWidget& w, const QString& name) {
+        return w.findChild<QWidget*>(name)->isVisibleTo(&w);
+    }
+    static QString knoepfe(QWidget& w) {
+        QString s;
+        for (const char* name : {"cmdStop", "PlayPause", "cmdNext", "cmdLast"})
+            s += knopf(w, QLatin1String(name))->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+    static void speichern(const QString& tempo, const QString& reihenfolge, const QString& wiederholen) {
+        Einstellungsspeicher s;
+        s.schreibeText(Einstellung::VokabelShow, u"Tempo", tempo);
+        s.schreibeText(Einstellung::VokabelShow, u"Anzeigereihenfolge", reihenfolge);
+        s.schreibeText(Einstellung::VokabelShow, u"Wiederholen", wiederholen);
+    }
+
+private slots:
+    void aufbau() {
+        QuizFixture f(5);
+        FrmVokabelShow w(f.st);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Word Show [French - Unit 1]"));
+        QCOMPARE(text(w, QStringLiteral("Vokabeltext1")), QStringLiteral("fw1"));
+        QCOMPARE(text(w, QStringLiteral("Vokabeltext2")), QStringLiteral("mean1"));
+        QCOMPARE(text(w, QStringLiteral("AnmerkungsText")), QStringLiteral("note1"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Vokabeltext2"))->toolTip(), QStringLiteral("mean1"));
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 1 of 5"));
+        QCOMPARE(knoepfe(w), QStringLiteral("0110"));
+        QVERIFY(sichtbar(w, QStringLiteral("StopZeichen")));
+        QVERIFY(!sichtbar(w, QStringLiteral("PlayZeichen")));
+        QVERIFY(!sichtbar(w, QStringLiteral("PausenZeichen1")));
+        QVERIFY(!w.timer()->isActive());
+        // The stored speed 6 is the slider's value at once: the interval follows it, not the design's 5000.
+        QCOMPARE(w.timer()->interval(), 4200);
+        auto* reihenfolge = w.findChild<QComboBox*>(QStringLiteral("Anzeigereihenfolge"));
+        QCOMPARE(reihenfolge->count(), 3);
+        QCOMPARE(reihenfolge->itemText(1), QStringLiteral("English, foreign language"));
+        QCOMPARE(reihenfolge->itemText(2), QStringLiteral("Random!"));
+        QCOMPARE(slider(w)->minimum(), 1);
+        QCOMPARE(slider(w)->maximum(), 11);
+        QCOMPARE(slider(w)->toolTip(), QStringLiteral("Speed"));
+        QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("Wiederholen"))->text(),
+                 QStringLiteral("repeat automatically"));
+        QCOMPARE(knopf(w, QStringLiteral("Beenden"))->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Vokabeltext1"))->font().family(), f.st.ProgrammFont);
+        QCOMPARE(f.st.AktuelleVokabel, 1);
+    }
+
+    void ohneWoerter() {
+        QuizFixture f(0);
+        FrmVokabelShow w(f.st);
+        QCOMPARE(text(w, QStringLiteral("Vokabeltext1")), QString());
+        QCOMPARE(text(w, QStringLiteral("Vokabeltext2")), QStringLiteral("< No words available >"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Vokabeltext2"))->toolTip(),
+                 QStringLiteral("< No words available >"));
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("No words available"));
+        QCOMPARE(knoepfe(w), QStringLiteral("0000"));
+        QCOMPARE(w.findChild<QProgressBar*>(QStringLiteral("Fortschritt"))->value(), 0);
+        QCOMPARE(f.st.AktuelleVokabel, 0);
+    }
+
+    void fortschritt_data() {
+        QTest::addColumn<int>("woerter");
+        QTest::addColumn<int>("weiter");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("wert");
+        QTest::newRow("first of five") << 5 << 0 << 4 << 0;
+        QTest::newRow("last of five") << 5 << 4 << 4 << 4;
+        QTest::newRow("one word: an empty bar") << 1 << 0 << 1 << 0;
+    }
+    void fortschritt() {
+        QFETCH(int, woerter);
+        QFETCH(int, weiter);
+        QuizFixture f(woerter);
+        FrmVokabelShow w(f.st);
+        for (int i = 0; i < weiter; ++i)
+            knopf(w, QStringLiteral("cmdNext"))->click();
+        auto* balken = w.findChild<QProgressBar*>(QStringLiteral("Fortschritt"));
+        QTEST(balken->maximum(), "maximum");
+        QTEST(balken->value(), "wert");
+    }
+
+    // Play through the unit by timer steps: the lamps, the timer and the buttons follow.
+    void abspielen() {
+        QuizFixture f(3);
+        FrmVokabelShow w(f.st);
+        knopf(w, QStringLiteral("PlayPause"))->click();
+        QVERIFY(w.timer()->isActive());
+        QVERIFY(sichtbar(w, QStringLiteral("PlayZeichen")));
+        QVERIFY(!sichtbar(w, QStringLiteral("StopZeichen")));
+        QCOMPARE(knoepfe(w), QStringLiteral("1100"));
+        w.Timer_Timer();
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 2 of 3"));
+        QVERIFY(w.timer()->isActive());
+        w.Timer_Timer();
+        w.Timer_Timer(); // past the last word without repeat: pause there
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 3 of 3"));
+        QVERIFY(!w.timer()->isActive());
+        QVERIFY(sichtbar(w, QStringLiteral("PausenZeichen1")));
+        QVERIFY(sichtbar(w, QStringLiteral("PausenZeichen2")));
+        QCOMPARE(knoepfe(w), QStringLiteral("1001"));
+        knopf(w, QStringLiteral("cmdStop"))->click();
+        QCOMPARE(text(w, QStringLiteral("Vokabeltext1")), QStringLiteral("fw1"));
+        QCOMPARE(knoepfe(w), QStringLiteral("0110"));
+
+        // With repeat the word after the last is the first, and play goes on.
+        w.findChild<QCheckBox*>(QStringLiteral("Wiederholen"))->setChecked(true);
+        knopf(w, QStringLiteral("PlayPause"))->click();
+        for (int i = 0; i < 3; ++i)
+            w.Timer_Timer();
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 1 of 3"));
+        QVERIFY(w.timer()->isActive());
+        QCOMPARE(f.st.AktuelleVokabel, 1);
+    }
+
+    void tempo() {
+        QuizFixture f(3);
+        FrmVokabelShow w(f.st);
+        slider(w)->setValue(1);
+        QCOMPARE(w.timer()->interval(), 7700);
+        QVERIFY(!w.timer()->isActive()); // stopped: a speed change starts nothing
+        knopf(w, QStringLiteral("PlayPause"))->click();
+        slider(w)->setValue(11);
+        QCOMPARE(w.timer()->interval(), 700);
+        QVERIFY(w.timer()->isActive());
+        knopf(w, QStringLiteral("PlayPause"))->click(); // pause
+        slider(w)->setValue(4);
+        QCOMPARE(w.timer()->interval(), 5600);
+        QVERIFY(!w.timer()->isActive());
+    }
+
+    // The real timer steps on its own once its interval has passed.
+    void timerLaeuft() {
+        QuizFixture f(3);
+        FrmVokabelShow w(f.st);
+        knopf(w, QStringLiteral("PlayPause"))->click();
+        w.timer()->setInterval(5);
+        QTRY_COMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 3 of 3"));
+        QTRY_VERIFY(!w.timer()->isActive());
+    }
+
+    void tasten() {
+        QuizFixture f(3);
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QSignalSpy pieps(&w, &FrmVokabelShow::gepiept);
+        // Page keys step through the words wherever the focus is; the slider keeps its value.
+        slider(w)->setFocus();
+        QTest::keyClick(slider(w), Qt::Key_PageDown);
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 2 of 3"));
+        QCOMPARE(slider(w)->value(), 6);
+        auto* reihenfolge = w.findChild<QComboBox*>(QStringLiteral("Anzeigereihenfolge"));
+        reihenfolge->setFocus();
+        QTest::keyClick(reihenfolge, Qt::Key_PageDown);
+        QCOMPARE(reihenfolge->currentIndex(), 0);
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 3 of 3"));
+        QCOMPARE(pieps.count(), 0);
+        QTest::keyClick(reihenfolge, Qt::Key_PageDown);
+        QCOMPARE(pieps.count(), 1);
+        QTest::keyClick(reihenfolge, Qt::Key_PageUp);
+        QTest::keyClick(reihenfolge, Qt::Key_PageUp);
+        QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 1 of 3"));
+        QTest::keyClick(reihenfolge, Qt::Key_PageUp);
+        QCOMPARE(pieps.count(), 2);
+
+        // Enter on a focused button presses it.
+        knopf(w, QStringLiteral("PlayPause"))->setFocus();
+        QTest::keyClick(knopf(w, QStringLiteral("PlayPause")), Qt::Key_Return);
+        QVERIFY(w.timer()->isActive());
+        QTest::keyClick(&w, Qt::Key_PageDown); // playing: next is off
+        QCOMPARE(pieps.count(), 3);
+
+        // Escape leaves like Exit.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.timer()->isActive());
+    }
+
+    void einstellungen() {
+        QuizFixture f(3);
+        speichern(QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("1"));
+        {
+            FrmVokabelShow w(f.st);
+            QCOMPARE(slider(w)->value(), 11);
+            QCOMPARE(w.timer()->interval(), 700);
+            QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Anzeigereihenfolge"))->currentIndex(), 1);
+            QVERIFY(w.findChild<QCheckBox*>(QStringLiteral("Wiederholen"))->isChecked());
+            QCOMPARE(text(w, QStringLiteral("Vokabeltext1")), QStringLiteral("mean1"));
+            slider(w)->setValue(3);
+            w.findChild<QComboBox*>(QStringLiteral("Anzeigereihenfolge"))->setCurrentIndex(2);
+            w.findChild<QCheckBox*>(QStringLiteral("Wiederholen"))->setChecked(false);
+            knopf(w, QStringLiteral("Beenden"))->click();
+        }
+        const Einstellungsspeicher s;
+        QCOMPARE(s.roh(Einstellung::VokabelShow, u"Tempo"), QStringLiteral("3"));
+        QCOMPARE(s.roh(Einstellung::VokabelShow, u"Anzeigereihenfolge"), QStringLiteral("2"));
+        QCOMPARE(s.roh(Einstellung::VokabelShow, u"Wiederholen"), QStringLiteral("0"));
+
+        // Values out of range read as the defaults.
+        speichern(QStringLiteral("40"), QStringLiteral("7"), QStringLiteral("3"));
+        FrmVokabelShow w(f.st);
+        QCOMPARE(slider(w)->value(), 6);
+        QCOMPARE(w.timer()->interval(), 4200);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Anzeigereihenfolge"))->currentIndex(), 0);
+        QVERIFY(!w.findChild<QCheckBox*>(QStringLiteral("Wiederholen"))->isChecked());
+    }
+
+    // A word that looks like markup is shown and tipped as written.
+    void klartext() {
+        QuizFixture f(2);
+        f.st.Vokabeln[1].Fremdwort = QStringLiteral("<b>bold</b>");
+        FrmVokabelShow w(f.st);
+        auto* l = w.findChild<QLabel*>(QStringLiteral("Vokabeltext1"));
+        QCOMPARE(l->textFormat(), Qt::PlainText);
+        QCOMPARE(l->text(), QStringLiteral("<b>bold</b>"));
+        QCOMPARE(l->toolTip(), KlartextTipp(QStringLiteral("<b>bold</b>")));
+        QVERIFY(l->toolTip().contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
+    }
+};
+
+QTEST_MAIN(TestFrmVokabelShow)
+#include "tst_frmvokabelshow.moc"
