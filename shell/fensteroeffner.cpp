@@ -5,6 +5,8 @@
 #include "quiz/frmabfrage.h"
 #include "quiz/frmabfrageeinstellungen.h"
 #include "quiz/frmmcabfrage.h"
+#include "quiz/frmmultiunit.h"
+#include "quiz/frmvokabelshow.h"
 #include "shell/frmlogin.h"
 #include "shell/frmneuelektion.h"
 #include "shell/frmneuesprache.h"
@@ -42,11 +44,20 @@ bool mcAbfrage(AppState& app, QWidget* hauptfenster) {
     quiz.exec();
     return true;
 }
-bool multiUnit(AppState&, QWidget*) {
-    return false;
+QStringList listenEintraege(const QComboBox* liste);
+
+bool multiUnit(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    FrmMultiUnit dlg(app, listenEintraege(haupt ? haupt->lektionen() : nullptr)); // no owner
+    // Continue has loaded the chosen units: the quiz runs over them as every quiz starts.
+    if (dlg.exec() == QDialog::Accepted)
+        FensterOeffnen(AbfrageFensterWahl(app), app, hauptfenster);
+    return true;
 }
-bool vokabelShow(AppState&, QWidget*) {
-    return false;
+bool vokabelShow(AppState& app, QWidget*) {
+    FrmVokabelShow dlg(app); // no owner
+    dlg.exec();
+    return true;
 }
 bool protokoll(AppState&, QWidget*) {
     return false;

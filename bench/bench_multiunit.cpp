@@ -1,0 +1,120 @@
+// The multi-unit selection over a language of 550 units of 40 words each: opening the window, and
+// continuing with 150 chosen units into one word table (6000 words).
+#include "core/appstate.h"
+#include "core/multilektionen.h"
+#include "quiz/frmmultiunit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+QByteArray wortZeile(int i) {
+    QByteArray z = "\"" + QByteArray::number(i % 5) + "\" \"palabra " + QByteArray::number(i) +
+                   "\" \"word meaning " + QByteArray::number(i) + "\" \"" +
+                   (i % 3 == 0 ? QByteArray("an annotation") : QByteArray()) + "\"";
+    for (int richtung = 0; richtung < 2; ++richtung) {
+        for (int k = 0; k < 5; ++k)
+            z += " \"" + QByteArray::number((i + k) % 11) + "\"";
+        for (int k = 0; k < 5; ++k)
+            z += k < 2 ? " \"2024-03-1" + QByteArray::number(k) + "\"" : QByteArray(" \"1986-02-13\"");
+    }
+    return z + "\r\n";
+}
+
+struct Sprache {
+    QTemporaryDir dir;
+    QString ordner = dir.filePath(QStringLiteral("Espa\u00F1ol.spr"));
+    QStringList namen;
+
+    Sprache() {
+        QDir().mkpath(ordner);
+        for (int l = 1; l <= 550; ++l) {
+            namen.append(QStringLiteral("Unidad %1").arg(l, 3, 10, QLatin1Char('0')));
+            QFile f(ordner + u'/' + namen.last() + QStringLiteral(".lek"));
+            if (!f.open(QIODevice::WriteOnly))
+                continue;
+            f.write("\"V 3.0\" \"2024-01-01 10:00:00<<>>2024-02-01 10:00:00<<>>2024-03-01 10:00:00\"\r\n");
+            for (int w = 0; w < 40; ++w)
+                f.write(wortZeile(l * 40 + w));
+        }
+    }
+};
+
+Sprache& sprache() {
+    static Sprache s;
+    return s;
+}
+
+AppState& zustand() {
+    static AppState s = [] {
+        AppState st;
+        st.SprachePfad = sprache().ordner + u'/';
+        st.LektionPfad = st.SprachePfad + QStringLiteral("Unidad 001.lek");
+        return st;
+    }();
+    return s;
+}
+
+void BM_AuswahlOeffnen550(benchmark::State& state) {
+    for (auto _ : state) {
+        FrmMultiUnit d(zustand(), sprache().namen);
+        d.show();
+        QCoreApplication::processEvents(); // laid out and painted once
+        d.Abbrechen_Click();
+    }
+}
+BENCHMARK(BM_AuswahlOeffnen550)->Unit(benchmark::kMillisecond);
+
+// Continue with the first 150 units chosen: the load of 6000 words, the window around it.
+void BM_Weiter150x40(benchmark::State& state) {
+    AppState& st = zustand();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto d = std::make_unique<FrmMultiUnit>(st, sprache().namen);
+        d->findChild<QPushButton*>(QStringLiteral("cmdAlleHin"))->click();
+        state.ResumeTiming();
+        d->Weiter_Click();
+        state.PauseTiming();
+        if (st.VokabelAnzahl != 6000 || d->result() != QDialog::Accepted)
+            state.SkipWithError("not every word loaded");
+        d.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 6000);
+}
+BENCHMARK(BM_Weiter150x40)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QStandardPaths::setTestModeEnabled(true); // never the user's own settings
+    QApplication app(argc, argv);
+    sprache();
+    // The first opening in the process, with the style and fonts still to be loaded.
+    QElapsedTimer uhr;
+    uhr.start();
+    {
+        FrmMultiUnit d(zustand(), sprache().namen);
+        d.show();
+        QCoreApplication::processEvents();
+        d.Abbrechen_Click();
+    }
+    std::printf("first opening of the selection on 550 units: %.1f ms (limit 30 ms)\n",
+                double(uhr.nsecsElapsed()) / 1e6);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
