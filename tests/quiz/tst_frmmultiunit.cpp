@@ -1,5 +1,6 @@
 #include "quiz/frmmultiunit.h"
 #include "quiz/lektionenliste.h"
+#include "widgets/hilfe.h"
 
 #include "../core/dateihilfen.h"
 #include "quiztest.h"
@@ -86,6 +87,18 @@ private slots:
              {QStringLiteral("Hinzuf\u00FCgen"), QStringLiteral("Entfernen"), QStringLiteral("cmdAlleEnt")})
             QVERIFY(!knopf(d, name)->isEnabled());
         QVERIFY(d.findChild<QLabel*>(QStringLiteral("Bild")));
+
+        QList<QUrl> hilfe;
+        setzeHilfeOeffner([&hilfe](const QUrl& u) {
+            hilfe.append(u);
+            return true;
+        });
+        f_->st.HilfePfad = f_->env.pfad(QStringLiteral("Help.html"));
+        dateiSchreiben(f_->st.HilfePfad, "<html></html>");
+        knopf(d, QStringLiteral("cmdHelp"))->click();
+        setzeHilfeOeffner({});
+        QCOMPARE(hilfe.size(), 1);
+        QCOMPARE(hilfe[0].fragment(), QStringLiteral("5"));
     }
 
     // Steps on the lists: "v:0,2" / "g:1" select rows of the available / chosen list, "add", "all", "rem",
