@@ -2,28 +2,11 @@
 
 #include "base/datumtext.h"
 #include "base/uhr.h"
+#include "core/allgemeinesdatum.h"
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
 #include "core/pfade.h"
 #include "core/schriftart.h"
-
-#include <QLocale>
-
-namespace {
-
-// The locale's general date-time form: short date and the time with seconds; a time of exactly midnight is
-// left out, as the general date form does.
-QString allgemeinesDatum(const QDateTime& zeit) {
-    const QLocale ort;
-    if (zeit.time() == QTime(0, 0))
-        return ort.toString(zeit.date(), QLocale::ShortFormat);
-    QString zeitFormat = ort.timeFormat(QLocale::LongFormat);
-    zeitFormat.remove(u't'); // the long form names the time zone
-    return ort.toString(zeit.date(), QLocale::ShortFormat) + u' ' +
-           ort.toString(zeit.time(), zeitFormat.trimmed());
-}
-
-} // namespace
 
 void EinstellungenLaden(AppState& st) {
     namespace E = Einstellung;
@@ -75,7 +58,7 @@ void LetzterStartMerken(AppState& st) {
     if (!gespeichert.isEmpty()) {
         // A text in another form than the one written below counts as no previous start.
         if (const auto datum = DatumLesen(gespeichert, 1))
-            st.LetzterStart = allgemeinesDatum(datumZuDateTime(*datum));
+            st.LetzterStart = AllgemeinesDatum(*datum);
     }
     s.schreibe(Einstellung::LetzterStart, DatumText(datumAus(Jetzt()), 1));
 }
