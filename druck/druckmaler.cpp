@@ -76,7 +76,8 @@ private:
 
 } // namespace
 
-bool DokumentDrucken(QPrinter& drucker, const DruckDokument& dokument, int kopien, const QList<QImage>& bilder) {
+bool DokumentDrucken(QPrinter& drucker, const DruckDokument& dokument, int kopien,
+                     const QList<QImage>& bilder) {
     const bool eineDatei = drucker.outputFormat() == QPrinter::PdfFormat;
     Maler maler(drucker, dokument, bilder);
     for (int k = 1; k <= kopien; ++k) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "druck/druckblatt.h"
+#include "druck/drucker.h"
 #include "druck/druckschrift.h"
 #include "druck/schriftmass.h"
 
@@ -70,6 +71,19 @@ inline QStringList Zeile(const DruckSeite& seite, double y) {
         if (qAbs(t.y - y) < 0.01)
             texte.append(t.text);
     return texte;
+}
+
+// Answers the print dialog in its place: `kopien` copies (-1: cancelled) into the PDF file on A4, counting
+// the dialogs in `gezeigt`. Undo with setzeDruckerDialog({}).
+inline void DruckerDialogAntwortet(int kopien, const QString& datei, int* gezeigt = nullptr) {
+    setzeDruckerDialog([=](QPrinter& p) {
+        if (gezeigt)
+            ++*gezeigt;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(datei);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        return kopien;
+    });
 }
 
 // The text of a PDF file, laid out as on paper; pages are separated by form feeds.

@@ -1,9 +1,9 @@
 #include "appfixture.h"
-#include "drucktest.h"
 #include "druck/druckauftrag.h"
 #include "druck/drucker.h"
 #include "druck/druckmaler.h"
 #include "druck/druckroutinen.h"
+#include "drucktest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -34,18 +34,6 @@ QTemporaryDir* ordner = nullptr;
 
 QString pdfPfad(const QString& name) {
     return ordner->filePath(name);
-}
-
-// Answers the print dialog: print `kopien` copies into the PDF file (or cancel with -1).
-void dialogAntwortet(int kopien, const QString& datei, int* gezeigt = nullptr) {
-    setzeDruckerDialog([=](QPrinter& p) {
-        if (gezeigt)
-            ++*gezeigt;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(datei);
-        p.setPageSize(QPageSize(QPageSize::A4));
-        return kopien;
-    });
 }
 
 DruckDokument zweiSeiten() {
@@ -93,8 +81,9 @@ void TstDruckauftrag::malerSetztTextAnSeinenOrt() {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), datei, QStringLiteral("-")});
     QVERIFY(p.waitForFinished(30000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    const auto treffer = QRegularExpression(QString::fromLatin1(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Marke<)re"))
-                             .match(html);
+    const auto treffer =
+        QRegularExpression(QString::fromLatin1(R"re(xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Marke<)re"))
+            .match(html);
     QVERIFY2(treffer.hasMatch(), qPrintable(html));
     const double x = treffer.captured(1).toDouble();
     const double y = treffer.captured(2).toDouble();
@@ -147,9 +136,11 @@ void TstDruckauftrag::auftrag() {
     f.ui.installierteSchriften << QStringLiteral("Liberation Sans");
     f.st.ProgrammFont = QStringLiteral("Liberation Sans");
     int gezeigt = 0;
-    dialogAntwortet(kopien, pdfPfad(datei), &gezeigt);
+    DruckerDialogAntwortet(kopien, pdfPfad(datei), &gezeigt);
     int gelegt = 0;
-    const Druckauftrag a{QStringLiteral("Word Search"), true, [&gelegt](Druckblatt& d) {
+    const Druckauftrag a{QStringLiteral("Word Search"),
+                         true,
+                         [&gelegt](Druckblatt& d) {
                              ++gelegt;
                              QVERIFY(d.quer());
                              DruckanfangQuerformat(d);

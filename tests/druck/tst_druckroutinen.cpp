@@ -1,6 +1,6 @@
-#include "drucktest.h"
 #include "druck/druckroutinen.h"
 #include "druck/tabellealstext.h"
+#include "drucktest.h"
 
 #include <QStandardItemModel>
 #include <QTest>
@@ -90,7 +90,8 @@ void TstDruckroutinen::fussUndSeitenzahl() {
 
     const QList<DruckText>& texte = d.dokument().seiten.at(0).texte;
     QCOMPARE(texte.size(), 2);
-    const QString fuss = QStringLiteral("Morvellanquist 2.6b - Copyright \u00A9 Palvoro. All rights reserved.");
+    const QString fuss =
+        QStringLiteral("Morvellanquist 2.6b - Copyright \u00A9 Palvoro. All rights reserved.");
     QCOMPARE(texte.at(0).text, fuss);
     QCOMPARE(texte.at(0).x, fussX);
     QCOMPARE(texte.at(0).y, 8000.0 - 2 * 180);
@@ -112,8 +113,8 @@ void TstDruckroutinen::kuerzen_data() {
     QTest::newRow("empty") << "" << 1 << "";
     QTest::newRow("one column holds nothing") << "a" << 1 << "";
     // A character outside the basic plane is one character: never cut in half.
-    QTest::newRow("surrogate pair kept whole") << QString::fromUtf8("ab\xF0\x9F\x98\x80") << 4
-                                               << QString::fromUtf8("ab");
+    QTest::newRow("surrogate pair kept whole")
+        << QString::fromUtf8("ab\xF0\x9F\x98\x80") << 4 << QString::fromUtf8("ab");
 }
 
 void TstDruckroutinen::kuerzen() {
@@ -130,9 +131,10 @@ void TstDruckroutinen::kuerzenMitEchterSchrift() {
     Druckblatt d(schrift, flaeche, true);
     d.setzeGroesse(9);
     const double grenze = d.textBreite(QStringLiteral(" ")) * 45;
-    for (const QString& text : {QStringLiteral("Wmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm"),
-                                QStringLiteral("illlllllllllllllllllllllllllllllllllllllllllllllllllllllllllllll"),
-                                QStringLiteral("Irregular verbs of the third conjugation, part two")}) {
+    for (const QString& text :
+         {QStringLiteral("Wmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm"),
+          QStringLiteral("illlllllllllllllllllllllllllllllllllllllllllllllllllllllllllllll"),
+          QStringLiteral("Irregular verbs of the third conjugation, part two")}) {
         const QString kurz = DruckTextKuerzen(d, text, 46);
         QVERIFY(text.startsWith(kurz));
         QVERIFY2(kurz.size() < text.size(), qPrintable(text));
