@@ -70,5 +70,6 @@ inline constexpr ZahlEinstellung ShowAnzeigereihenfolge{VokabelShow, u"Anzeigere
 inline constexpr ZahlEinstellung ShowWiederholen{VokabelShow, u"Wiederholen", 0};
 
 // Section "Protokoll".
+inline constexpr ZahlEinstellung ShowAllUsers{Protokoll, u"ShowAllUsers", 1}; // the check box, 0 or 1
 
 } // namespace Einstellung

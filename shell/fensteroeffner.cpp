@@ -6,6 +6,7 @@
 #include "quiz/frmabfrageeinstellungen.h"
 #include "quiz/frmmcabfrage.h"
 #include "quiz/frmmultiunit.h"
+#include "quiz/frmprotokoll.h"
 #include "quiz/frmvokabelshow.h"
 #include "shell/frmlogin.h"
 #include "shell/frmneuelektion.h"
@@ -59,8 +60,10 @@ bool vokabelShow(AppState& app, QWidget*) {
     dlg.exec();
     return true;
 }
-bool protokoll(AppState&, QWidget*) {
-    return false;
+bool protokoll(AppState& app, QWidget*) {
+    FrmProtokoll dlg(app); // no owner
+    dlg.exec();
+    return true;
 }
 
 // --- word windows ---

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-// The quiz windows as the main window's quiz command opens them.
+// The quiz windows and the protocol as the main window's commands open them.
 class TestAbfrageOeffner : public QObject {
     Q_OBJECT
 
@@ -66,6 +66,23 @@ private slots:
         const auto quiz = beimDialog(name, [](QDialog* d) { d->close(); });
         QVERIFY(FensterOeffnen(Fenster(fenster), f.st, &haupt));
         QVERIFY(quiz->gekommen());
+    }
+
+    // The protocol opens modal and without an owner.
+    void protokoll() {
+        QuizFixture f;
+        QWidget haupt;
+        QWidget* besitzer = &haupt;
+        bool modal = false;
+        const auto fenster = beimDialog(QStringLiteral("frmProtokoll"), [&](QDialog* d) {
+            besitzer = d->parentWidget();
+            modal = d->isModal();
+            d->close();
+        });
+        QVERIFY(FensterOeffnen(Fenster::Protokoll, f.st, &haupt));
+        QVERIFY(fenster->gekommen());
+        QVERIFY(modal);
+        QCOMPARE(besitzer, nullptr);
     }
 };
 

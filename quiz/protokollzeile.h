@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+struct ProtokollEintrag;
+
+// What the protocol shows of an entry, in the viewer's table and on paper alike.
+
+inline constexpr int ProtokollSpalten = 13;
+
+// The viewer's headings; on paper column 7 reads "Quizzed".
+QString ProtokollSpaltenkopf(int spalte);
+
+// Whether the entry is shown: every entry while all users are shown, else only the current user's, the
+// names compared whole without regard to case.
+bool ProtokollEintragGezeigt(const ProtokollEintrag& e, const QString& benutzer, bool alleBenutzer);
+
+// The text of one cell; `nummer` is the running number of the shown row. `appLanguage` decides between
+// grade numbers and letters.
+QString ProtokollZelle(const ProtokollEintrag& e, int spalte, int nummer, const QString& appLanguage);
+
+// "Protocol (No Entries)", "Protocol (1 Entry)", "Protocol (n Entries)".
+QString ProtokollTitel(int gezeigt);
