@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -26,6 +27,7 @@ private slots:
     void spaltenAufA4UndLetter();
     void bisInsPdf();
     void kopien();
+    void echterDialog();
     void abbrechenUndFehler();
 };
 
@@ -263,6 +265,27 @@ void TstProtokollDruck::kopien() {
         QVERIFY(s.contains(QStringLiteral("current user")));
         QVERIFY(!s.contains(QStringLiteral("teacher")));
     }
+}
+
+// The platform's own print dialog, choosing its PDF file.
+void TstProtokollDruck::echterDialog() {
+    ProtokollFixture f;
+    druckfertig(f);
+    f.eintraege(2);
+    const QString datei = f.env.pfad("dialog.pdf");
+    QTimer::singleShot(0, [&datei] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(datei);
+        dlg->accept();
+    });
+    FrmProtokoll w(f.st);
+    w.Print_Protokoll_Click();
+    QVERIFY(f.ui.meldungen.isEmpty());
+    const QString text = PdfText(datei);
+    QVERIFY(text.contains(QStringLiteral("Unit 2")));
+    QVERIFY(text.contains(QStringLiteral("Page - 1 -")));
 }
 
 void TstProtokollDruck::abbrechenUndFehler() {
