@@ -1,5 +1,6 @@
 #include "saver/frmschonereinstellungen.h"
 
+#include "basegui/programmsymbol.h"
 #include "saver/schonertitel.h"
 
 #include <QButtonGroup>
@@ -8,40 +9,20 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #ifndef MORV_BUILD
 #define MORV_BUILD 0
 #endif
 
-namespace {
-
-QPixmap Symbol() {
-    QPixmap bild(40, 40);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(30, 115, 200));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(2, 2, 36, 36), 6, 6);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(22);
-    p.setFont(f);
-    p.drawText(QRectF(2, 2, 36, 36), Qt::AlignCenter, QStringLiteral("M"));
-    return bild;
-}
-
-} // namespace
-
 FrmSchonerEinstellungen::FrmSchonerEinstellungen(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmSchonerEinstellungen"));
     setWindowTitle(SchonerTitel);
+    setWindowIcon(ProgrammSymbol());
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* inhalt = new QVBoxLayout;
@@ -72,7 +53,7 @@ FrmSchonerEinstellungen::FrmSchonerEinstellungen(QWidget* parent)
     gesamt->setContentsMargins(0, 0, 0, 0);
     gesamt->addWidget(kopfzeile());
     gesamt->addLayout(inhalt);
-    setFixedSize(sizeHint());
+    setFixedSize(std::max(sizeHint().width(), TitelBreite(windowTitle())), sizeHint().height());
 
     SchonerEinstellungenLaden(einstellungen_);
     Geschwindigkeit_->setCurrentIndex(einstellungen_.AnzeigeGeschwindigkeit >= 0 &&
@@ -97,7 +78,7 @@ QWidget* FrmSchonerEinstellungen::kopfzeile() {
 
     auto* imgIcon = new QLabel;
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
-    imgIcon->setPixmap(Symbol());
+    imgIcon->setPixmap(ProgrammSymbol().pixmap(40, 40));
     auto* lblTopInfo = new QLabel(QStringLiteral("Settings of the screensaver"));
     lblTopInfo->setObjectName(QStringLiteral("lblTopInfo"));
     QPalette blau = lblTopInfo->palette();

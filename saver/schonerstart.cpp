@@ -3,13 +3,13 @@
 #include "saver/befehlszeile.h"
 #include "saver/frmbildschirmschoner.h"
 #include "saver/frmschonereinstellungen.h"
+#include "saver/kennworthinweis.h"
 #include "saver/schonertitel.h"
 #include "saver/schonerwortspeicher.h"
 #include "saver/titelsperre.h"
 #include "saver/vorschau.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 namespace {
 
@@ -58,8 +58,7 @@ int Einstellungen(QApplication& app) {
 int SchonerStarten(QApplication& app, const QString& befehlszeile) {
     switch (StartartAus(SchalterAus(befehlszeile))) {
     case Startart::Kennwort:
-        QMessageBox::information(nullptr, QStringLiteral("Morvellanquist Screensaver"),
-                                 QStringLiteral("It is not possible to set a password."));
+        KennwortHinweis();
         return 0;
     case Startart::Vorschau:
         return Vorschau(app, befehlszeile);

@@ -1,4 +1,6 @@
+#include "basegui/programmsymbol.h"
 #include "saver/frmschonereinstellungen.h"
+#include "saver/kennworthinweis.h"
 #include "saver/schonereinstellungen.h"
 #include "testenv.h"
 
@@ -104,8 +106,9 @@ private slots:
         QTest::newRow("installed font")
             << Werte{{"MorvquilFont", "DejaVu Serif"}, {"Benutzer", "Anna"}} << "DejaVu Serif"
             << "Anna";
-        QTest::newRow("font not installed") << Werte{{"MorvquilFont", "No Such Font 123"}} << "Liberation Sans"
-                                            << "User";
+        QTest::newRow("font not installed")
+            << Werte{{"MorvquilFont", "No Such Font 123"}} << "Liberation Sans"
+            << "User";
     }
     void hauptprogramm() {
         QFETCH(Werte, werte);
@@ -209,6 +212,28 @@ private slots:
                     ->property("text")
                     .toString()
                     .startsWith(QStringLiteral("Version 2.6b (Build ")));
+    }
+
+    // The settings window and the password message carry the program's icon and are wide enough for their
+    // whole title.
+    void symbolUndTitelbreite() {
+        TestEnv env;
+        FrmSchonerEinstellungen d;
+        const std::unique_ptr<QMessageBox> hinweis = KennwortHinweisErzeugen();
+        QCOMPARE(hinweis->windowTitle(), QStringLiteral("Morvellanquist Screensaver"));
+        QCOMPARE(hinweis->text(), QStringLiteral("It is not possible to set a password."));
+        QCOMPARE(hinweis->icon(), QMessageBox::Information);
+        for (QWidget* w : {static_cast<QWidget*>(&d), static_cast<QWidget*>(hinweis.get())}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY(!w->windowIcon().isNull());
+            QCOMPARE(w->windowIcon().cacheKey(), ProgrammSymbol().cacheKey());
+            QFont fett = w->font();
+            fett.setBold(true);
+            QVERIFY(w->width() >= QFontMetrics(fett).horizontalAdvance(w->windowTitle()) + 120);
+            QCOMPARE(w->width(), std::max(w->sizeHint().width(), TitelBreite(w->windowTitle())));
+            w->close();
+        }
     }
 };
 
