@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-// The program's icon, the same for the windows of both programs.
+// The program's icon, as its menu entries show it.
 QIcon ProgrammSymbol();
 
 // The width in pixels a window needs for its title bar to show the whole title: the title in a bold font,

@@ -19,12 +19,8 @@ run_packages=(
 test_packages=(
   libbenchmark-dev
   xvfb xauth x11-utils
-  poppler-utils
+  poppler-utils desktop-file-utils
 )
-# Only the tests need these.
-if [ "$mode" = test ]; then
-  packages+=(desktop-file-utils)
-fi
 
 case "$mode" in
   run) packages=("${run_packages[@]}") ;;
