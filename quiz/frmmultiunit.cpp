@@ -106,7 +106,6 @@ void FrmMultiUnit::aufbauen() {
     auto* mitte = new QVBoxLayout;
     mitte->addStretch(1);
     for (QPushButton* k : {Hinzufuegen_, cmdAlleHin_, Entfernen_, cmdAlleEnt_}) {
-        k->setAutoDefault(false);
         k->setMinimumWidth(80);
         mitte->addWidget(k);
     }

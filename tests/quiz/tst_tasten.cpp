@@ -3,12 +3,14 @@
 #include "quiz/frmabfrageeinstellungen.h"
 #include "quiz/frmcorrect.h"
 #include "quiz/frmmcabfrage.h"
+#include "quiz/frmmultiunit.h"
 #include "quiz/frmresults.h"
 #include "widgets/hilfe.h"
 
 #include "quiztest.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QTest>
 #include <memory>
 
@@ -140,6 +142,34 @@ private slots:
         QCOMPARE(druecken(w, fokus, taste), TestTasten::befehl(befehl));
         QCOMPARE(w.isVisible() ? -1 : w.result(), ergebnis);
         QCOMPARE(hilfe, befehl == u"cmdHelp" ? 5 : 0);
+    }
+
+    // The multi-unit selection: the move buttons move, Continue answers Enter elsewhere, Escape cancels.
+    void mehrereLektionen_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("befehl");
+        QTest::addColumn<int>("ergebnis"); // -1: still open
+        QTest::newRow("Add, Return") << QStringLiteral("Hinzuf\u00FCgen") << int(Qt::Key_Return)
+                                     << QStringLiteral("Hinzuf\u00FCgen") << -1;
+        QTest::newRow("Remove all, Return") << "cmdAlleEnt" << int(Qt::Key_Return) << "cmdAlleEnt" << -1;
+        QTest::newRow("Cancel, Escape") << "Abbrechen" << int(Qt::Key_Escape) << "" << int(QDialog::Rejected);
+    }
+    void mehrereLektionen() {
+        QFETCH(QString, fokus);
+        QFETCH(int, taste);
+        QFETCH(QString, befehl);
+        QFETCH(int, ergebnis);
+        QuizFixture f(5);
+        FrmMultiUnit w(f.st, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        auto* vorhanden = w.findChild<QListWidget*>(QStringLiteral("VorhandeneLektionen"));
+        vorhanden->item(0)->setSelected(true);
+        w.findChild<QPushButton*>(QStringLiteral("Hinzuf\u00FCgen"))->click(); // Continue can now be pressed
+        vorhanden->item(0)->setSelected(true);                                 // and Add again
+        QVERIFY(w.findChild<QPushButton*>(QStringLiteral("Weiter"))->isEnabled());
+        w.setResult(-1);
+        QCOMPARE(druecken(w, fokus, taste), TestTasten::befehl(befehl));
+        QCOMPARE(w.isVisible() ? -1 : w.result(), ergebnis);
     }
 
     // The correction and results windows have no cancel button: OK closes them, Escape does nothing.
