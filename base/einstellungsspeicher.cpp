@@ -16,6 +16,16 @@ QString pfad(QStringView abschnitt, QStringView schluessel) {
     return abschnitt.toString() + u'/' + schluessel.toString();
 }
 
+Einstellungsbeobachter& beobachter() {
+    static Einstellungsbeobachter b;
+    return b;
+}
+
+void melden(char art, QStringView abschnitt, QStringView schluessel) {
+    if (beobachter())
+        beobachter()(art, abschnitt.toString(), schluessel.toString());
+}
+
 std::optional<double> textAlsDezimal(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -40,6 +50,10 @@ std::optional<double> textAlsDezimal(const QString& text) {
 }
 
 } // namespace
+
+void setzeEinstellungsbeobachter(Einstellungsbeobachter b) {
+    beobachter() = std::move(b);
+}
 
 std::optional<bool> textAlsBool(const QString& text) {
     const QString t = text.trimmed();
@@ -68,6 +82,7 @@ Einstellungsspeicher::Einstellungsspeicher(QString anwendung)
     : anwendung_(std::move(anwendung)) {}
 
 std::optional<QString> Einstellungsspeicher::roh(QStringView abschnitt, QStringView schluessel) const {
+    melden('r', abschnitt, schluessel);
     const QSettings s = oeffnen(anwendung_);
     const QVariant wert = s.value(pfad(abschnitt, schluessel));
     if (!wert.isValid())
@@ -109,6 +124,7 @@ void Einstellungsspeicher::schreibeZahl(QStringView abschnitt, QStringView schlu
 }
 
 void Einstellungsspeicher::schreibeText(QStringView abschnitt, QStringView schluessel, const QString& wert) {
+    melden('w', abschnitt, schluessel);
     QSettings s = oeffnen(anwendung_);
     s.setValue(pfad(abschnitt, schluessel), wert);
 }

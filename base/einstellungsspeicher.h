@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 // A key of the settings store with the default it yields when missing or unreadable.
@@ -59,6 +60,11 @@ public:
 private:
     QString anwendung_;
 };
+
+// Tests follow every read ('r') and write ('w') of the store in its order; empty: nobody follows.
+using Einstellungsbeobachter =
+    std::function<void(char art, const QString& abschnitt, const QString& schluessel)>;
+void setzeEinstellungsbeobachter(Einstellungsbeobachter beobachter);
 
 // The conversions the store applies to a stored text.
 // Booleans: "True"/"False" in any case, or any number (non-zero is true).

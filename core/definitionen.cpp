@@ -3,6 +3,7 @@
 #include "base/einstellungsspeicher.h"
 #include "core/appstate.h"
 #include "core/inidatei.h"
+#include "core/schriftzeichen.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ void zahlLesen(AppState& st, const QString& schluessel, qint32& wert) {
         wert = *zahl;
 }
 
-// The first n characters, never splitting a character made of two code units.
-QString anfang(const QString& text, qint32 n) {
-    qsizetype ende = 0;
-    for (qint32 i = 0; i < n && ende < text.size(); ++i)
-        ende += text.at(ende).isHighSurrogate() && ende + 1 < text.size() ? 2 : 1;
-    return text.left(ende);
-}
-
 } // namespace
 
 void DefinitionenLaden(AppState& st) {
@@ -68,8 +61,11 @@ void DefinitionenLaden(AppState& st) {
     zahlLesen(st, QStringLiteral("MaxPeculiars"), st.MaxPeculiars);
     const QString zeichen =
         lesen(st, abschnittDefinitionen, QStringLiteral("DefaultPeculiars"), st.DefaultPeculiars);
-    if (st.MaxPeculiars >= 0)
-        st.DefaultPeculiars = anfang(zeichen, st.MaxPeculiars);
+    // A limit of 0 or less limits nothing; a negative one keeps the built-in characters.
+    if (st.MaxPeculiars > 0)
+        st.DefaultPeculiars = SchriftzeichenAnfang(zeichen, st.MaxPeculiars);
+    else if (st.MaxPeculiars == 0)
+        st.DefaultPeculiars = zeichen;
 
     st.DefaultFont = lesen(st, abschnittDefinitionen, QStringLiteral("DefaultFont"), st.DefaultFont);
     if (!st.ui().schriftartInstalliert(st.DefaultFont))

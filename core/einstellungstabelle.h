@@ -57,8 +57,15 @@ inline constexpr TextEinstellung Lektion{ZuletztBearbeitet, u"Lektion", u""};
 // Section "FensterPositionen".
 
 // Section "VokabelDisplay".
+inline constexpr ZahlEinstellung Anzeigereihenfolge{VokabelDisplay, u"Anzeigereihenfolge", 0};
+inline constexpr ZahlEinstellung AnmerkungenAnzeigen{VokabelDisplay, u"AnmerkungenAnzeigen", 1};
 
 // Section "VokabelSuchen".
+inline constexpr BoolEinstellung Suchort{VokabelSuchen, u"Suchort", true}; // true: all units
+inline constexpr ZahlEinstellung VokabelanfangIstSuchtext{VokabelSuchen, u"VokabelanfangIstSuchtext", 1};
+inline constexpr ZahlEinstellung SuchenInFB{VokabelSuchen, u"SuchenInFB", 1};
+inline constexpr ZahlEinstellung SuchenInDB{VokabelSuchen, u"SuchenInDB", 1};
+inline constexpr ZahlEinstellung SuchenInAnmerkungen{VokabelSuchen, u"SuchenInAnmerkungen", 0};
 
 // Section "VokabelExport".
 

@@ -4,6 +4,7 @@
 #include "base/relativerpfad.h"
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
+#include "core/protokolldatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,14 @@ void PfadeInitialisieren(AppState& st) {
 
 void BenutzerPfadSpeichern(const AppState& st) {
     Einstellungsspeicher().schreibe(Einstellung::UserPath, RelativerPfad(st, st.BenutzerPfad));
+}
+
+void BenutzerPfadUebernehmen(AppState& st) {
+    PfadeInitialisieren(st);
+    ProtokollLaden(st);
+    st.LetzteSprache = st.ui().gewaehlteSprache();
+    st.LetzteLektion = st.ui().gewaehlteLektion();
+    st.ui().datenordnerNeuLesen();
 }
 
 QString RelativerPfad(const AppState& st, const QString& pfad, bool* relativ) {

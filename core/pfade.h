@@ -16,6 +16,10 @@ void PfadeInitialisieren(AppState& st);
 
 void BenutzerPfadSpeichern(const AppState& st);
 
+// A changed BenutzerPfad takes effect at once: the derived paths, the protocol, and the main window's lists,
+// which keep the selected language and unit when the new folder has them too.
+void BenutzerPfadUebernehmen(AppState& st);
+
 // The per-user data folder, created when missing: the user path when none was chosen.
 QString StandardBenutzerPfad();
 

@@ -42,6 +42,9 @@ public:
     virtual void abfrageBefehleAktivieren(bool an) = 0;
     virtual void statusleisteAktualisieren() = 0;
     virtual void vokabelAnzahlAnzeigen(int) {} // the word-count caption
+    // The user path changed: drop the unit and list languages and units anew, reselecting LetzteSprache and
+    // LetzteLektion.
+    virtual void datenordnerNeuLesen() {}
 
     // Texts of the main window's language and unit lists (empty before it exists).
     virtual QString gewaehlteSprache() const = 0;

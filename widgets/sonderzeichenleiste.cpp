@@ -3,6 +3,7 @@
 #include "basegui/schriften.h"
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
+#include "core/schriftzeichen.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
@@ -33,6 +34,12 @@ void schlichteSchrift(QPushButton* k, const QString& familie) {
     f.setUnderline(false);
     f.setStrikeOut(false);
     k->setFont(f);
+}
+
+// A button shows its character as it is: "&" would otherwise mark a shortcut and vanish.
+void zeichenSetzen(QPushButton* k, const QString& zeichen) {
+    k->setText(QString(zeichen).replace(u'&', QStringLiteral("&&")));
+    k->setProperty("zeichen", zeichen);
 }
 
 void schalterSetzen(QWidget* form, bool an) {
@@ -71,7 +78,8 @@ QPushButton* SonderzeichenRahmen::knopf(int index) {
             k->setFont(knoepfe_.first()->font());
             k->hide();
         }
-        connect(k, &QPushButton::clicked, this, [this, k, i] { emit knopfGeklickt(i, k->text()); });
+        connect(k, &QPushButton::clicked, this,
+                [this, k, i] { emit knopfGeklickt(i, k->property("zeichen").toString()); });
         knoepfe_.append(k);
     }
     return knoepfe_.at(index);
@@ -141,6 +149,7 @@ void SonderzeichenleisteAufbauen(AppState& app, QWidget* form, bool show) {
                     twipsZuPixelY(SZErsteZeile));
         erster->move(twipsZuPixelX(breite / 2 - SZLeerKnopfBreite / 2.0), twipsZuPixelY(labelHoehe + 300));
         erster->setText(QStringLiteral("Adjust peculiars..."));
+        erster->setProperty("zeichen", QString());
         rahmen->show();
         rahmen->setToolTip(bearbeitenTipp);
         label->setToolTip(bearbeitenTipp);
@@ -152,13 +161,13 @@ void SonderzeichenleisteAufbauen(AppState& app, QWidget* form, bool show) {
     erster->show();
     label->hide();
     label->clear();
-    const SonderzeichenLayout l =
-        SonderzeichenLayoutBerechnen(breite, int(app.Sonderzeichen.size()), twipsProPixelX());
+    const QStringList zeichen = SchriftzeichenListe(app.Sonderzeichen);
+    const SonderzeichenLayout l = SonderzeichenLayoutBerechnen(breite, int(zeichen.size()), twipsProPixelX());
     for (int i = 0; i < l.knoepfe.size(); ++i) {
         QPushButton* k = rahmen->knopf(i);
         k->setGeometry(inPixel(l.knoepfe.at(i)));
         k->setFont(erster->font());
-        k->setText(app.Sonderzeichen.at(i));
+        zeichenSetzen(k, zeichen.at(i));
         k->show();
     }
     rahmen->setFixedHeight(twipsZuPixelY(l.rahmenHoehe));

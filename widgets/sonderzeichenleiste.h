@@ -21,7 +21,8 @@ public:
     QPushButton* knopf(int index);                           // made when missing
 
 signals:
-    // Button click with its index and caption; with an empty list the one button invites to edit instead.
+    // Button click with its index and character; with an empty list the one button invites to edit instead
+    // and gives no character.
     void knopfGeklickt(int index, const QString& zeichen);
     // Double click on the frame or its label.
     void bearbeitenGewuenscht();

@@ -71,6 +71,16 @@ private slots:
         QTest::newRow("negative limit keeps built-in characters")
             << aktuell + "[Definitions]\r\nMaxPeculiars=-1\r\nDefaultPeculiars=abc\r\n"
             << "DefaultPeculiars" << eingebaut << false;
+        QTest::newRow("zero limits nothing")
+            << aktuell + "[Definitions]\r\nMaxPeculiars=0\r\nDefaultPeculiars=abc\r\n"
+            << "DefaultPeculiars"
+            << "abc" << false;
+        // Characters as the user sees them: an emoji and a letter with a combining accent count as one.
+        QTest::newRow("cut keeps whole characters")
+            << aktuell +
+                   QString::fromUtf8("[Definitions]\r\nMaxPeculiars=3\r\nDefaultPeculiars=a😀e\u0301xy\r\n")
+                       .toUtf8()
+            << "DefaultPeculiars" << QString::fromUtf8("a😀e\u0301") << false;
         QTest::newRow("installed font") << aktuell + "[Definitions]\r\nDefaultFont=Noto Sans\r\n"
                                         << "DefaultFont"
                                         << "Noto Sans" << false;

@@ -22,6 +22,7 @@ public:
     bool befehleAktiv = false;
     int statusAktualisierungen = 0;
     int angezeigteVokabelAnzahl = -1;
+    int datenordnerGelesen = 0;
     QStringList installierteSchriften{QStringLiteral("Liberation Sans")};
     bool drucker = false;
     QString sprache;
@@ -35,6 +36,7 @@ public:
     void abfrageBefehleAktivieren(bool an) override { befehleAktiv = an; }
     void statusleisteAktualisieren() override { ++statusAktualisierungen; }
     void vokabelAnzahlAnzeigen(int anzahl) override { angezeigteVokabelAnzahl = anzahl; }
+    void datenordnerNeuLesen() override { ++datenordnerGelesen; }
     QString gewaehlteSprache() const override { return sprache; }
     QString gewaehlteLektion() const override { return lektion; }
 

@@ -22,6 +22,7 @@ private slots:
     void leereListe();
     void verbergen();
     void klick();
+    void ganzeZeichen();
     void status();
 
 private:
@@ -175,6 +176,25 @@ void TstSonderzeichenleiste::klick() {
     QSignalSpy bearbeiten(f.leiste.rahmen, &SonderzeichenRahmen::bearbeitenGewuenscht);
     QTest::mouseDClick(f.leiste.rahmen, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(bearbeiten.size(), 1);
+}
+
+// One button per character as the user sees it, never half of one; "&" shows as itself.
+void TstSonderzeichenleiste::ganzeZeichen() {
+    AppState app;
+    const QStringList zeichen{QString::fromUtf8("😀"), QStringLiteral(u"e\u0301"), QString::fromUtf8("𝔸"),
+                              QStringLiteral("&"), QString::fromUtf8("🇩🇪")};
+    app.Sonderzeichen = zeichen.join(QString());
+    Fenster f;
+    f.form.show();
+    SonderzeichenleisteAufbauen(app, &f.form, true);
+    const QList<QPushButton*> k = f.sichtbar();
+    QCOMPARE(k.size(), zeichen.size());
+    QSignalSpy klicks(f.leiste.rahmen, &SonderzeichenRahmen::knopfGeklickt);
+    for (int i = 0; i < k.size(); ++i) {
+        QCOMPARE(k.at(i)->text(), i == 3 ? QStringLiteral("&&") : zeichen.at(i));
+        k.at(i)->click();
+        QCOMPARE(klicks.last().at(1).toString(), zeichen.at(i));
+    }
 }
 
 void TstSonderzeichenleiste::status() {
