@@ -8,9 +8,12 @@
 #include "quiz/frmmultiunit.h"
 #include "quiz/frmprotokoll.h"
 #include "quiz/frmvokabelshow.h"
+#include "shell/frmeinstellungen.h"
+#include "shell/frmfont.h"
 #include "shell/frmlogin.h"
 #include "shell/frmneuelektion.h"
 #include "shell/frmneuesprache.h"
+#include "shell/frmsonderzeicheneditor.h"
 #include "shell/frmtip.h"
 #include "shell/frmvokabeltrainer.h"
 #include "words/frmeditor.h"
@@ -131,14 +134,21 @@ bool spracheSichern(AppState&, QWidget*) {
 }
 
 // --- program dialogs ---
-bool sonderzeichenEditor(AppState&, QWidget*) {
-    return false;
+// Opened from the menu, or from a window's character bar, which has set SZEditorAufruf and SZAufruferForm.
+bool sonderzeichenEditor(AppState& app, QWidget* hauptfenster) {
+    FrmSonderzeichenEditor dlg(app, hauptfenster);
+    dlg.exec();
+    return true;
 }
-bool font(AppState&, QWidget*) {
-    return false;
+bool font(AppState& app, QWidget* hauptfenster) {
+    FrmFont dlg(app, hauptfenster);
+    dlg.exec();
+    return true;
 }
-bool einstellungen(AppState&, QWidget*) {
-    return false;
+bool einstellungen(AppState& app, QWidget* hauptfenster) {
+    FrmEinstellungen dlg(app, qobject_cast<FrmVokabelTrainer*>(hauptfenster));
+    dlg.exec();
+    return true;
 }
 bool update(AppState&, QWidget*) {
     return false;

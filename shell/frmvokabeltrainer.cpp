@@ -621,6 +621,11 @@ void FrmVokabelTrainer::vokabelAnzahlAnzeigen(int anzahl) {
     InfoArea_->vokabelAnzahlSetzen(anzahl);
 }
 
+void FrmVokabelTrainer::datenordnerNeuLesen() {
+    Lektion_gewaehlt(false);
+    Aktualisiere_Sprachen(true, true);
+}
+
 void FrmVokabelTrainer::statusleisteAktualisieren() {
     StatusleisteAktualisieren(false);
 }

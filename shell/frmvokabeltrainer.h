@@ -50,6 +50,7 @@ public:
     void abfrageBefehleAktivieren(bool an) override;
     void statusleisteAktualisieren() override;
     void vokabelAnzahlAnzeigen(int anzahl) override;
+    void datenordnerNeuLesen() override;
     QString gewaehlteSprache() const override;
     QString gewaehlteLektion() const override;
 
