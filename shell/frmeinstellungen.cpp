@@ -6,6 +6,7 @@
 #include "core/einstellungen.h"
 #include "core/einstellungstabelle.h"
 #include "core/pfade.h"
+#include "shell/dialogknoepfe.h"
 #include "shell/frmvokabeltrainer.h"
 #include "widgets/desktop.h"
 #include "widgets/hilfe.h"
@@ -107,21 +108,12 @@ FrmEinstellungen::FrmEinstellungen(AppState& app, FrmVokabelTrainer* hauptfenste
     for (int i = 0; i < AnzahlKarten; ++i)
         static_cast<QVBoxLayout*>(seite(i)->layout())->addStretch(1);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("C&ancel"), this);
-    abbrechen->setObjectName(QStringLiteral("cmdCancel"));
-    auto* hilfe = new QPushButton(QStringLiteral("Hel&p"), this);
-    hilfe->setObjectName(QStringLiteral("cmdHelp"));
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(hilfe);
+    auto* ok = DialogKnopf(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* abbrechen = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("cmdCancel"), this);
+    auto* hilfe = DialogKnopf(QStringLiteral("Hel&p"), QStringLiteral("cmdHelp"), this);
     auto* haupt = new QVBoxLayout(this);
     haupt->addWidget(tbsOptions_);
-    haupt->addLayout(knoepfe);
+    haupt->addLayout(DialogKnopfreihe({ok, abbrechen, hilfe}));
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ok, &QPushButton::clicked, this, &FrmEinstellungen::cmdOK_Click);
@@ -210,8 +202,7 @@ void FrmEinstellungen::aufbauenAllgemein(QFrame* s) {
     waehlen->setObjectName(QStringLiteral("OrdnerWaehlen"));
     waehlen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     waehlen->setToolTip(QStringLiteral("Choose user path"));
-    auto* zuruecksetzen = new QPushButton(QStringLiteral("Reset"), pfad);
-    zuruecksetzen->setObjectName(QStringLiteral("cmdResetUserPath"));
+    auto* zuruecksetzen = DialogKnopf(QStringLiteral("Reset"), QStringLiteral("cmdResetUserPath"), pfad);
     zuruecksetzen->setToolTip(QStringLiteral("Reset the user path to the application directory"));
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(txtUserPath_, 1);
@@ -231,8 +222,7 @@ void FrmEinstellungen::aufbauenAllgemein(QFrame* s) {
     Anzeige_Hintergrundfarbe_->setFrameShape(QFrame::Box);
     Anzeige_Hintergrundfarbe_->setFixedSize(60, 22);
     Anzeige_Hintergrundfarbe_->setCursor(Qt::PointingHandCursor);
-    auto* aendern = new QPushButton(QStringLiteral("Change"), weitere);
-    aendern->setObjectName(QStringLiteral("Farbe_Ver\u00E4ndern"));
+    auto* aendern = DialogKnopf(QStringLiteral("Change"), QStringLiteral("Farbe_Ver\u00E4ndern"), weitere);
     auto* farbZeile = new QHBoxLayout;
     farbZeile->addWidget(farbLabel);
     farbZeile->addWidget(Anzeige_Hintergrundfarbe_);

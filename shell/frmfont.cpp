@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/einstellungen.h"
 #include "core/schriftart.h"
+#include "shell/dialogknoepfe.h"
 #include "shell/kopfband.h"
 #include "widgets/desktop.h"
 
@@ -64,13 +65,9 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     lblAchtung->setObjectName(QStringLiteral("lblAchtung"));
     lblAchtung->setWordWrap(true);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* reset = new QPushButton(QStringLiteral("Reset"), this);
-    reset->setObjectName(QStringLiteral("cmdReset"));
-    auto* abbrechen = new QPushButton(QStringLiteral("C&ancel"), this);
-    abbrechen->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = DialogKnopf(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* reset = DialogKnopf(QStringLiteral("Reset"), QStringLiteral("cmdReset"), this);
+    auto* abbrechen = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("cmdCancel"), this);
 
     auto* raster = new QGridLayout;
     raster->addWidget(fontLabel, 0, 0);
@@ -81,11 +78,6 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     auto* warnung = new QHBoxLayout;
     warnung->addWidget(imgAchtung, 0, Qt::AlignTop);
     warnung->addWidget(lblAchtung, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(reset);
-    knoepfe->addWidget(abbrechen);
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 10);
     haupt->addWidget(kopf);
@@ -93,7 +85,7 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     innen->setContentsMargins(12, 6, 12, 0);
     innen->addLayout(raster);
     innen->addLayout(warnung);
-    innen->addLayout(knoepfe);
+    innen->addLayout(DialogKnopfreihe({ok, reset, abbrechen}));
     haupt->addLayout(innen);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 

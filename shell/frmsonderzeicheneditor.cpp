@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/einstellungen.h"
 #include "core/schriftzeichen.h"
+#include "shell/dialogknoepfe.h"
 #include "shell/kopfband.h"
 #include "widgets/hilfe.h"
 #include "widgets/programmfont.h"
@@ -67,12 +68,9 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
                    fraMove);
     beschreibung->setObjectName(QStringLiteral("lblBeschreibung"));
     beschreibung->setWordWrap(true);
-    auto* add = new QPushButton(QStringLiteral("&Add"), fraMove);
-    add->setObjectName(QStringLiteral("cmdAdd"));
-    cmdRemove_ = new QPushButton(QStringLiteral("Remove"), fraMove);
-    cmdRemove_->setObjectName(QStringLiteral("cmdRemove"));
-    auto* reset = new QPushButton(QStringLiteral("Reset"), fraMove);
-    reset->setObjectName(QStringLiteral("cmdReset"));
+    auto* add = DialogKnopf(QStringLiteral("&Add"), QStringLiteral("cmdAdd"), fraMove);
+    cmdRemove_ = DialogKnopf(QStringLiteral("Remove"), QStringLiteral("cmdRemove"), fraMove);
+    auto* reset = DialogKnopf(QStringLiteral("Reset"), QStringLiteral("cmdReset"), fraMove);
     auto* raster = new QGridLayout(fraMove);
     raster->addWidget(neu, 0, 0);
     raster->addWidget(txtNew_, 0, 1);
@@ -85,18 +83,9 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
     raster->addLayout(listenKnoepfe, 1, 2, Qt::AlignTop);
     raster->setColumnStretch(1, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* exit = new QPushButton(QStringLiteral("C&ancel"), this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    auto* hilfe = new QPushButton(QStringLiteral("Hel&p"), this);
-    hilfe->setObjectName(QStringLiteral("cmdHelp"));
-    auto* unten = new QHBoxLayout;
-    unten->addStretch(1);
-    unten->addWidget(ok);
-    unten->addWidget(exit);
-    unten->addWidget(hilfe);
+    auto* ok = DialogKnopf(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* exit = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("cmdExit"), this);
+    auto* hilfe = DialogKnopf(QStringLiteral("Hel&p"), QStringLiteral("cmdHelp"), this);
 
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 10);
@@ -105,7 +94,7 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
     innen->setContentsMargins(12, 6, 12, 0);
     innen->addWidget(SZListe_, 1);
     innen->addWidget(fraMove);
-    innen->addLayout(unten);
+    innen->addLayout(DialogKnopfreihe({ok, exit, hilfe}));
     haupt->addLayout(innen, 1);
 
     connect(add, &QPushButton::clicked, this, &FrmSonderzeichenEditor::cmdAdd_Click);
