@@ -5,8 +5,8 @@
 #include "core/einstellungen.h"
 #include "core/schriftart.h"
 #include "shell/dialogknoepfe.h"
-#include "shell/kopfband.h"
 #include "widgets/desktop.h"
+#include "widgets/kopfband.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "core/einstellungen.h"
 #include "core/schriftzeichen.h"
 #include "shell/dialogknoepfe.h"
-#include "shell/kopfband.h"
 #include "widgets/hilfe.h"
+#include "widgets/kopfband.h"
 #include "widgets/programmfont.h"
 #include "widgets/symbole.h"
 
