@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QHash>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+// A small HTTP server on the loopback address, started by the test: each path answers as set, any other
+// path with 404. One request per connection.
+class TestServer : public QObject {
+public:
+    struct Antwort {
+        Antwort(int s = 200, QByteArray b = {}, QByteArray k = {})
+            : status(s)
+            , body(std::move(b))
+            , kopfzeilen(std::move(k)) {}
+        int status = 200;
+        QByteArray body;
+        QByteArray kopfzeilen;   // further header lines, each ending in CR LF
+        bool stumm = false;      // reads the request and never answers
+        qint64 anhalten = -1;    // sends only this many bytes of the body, then waits for ever
+        bool ohneLaenge = false; // no Content-Length: the body ends with the connection
+        int verzoegerung = 0;    // ms before the answer
+
+        static Antwort schweigend() {
+            Antwort a;
+            a.stumm = true;
+            return a;
+        }
+        // The headers announce the whole body; only the first bytes of it come.
+        static Antwort stockend(QByteArray body, qint64 gesendet) {
+            Antwort a(200, std::move(body));
+            a.anhalten = gesendet;
+            return a;
+        }
+        static Antwort spaet(QByteArray body, int ms) {
+            Antwort a(200, std::move(body));
+            a.verzoegerung = ms;
+            return a;
+        }
+    };
+
+    TestServer() {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                s->setParent(this);
+                connect(s, &QTcpSocket::readyRead, this, [this, s] { lesen(s); });
+            }
+        });
+    }
+
+    void setze(const QByteArray& pfad, const Antwort& a) { antworten_[pfad] = a; }
+    QString url(const QString& pfad) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(pfad);
+    }
+    int anfragen(const QByteArray& pfad) const { return anfragen_.value(pfad); }
+    QByteArray letzteAnfrage; // request line and headers of the last request
+
+private:
+    void lesen(QTcpSocket* s) {
+        QByteArray& puffer = puffer_[s];
+        puffer += s->readAll();
+        const qsizetype ende = puffer.indexOf("\r\n\r\n");
+        if (ende < 0)
+            return;
+        letzteAnfrage = puffer.left(ende);
+        const QByteArray pfad = puffer.split(' ').value(1);
+        puffer_.remove(s);
+        disconnect(s, &QTcpSocket::readyRead, this, nullptr);
+        ++anfragen_[pfad];
+        const Antwort a = antworten_.value(pfad, Antwort{404, "Not Found"});
+        if (a.stumm)
+            return;
+        if (a.verzoegerung > 0)
+            QTimer::singleShot(a.verzoegerung, s, [this, s, a] { antworten(s, a); });
+        else
+            antworten(s, a);
+    }
+
+    static QByteArray grund(int status) {
+        switch (status) {
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        }
+        return "Status";
+    }
+
+    void antworten(QTcpSocket* s, const Antwort& a) {
+        QByteArray kopf = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + grund(a.status) + "\r\n" +
+                          "Connection: close\r\nContent-Type: text/plain\r\n" + a.kopfzeilen;
+        if (!a.ohneLaenge)
+            kopf += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
+        s->write(kopf + "\r\n");
+        if (a.anhalten >= 0) {
+            s->write(a.body.left(a.anhalten));
+            return;
+        }
+        s->write(a.body);
+        s->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QHash<QByteArray, Antwort> antworten_;
+    QHash<QByteArray, int> anfragen_;
+    QHash<QTcpSocket*, QByteArray> puffer_;
+};

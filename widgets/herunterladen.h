@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSaveFile>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// Downloads an http or https address into a file. The bytes go to a file beside the target that takes the
+// target's name only when the download is complete; a cancelled or failed download leaves nothing under it.
+class Herunterladen : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int StandardZeitlimit = 10000; // ms without a byte from the server
+
+    enum class Ende { Fertig, Abgebrochen, Fehler };
+
+    explicit Herunterladen(QObject* parent = nullptr);
+    ~Herunterladen() override;
+
+    // False, with nothing started, when the address is not http(s) or the target can't be written.
+    bool starten(const QUrl& adresse, const QString& ziel);
+    // Ends a running download as Abgebrochen.
+    void abbrechen();
+
+    // Why the download could not start or failed, in the user's words.
+    QString fehler() const { return fehler_; }
+
+    void setzeZeitlimit(int ms) { zeitlimit_ = ms; }
+
+signals:
+    void fortschritt(qint64 empfangen, qint64 gesamt); // gesamt -1 while unknown
+    void beendet(Herunterladen::Ende ende);
+
+private:
+    void empfangen();
+    void abgeschlossen();
+    void scheitern(const QString& grund);
+    void ende(Ende e);
+
+    QNetworkAccessManager* netz_ = nullptr;
+    QPointer<QNetworkReply> antwort_;
+    QTimer* stille_ = nullptr;
+    QSaveFile datei_;
+    QString fehler_;
+    qint64 empfangen_ = 0;
+    int zeitlimit_ = StandardZeitlimit;
+};

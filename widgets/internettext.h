@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// Fetches a short text over http or https without blocking: always from the server, never from a cache,
+// within a time limit and a size cap. The text is read as Windows-1252.
+class InternetText : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int StandardZeitlimit = 10000; // ms, for the whole fetch
+    static constexpr qint64 Hoechstgroesse = 64 * 1024;
+
+    explicit InternetText(QObject* parent = nullptr);
+    ~InternetText() override;
+
+    // Starts fetching; a fetch still pending is dropped first and never reports. Answers through geladen,
+    // always after this call has returned.
+    void InternetTextLaden(const QString& adresse);
+    // A pending fetch ends without a report.
+    void abbrechen();
+    bool laeuft() const { return laeuft_; }
+
+    void setzeZeitlimit(int ms) { zeitlimit_ = ms; }
+
+signals:
+    // The text found at the address, or "" when it couldn't be fetched: no connection, no answer in time,
+    // a status other than 2xx, a redirect away from http(s), or more than Hoechstgroesse bytes.
+    void geladen(const QString& text);
+
+private:
+    void beenden(const QString& text);
+    void empfangen();
+    void abgeschlossen();
+
+    QNetworkAccessManager* netz_ = nullptr;
+    QPointer<QNetworkReply> antwort_;
+    QTimer* uhr_ = nullptr;
+    QByteArray daten_;
+    int zeitlimit_ = StandardZeitlimit;
+    bool laeuft_ = false;
+};

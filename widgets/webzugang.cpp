@@ -1,0 +1,43 @@
+#include "widgets/webzugang.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+
+namespace {
+
+class SystemProxy : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& anfrage) override {
+        return systemProxyForQuery(anfrage);
+    }
+};
+
+} // namespace
+
+QNetworkAccessManager* WebZugang(QObject* parent) {
+    auto* netz = new QNetworkAccessManager(parent);
+    netz->setProxyFactory(new SystemProxy);
+    return netz;
+}
+
+QNetworkRequest WebAnfrage(const QUrl& adresse) {
+    QNetworkRequest anfrage(adresse);
+    anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    anfrage.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mq"));
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    anfrage.setMaximumRedirectsAllowed(10);
+    return anfrage;
+}
+
+void AntwortVerwerfen(QPointer<QNetworkReply>& antwort, QObject* empfaenger) {
+    if (!antwort)
+        return;
+    QNetworkReply* a = antwort;
+    antwort = nullptr;
+    QObject::disconnect(a, nullptr, empfaenger, nullptr);
+    a->abort();
+    a->deleteLater();
+}

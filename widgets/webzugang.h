@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QNetworkRequest>
+
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QObject;
+
+// A network manager that goes through the proxy the desktop is set up with.
+QNetworkAccessManager* WebZugang(QObject* parent);
+
+// A GET that always asks the server, never a cache, and follows a redirect only when the fetcher allows it
+// (an http or https address).
+QNetworkRequest WebAnfrage(const QUrl& adresse);
+
+// Ends the reply without another signal to the receiver, and forgets it.
+void AntwortVerwerfen(QPointer<QNetworkReply>& antwort, QObject* empfaenger);
