@@ -21,6 +21,11 @@ void schreiben(const QString& schluessel, int n) {
     Einstellungsspeicher().schreibeZahl(Einstellung::FensterPositionen, schluessel, n);
 }
 
+std::function<void(QWidget*)>& fensterZieher() {
+    static std::function<void(QWidget*)> z;
+    return z;
+}
+
 } // namespace
 
 QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildschirme) {
@@ -72,7 +77,15 @@ void FensterpositionSpeichern(QWidget* fenster) {
     schreiben(n + QStringLiteral("H\u00F6he"), fenster->height());
 }
 
+void setzeFensterZieher(std::function<void(QWidget*)> zieher) {
+    fensterZieher() = std::move(zieher);
+}
+
 void FensterZiehen(QWidget* fenster) {
+    if (fensterZieher()) {
+        fensterZieher()(fenster);
+        return;
+    }
     if (QWindow* w = fenster ? fenster->window()->windowHandle() : nullptr)
         w->startSystemMove();
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <functional>
 
 class QWidget;
 
@@ -15,3 +16,6 @@ QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildsch
 
 // Lets the platform move a window without a caption from a mouse press.
 void FensterZiehen(QWidget* fenster);
+
+// Tests see which window a press would move instead of the platform moving it.
+void setzeFensterZieher(std::function<void(QWidget*)> zieher); // empty: the platform
