@@ -8,13 +8,16 @@
 #include "quiz/frmmultiunit.h"
 #include "quiz/frmprotokoll.h"
 #include "quiz/frmvokabelshow.h"
+#include "shell/frmdanksagungen.h"
 #include "shell/frmeinstellungen.h"
 #include "shell/frmfont.h"
 #include "shell/frmlogin.h"
 #include "shell/frmneuelektion.h"
 #include "shell/frmneuesprache.h"
+#include "shell/frmpinfo.h"
 #include "shell/frmsonderzeicheneditor.h"
 #include "shell/frmtip.h"
+#include "shell/frmupdate.h"
 #include "shell/frmvokabeltrainer.h"
 #include "words/frmeditor.h"
 
@@ -150,14 +153,23 @@ bool einstellungen(AppState& app, QWidget* hauptfenster) {
     dlg.exec();
     return true;
 }
-bool update(AppState&, QWidget*) {
-    return false;
+bool update(AppState& app, QWidget* hauptfenster) {
+    FrmUpdate dlg(app, hauptfenster);
+    dlg.exec();
+    return true;
 }
-bool pInfo(AppState&, QWidget*) {
-    return false;
+bool pInfo(AppState& app, QWidget* hauptfenster) {
+    FrmPInfo dlg(app, hauptfenster);
+    // The about box stays open beneath the acknowledgements.
+    QObject::connect(&dlg, &FrmPInfo::danksagungenGewuenscht, &dlg,
+                     [&app, hauptfenster] { FensterOeffnen(Fenster::Danksagungen, app, hauptfenster); });
+    dlg.exec();
+    return true;
 }
-bool danksagungen(AppState&, QWidget*) {
-    return false;
+bool danksagungen(AppState& app, QWidget*) {
+    FrmDanksagungen dlg(app); // no owner
+    dlg.exec();
+    return true;
 }
 
 bool login(AppState& app, QWidget* hauptfenster) {
