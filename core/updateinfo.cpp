@@ -34,8 +34,3 @@ UpdateStand UpdateStandBestimmen(const QString& text, const UpdateInfo& info) {
                         info.build.toUpper() == QString::number(AppState::Build);
     return gleich ? UpdateStand::KeinUpdate : UpdateStand::UpdateVorhanden;
 }
-
-bool IstWebAdresse(const QUrl& adresse) {
-    return adresse.isValid() && (adresse.scheme() == u"http" || adresse.scheme() == u"https") &&
-           !adresse.host().isEmpty();
-}

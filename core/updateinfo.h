@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 
 // The update text on the maker's server: six parts separated by "<<>>".
 struct UpdateInfo {
@@ -22,6 +21,3 @@ enum class UpdateStand { NichtMoeglich, KeinUpdate, UpdateVorhanden };
 // No text or no version: the search was not possible. Any version or build other than this program's,
 // older or newer, counts as an update; the version ignores case, the build is compared as text.
 UpdateStand UpdateStandBestimmen(const QString& text, const UpdateInfo& info);
-
-// The only addresses the program fetches or downloads from: http and https with a host.
-bool IstWebAdresse(const QUrl& adresse);

@@ -110,10 +110,8 @@ FrmPInfo::FrmPInfo(AppState& app, QWidget* parent)
         adressen->addWidget(link, i, 1);
         links[std::size_t(i)] = link;
     }
-    const QString homepage = app.HomepageURL;
-    const QString email = app.SupportEmail;
-    connect(links[0], &KlickBild::geklickt, this, [homepage] { WebseiteOeffnen(homepage); });
-    connect(links[1], &KlickBild::geklickt, this, [email] { EmailSenden(email); });
+    connect(links[0], &KlickBild::geklickt, this, [&app] { WebseiteOeffnen(app, app.HomepageURL); });
+    connect(links[1], &KlickBild::geklickt, this, [&app] { EmailSenden(app, app.SupportEmail); });
 
     auto* disclaimer = text(this, "lblDisclaimer", Copyrightzeile());
     QFont klein = disclaimer->font();

@@ -5,6 +5,7 @@
 #include "widgets/frmdownload.h"
 #include "widgets/internettext.h"
 #include "widgets/masse.h"
+#include "widgets/tastenregel.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -59,6 +60,7 @@ FrmUpdate::FrmUpdate(AppState& app, QWidget* parent)
     setWindowTitle(QStringLiteral("Check for updates"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     aufbauen();
+    EscapeOhneWirkung(this); // OK is no cancel button
 
     timer_->setObjectName(QStringLiteral("Timer"));
     timer_->setInterval(500);
@@ -222,8 +224,6 @@ void FrmUpdate::keyPressEvent(QKeyEvent* e) {
         timer_->start();
         return;
     }
-    if (e->key() == Qt::Key_Escape)
-        return; // OK is no cancel button: Esc leaves the window open
     QDialog::keyPressEvent(e);
 }
 

@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
 #include "core/rundung.h"
+#include "core/webadresse.h"
 #include "widgets/masse.h"
 
 #include <QAbstractItemView>
@@ -33,7 +34,7 @@ void setzeDesktopOeffner(std::function<bool(const QUrl&)> o) {
 
 bool WebseiteOeffnen(const QString& ziel) {
     const QUrl url(ziel.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
+    if (!IstWebAdresse(url))
         return false;
     return oeffnen(url);
 }

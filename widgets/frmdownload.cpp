@@ -1,7 +1,7 @@
 #include "widgets/frmdownload.h"
 
 #include "core/appstate.h"
-#include "core/updateinfo.h"
+#include "core/webadresse.h"
 
 #include <QDir>
 #include <QFileDialog>

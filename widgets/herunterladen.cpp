@@ -1,6 +1,6 @@
 #include "widgets/herunterladen.h"
 
-#include "core/updateinfo.h"
+#include "core/webadresse.h"
 #include "widgets/webzugang.h"
 
 #include <QNetworkAccessManager>

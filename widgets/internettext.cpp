@@ -1,7 +1,7 @@
 #include "widgets/internettext.h"
 
 #include "base/textkodierung.h"
-#include "core/updateinfo.h"
+#include "core/webadresse.h"
 #include "widgets/webzugang.h"
 
 #include <QNetworkAccessManager>

@@ -1,4 +1,5 @@
 #include "core/updateinfo.h"
+#include "core/webadresse.h"
 
 #include <QTest>
 
