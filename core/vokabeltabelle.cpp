@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 
 #include <algorithm>
+#include <utility>
 
 QString FeldGekuerzt(const QString& text, qint32 grenze) {
     if (grenze <= 0 || text.size() <= grenze)
@@ -39,5 +40,37 @@ bool VokabelLoeschen(AppState& s) {
     else
         s.AktuelleVokabel = c - 1;
     s.VokabelAnzahl = n - 1;
+    return true;
+}
+
+namespace {
+
+// The words of von..bis that exist, lowest first; empty (erster > letzter) when there are none.
+std::pair<int, int> wortbereich(const AppState& s, int von, int bis) {
+    const int anzahl = qBound(0, s.VokabelAnzahl, AppState::MaxVokabeln);
+    return {qMax(1, qMin(von, bis)), qMin(anzahl, qMax(von, bis))};
+}
+
+} // namespace
+
+void BedeutungenTauschen(AppState& s, int von, int bis) {
+    const auto [erster, letzter] = wortbereich(s, von, bis);
+    for (int i = erster; i <= letzter; ++i) {
+        Vokabel& v = s.Vokabeln[std::size_t(i)];
+        std::swap(v.Fremdwort, v.Deutschwort);
+        std::swap(v.ErgebnisseEN, v.ErgebnisseFL);
+        std::swap(v.AbfragedatumEN, v.AbfragedatumFL);
+    }
+}
+
+bool VokabelnLoeschen(AppState& s, int von, int bis) {
+    const auto [erster, letzter] = wortbereich(s, von, bis);
+    if (erster > letzter)
+        return false;
+    const int anzahl = s.VokabelAnzahl;
+    std::move(s.Vokabeln.begin() + letzter + 1, s.Vokabeln.begin() + anzahl + 1, s.Vokabeln.begin() + erster);
+    s.VokabelAnzahl = anzahl - (letzter - erster + 1);
+    // The last single deletion hits word `erster`: the word after it moves in, or the one before stays.
+    s.AktuelleVokabel = erster <= s.VokabelAnzahl ? erster : erster - 1;
     return true;
 }

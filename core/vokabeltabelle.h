@@ -17,3 +17,13 @@ bool VokabelHinzufuegen(AppState& s, const QString& fremdwort, const QString& de
 // (or the one before, when the last word went). False, with nothing changed, without a current word
 // in 1..VokabelAnzahl.
 bool VokabelLoeschen(AppState& s);
+
+// Exchanges the two meanings of words von..bis (either order, clipped to the table) together with their
+// learning histories: the results and dates of the two directions change places slot by slot. The count
+// of quizzes, the annotation, Wert and LektionNr stay.
+void BedeutungenTauschen(AppState& s, int von, int bis);
+
+// Removes words von..bis (either order, clipped to the table) in one move, and leaves the current word
+// where deleting them one by one from the last would leave it. False, with nothing changed, when the range
+// holds no word.
+bool VokabelnLoeschen(AppState& s, int von, int bis);

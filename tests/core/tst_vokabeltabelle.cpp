@@ -130,6 +130,94 @@ private slots:
         QCOMPARE(v.Wert, 30);
         QCOMPARE(v.LektionNr, 3);
     }
+
+    // One move gives what deleting b, b-1, ..., a one by one gives: the same words and current word.
+    void bereichLoeschenWieEinzeln() {
+        for (int a = 1; a <= 5; ++a) {
+            for (int b = 1; b <= 5; ++b) {
+                AppState einzeln;
+                fuellen(einzeln, 5);
+                for (int i = qMax(a, b); i >= qMin(a, b); --i) {
+                    einzeln.AktuelleVokabel = i;
+                    VokabelLoeschen(einzeln);
+                }
+                AppState bereich;
+                fuellen(bereich, 5);
+                QVERIFY(VokabelnLoeschen(bereich, a, b));
+                const QByteArray fall = QByteArray::number(a) + ".." + QByteArray::number(b);
+                QVERIFY2(namen(bereich) == namen(einzeln), fall.constData());
+                QVERIFY2(bereich.AktuelleVokabel == einzeln.AktuelleVokabel, fall.constData());
+                QCOMPARE(bereich.VokabelAnzahl, einzeln.VokabelAnzahl);
+            }
+        }
+    }
+
+    void bereichLoeschen_data() {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("rows 5 to 3, bottom-up") << 5 << 5 << 3 << true << "1,2";
+        QTest::newRow("all words") << 5 << 1 << 5 << true << "";
+        QTest::newRow("beyond the end is clipped") << 5 << 4 << 9 << true << "1,2,3";
+        QTest::newRow("row 0 is no word") << 5 << 0 << 0 << false << "1,2,3,4,5";
+        QTest::newRow("empty table") << 0 << 1 << 1 << false << "";
+    }
+    void bereichLoeschen() {
+        QFETCH(int, anzahl);
+        QFETCH(int, von);
+        QFETCH(int, bis);
+        AppState s;
+        fuellen(s, anzahl);
+        QTEST(VokabelnLoeschen(s, von, bis), "ergebnis");
+        QTEST(namen(s), "danach");
+    }
+
+    void tauschen() {
+        AppState s;
+        fuellen(s, 4);
+        for (int i = 1; i <= 4; ++i) {
+            Vokabel& v = s.Vokabeln[i];
+            v.Deutschwort = QStringLiteral("m") + QString::number(i);
+            v.Anmerkung = QStringLiteral("a") + QString::number(i);
+            v.AnzahlAbfragen = i;
+            for (int k = 0; k < 5; ++k) {
+                v.ErgebnisseEN[k] = k;
+                v.ErgebnisseFL[k] = 10 - k;
+                v.AbfragedatumEN[k] = 45000 + k;
+                v.AbfragedatumFL[k] = KeinDatum;
+            }
+        }
+        const std::vector<Vokabel> vorher = s.Vokabeln;
+        BedeutungenTauschen(s, 3, 2);
+        for (int i : {2, 3}) {
+            const Vokabel& v = s.Vokabeln[i];
+            const Vokabel& alt = vorher[std::size_t(i)];
+            QCOMPARE(v.Fremdwort, alt.Deutschwort);
+            QCOMPARE(v.Deutschwort, alt.Fremdwort);
+            QCOMPARE(v.ErgebnisseEN, alt.ErgebnisseFL);
+            QCOMPARE(v.ErgebnisseFL, alt.ErgebnisseEN);
+            QCOMPARE(v.AbfragedatumEN, alt.AbfragedatumFL);
+            QCOMPARE(v.AbfragedatumFL, alt.AbfragedatumEN);
+            QCOMPARE(v.Anmerkung, alt.Anmerkung);
+            QCOMPARE(v.AnzahlAbfragen, alt.AnzahlAbfragen);
+            QCOMPARE(v.Wert, alt.Wert);
+            QCOMPARE(v.LektionNr, alt.LektionNr);
+        }
+        QCOMPARE(s.Vokabeln[1].Fremdwort, QStringLiteral("1"));
+        QCOMPARE(s.Vokabeln[4].Fremdwort, QStringLiteral("4"));
+
+        BedeutungenTauschen(s, 2, 3);
+        for (int i = 1; i <= 4; ++i) {
+            QCOMPARE(s.Vokabeln[i].Fremdwort, vorher[std::size_t(i)].Fremdwort);
+            QCOMPARE(s.Vokabeln[i].AbfragedatumFL, vorher[std::size_t(i)].AbfragedatumFL);
+            QCOMPARE(s.Vokabeln[i].ErgebnisseEN, vorher[std::size_t(i)].ErgebnisseEN);
+        }
+        BedeutungenTauschen(s, 0, 9); // clipped to words 1..4: no word beyond the table changes
+        QCOMPARE(s.Vokabeln[5].Fremdwort, QString());
+        QCOMPARE(s.Vokabeln[4].Fremdwort, QStringLiteral("m4"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestVokabeltabelle)
