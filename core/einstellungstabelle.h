@@ -56,7 +56,7 @@ inline constexpr TextEinstellung Lektion{ZuletztBearbeitet, u"Lektion", u""};
 
 // Section "FensterPositionen".
 
-// Section "VokabelDisplay".
+// Section "VokabelDisplay": the unit table's display order (0 foreign language first) and annotation column.
 inline constexpr ZahlEinstellung Anzeigereihenfolge{VokabelDisplay, u"Anzeigereihenfolge", 0};
 inline constexpr ZahlEinstellung AnmerkungenAnzeigen{VokabelDisplay, u"AnmerkungenAnzeigen", 1};
 

@@ -4,8 +4,7 @@
 #include "core/dateitests.h"
 #include "core/lektionsdatei.h"
 #include "core/vokabeltabelle.h"
-#include "scriptedui.h"
-#include "testenv.h"
+#include "lektionstest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,40 +22,17 @@ const QString A = QStringLiteral("Eingabe_AFeld");
 const QString B = QStringLiteral("Eingabe_BFeld");
 const QString Z = QStringLiteral("Eingabe_Zusatztextfeld");
 
-struct Wort {
-    QString fremd;
-    QString deutsch;
-    QString anmerkung;
-};
+using Wort = LektionsUmgebung::Wort;
 
 } // namespace
 
 class TestFrmEditor : public QObject {
     Q_OBJECT
 
-    // One language with one unit of the given words, loaded as the main window would.
-    struct Umgebung {
-        TestEnv env;
-        AppState app;
-        ScriptedUi ui;
+    // One language with one unit of the given words, loaded as the main window would, and its editor.
+    struct Umgebung : LektionsUmgebung {
+        using LektionsUmgebung::LektionsUmgebung;
         std::unique_ptr<frmEditor> ed;
-
-        explicit Umgebung(const QList<Wort>& woerter = {}) {
-            app.setUi(&ui);
-            ui.sprache = QStringLiteral("Spanish");
-            ui.lektion = QStringLiteral("Lesson 1");
-            app.BenutzerPfad = env.pfad(QStringLiteral("user"));
-            QDir().mkpath(app.BenutzerPfad + QStringLiteral("/Spanish.spr"));
-            app.SprachePfad = app.BenutzerPfad + QStringLiteral("/Spanish.spr/");
-            app.LektionPfad = app.SprachePfad + QStringLiteral("Lesson 1.lek");
-            LektionsdateiAnlegen(app, app.LektionPfad);
-            LektionLaden(app);
-            for (const Wort& w : woerter)
-                VokabelHinzufuegen(app, w.fremd, w.deutsch, w.anmerkung);
-            if (!woerter.isEmpty())
-                LektionSpeichern(app);
-            LektionLaden(app);
-        }
 
         frmEditor& oeffnen() {
             ed = std::make_unique<frmEditor>(app);
@@ -73,12 +49,6 @@ class TestFrmEditor : public QObject {
             feld(A)->setText(a);
             feld(B)->setText(b);
             feld(Z)->setText(z);
-        }
-        QStringList texte() const {
-            QStringList t;
-            for (const auto& m : ui.meldungen)
-                t << m.text;
-            return t;
         }
     };
 
