@@ -20,8 +20,10 @@
 #include "shell/frmupdate.h"
 #include "shell/frmvokabeltrainer.h"
 #include "words/frmeditor.h"
+#include "words/frmvokabeldisplay.h"
 
 #include <QComboBox>
+#include <QScopedValueRollback>
 
 // One function per window: the issue that builds a window puts its opening here.
 namespace {
@@ -73,16 +75,36 @@ bool protokoll(AppState& app, QWidget*) {
 }
 
 // --- word windows ---
+
+// The unit table while it is open: the editor and the import opened from it refill it through
+// Aktualisiere_Display, the export reads its selected rows Row() to RowSel().
+FrmVokabelDisplay*& offenesDisplay() {
+    static FrmVokabelDisplay* display = nullptr;
+    return display;
+}
+
 bool editor(AppState& app, QWidget* hauptfenster) {
     frmEditor dlg(app); // no owner
     QObject::connect(&dlg, &frmEditor::sonderzeichenEditorGewuenscht, &dlg, [&app, hauptfenster] {
         FensterOeffnen(Fenster::SonderzeichenEditor, app, hauptfenster);
     });
+    if (FrmVokabelDisplay* display = offenesDisplay(); display && app.EditorVonDisplay)
+        QObject::connect(&dlg, &frmEditor::displayAktualisieren, display,
+                         &FrmVokabelDisplay::Aktualisiere_Display);
     dlg.exec();
     return true;
 }
-bool vokabelDisplay(AppState&, QWidget*) {
-    return false;
+bool vokabelDisplay(AppState& app, QWidget* hauptfenster) {
+    FrmVokabelDisplay dlg(app); // no owner
+    const QScopedValueRollback<FrmVokabelDisplay*> offen(offenesDisplay(), &dlg);
+    const auto oeffnen = [&app, hauptfenster](Fenster fenster) {
+        return [&app, hauptfenster, fenster] { FensterOeffnen(fenster, app, hauptfenster); };
+    };
+    QObject::connect(&dlg, &FrmVokabelDisplay::editorGewuenscht, &dlg, oeffnen(Fenster::Editor));
+    QObject::connect(&dlg, &FrmVokabelDisplay::exportGewuenscht, &dlg, oeffnen(Fenster::Export));
+    QObject::connect(&dlg, &FrmVokabelDisplay::importGewuenscht, &dlg, oeffnen(Fenster::Import));
+    dlg.exec();
+    return true;
 }
 bool vokabelSuche(AppState&, QWidget*) {
     return false;

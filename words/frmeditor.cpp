@@ -31,6 +31,7 @@ const QString englisch = QStringLiteral("English:");
 frmEditor::frmEditor(AppState& app, QWidget* parent)
     : QDialog(parent)
     , app_(app) {
+    setObjectName(QStringLiteral("frmEditor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     o_.aufbauen(this);
