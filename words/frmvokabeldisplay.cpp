@@ -45,6 +45,7 @@ FrmVokabelDisplay::FrmVokabelDisplay(AppState& app, QWidget* parent)
     verbinden();
     EscapeOhneWirkung(this); // the window closes by Exit and its close box
 
+    o_.gitter->setFocus(); // the rows are what the keys work on first
     SetFonts();
     FensterpositionLaden(this);
     einstellungenLaden();

@@ -1,8 +1,10 @@
 #include "shell/fensteroeffner.h"
+#include "shell/hauptmenue.h"
 #include "words/frmvokabeldisplay.h"
 #include "words/vokabelgitter.h"
 
 #include "../quiz/quiztest.h"
+#include "hauptfenstertest.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -18,6 +20,22 @@ class TestVokabelDisplayOeffner : public QObject {
     static void beenden(QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("Beenden"))->click(); }
 
 private slots:
+    // The big Show button, the menu item, the toolbar button and the popup item all open the table.
+    void jederWegOeffnetDieTabelle() {
+        QList<Fenster> geoeffnet;
+        HauptfensterFixture f([&geoeffnet](Fenster fenster) {
+            geoeffnet << fenster;
+            return true;
+        });
+        f.daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 3);
+        FrmVokabelTrainer& haupt = f.fenster();
+        haupt.findChild<QPushButton*>(QStringLiteral("Vokabel_Anzeige"))->click();
+        haupt.menues()->aktion(QStringLiteral("Anzeige"))->trigger();
+        haupt.menues()->aktion(QStringLiteral("Anzeige_PM"))->trigger();
+        haupt.menues()->toolbarKnopf(5)->trigger();
+        QCOMPARE(geoeffnet, QList<Fenster>(4, Fenster::VokabelDisplay));
+    }
+
     // The editor opens at the row the command was given on and refills the table beneath it after it saved.
     void editorFuelltTabelleNachDemSpeichern() {
         QuizFixture f(4);

@@ -547,13 +547,22 @@ private slots:
         QVERIFY(f.u.gespeichert().isEmpty());
     }
 
-    void escapeSchliesstNicht() {
+    void tastenFuerFenster() {
         Fenster f;
         f.oeffnen();
         QTest::keyClick(&f.g(), Qt::Key_Escape);
         QVERIFY(f.w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &f.g());
+        f.u.app.Vokabeln[1].Fremdwort = QStringLiteral("unsaved");
+        f.w->Aktualisiere_Display();
         QTest::keyClick(&f.g(), Qt::Key_Return); // no button is the default
         QVERIFY(f.w->isVisible());
+        QCOMPARE(f.zelle(1, 2), QStringLiteral("unsaved"));
+        // Enter presses the button that has the focus.
+        auto* aktualisieren = f.w->findChild<QPushButton*>(QStringLiteral("Aktualisieren"));
+        aktualisieren->setFocus();
+        QTest::keyClick(aktualisieren, Qt::Key_Return);
+        QCOMPARE(f.zelle(1, 2), QStringLiteral("fw1"));
         QVERIFY(f.u.ui.meldungen.isEmpty());
     }
 };
