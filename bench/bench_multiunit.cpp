@@ -4,12 +4,13 @@
 #include "core/multilektionen.h"
 #include "quiz/frmmultiunit.h"
 
+#include "fensterbench.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -95,9 +96,7 @@ BENCHMARK(BM_Weiter150x40)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QStandardPaths::setTestModeEnabled(true); // never the user's own settings
+    FensterbenchVorbereiten();
     QApplication app(argc, argv);
     sprache();
     // The first opening in the process, with the style and fonts still to be loaded.

@@ -8,9 +8,10 @@
 #include "quiz/frmprotokoll.h"
 #include "quiz/protokolldruck.h"
 
+#include "fensterbench.h"
+
 #include <QApplication>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -70,12 +71,5 @@ BENCHMARK(BM_ProtokollDrucken)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QStandardPaths::setTestModeEnabled(true); // never the user's own settings
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchAusfuehren(argc, argv);
 }

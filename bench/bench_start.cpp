@@ -6,11 +6,12 @@
 #include "core/pfade.h"
 #include "shell/frmvokabeltrainer.h"
 
+#include "fensterbench.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -75,9 +76,7 @@ BENCHMARK(BM_StartBisHauptfenster)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QStandardPaths::setTestModeEnabled(true); // never the user's own settings
+    FensterbenchVorbereiten();
     QApplication app(argc, argv);
     QTemporaryDir ordner;
     datenPfad() = ordner.filePath(QStringLiteral("daten"));

@@ -7,10 +7,11 @@
 #include "words/frmvokabeldisplay.h"
 #include "words/vokabelgitter.h"
 
+#include "fensterbench.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -118,12 +119,5 @@ BENCHMARK(BM_Drucken6000Pdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QStandardPaths::setTestModeEnabled(true); // never the user's own settings
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterbenchAusfuehren(argc, argv);
 }
