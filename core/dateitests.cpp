@@ -20,7 +20,8 @@ bool ordnerSchuetzen(const QString& pfad, bool an) {
     const QByteArray name = QFile::encodeName(pfad);
     if (an)
         return setxattr(name.constData(), ordnerMarke, "1", 1, 0) == 0;
-    return removexattr(name.constData(), ordnerMarke) == 0 || errno == ENODATA;
+    // A file system that can't hold the mark holds no protection either: nothing to clear.
+    return removexattr(name.constData(), ordnerMarke) == 0 || errno == ENODATA || errno == ENOTSUP;
 }
 
 bool dateiSchuetzen(const QString& pfad, bool an) {
