@@ -24,7 +24,8 @@ bool vorhanden(const QByteArray& pfad) {
 } // namespace
 
 bool GleicherEintrag(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return kennung(a, sa) && kennung(b, sb) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 

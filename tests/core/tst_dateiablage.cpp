@@ -72,9 +72,11 @@ private slots:
         dateiSchreiben(von, "inhalt");
         QVERIFY(UmbenennenOhneErsetzen(von, env.pfad(QStringLiteral("Abc.lek")))); // letter case only
         QCOMPARE(alles(env.pfad()), QStringList{"Abc.lek"});
-        QVERIFY(UmbenennenOhneErsetzen(env.pfad(QStringLiteral("Abc.lek")), env.pfad(QStringLiteral("neu.lek"))));
+        QVERIFY(
+            UmbenennenOhneErsetzen(env.pfad(QStringLiteral("Abc.lek")), env.pfad(QStringLiteral("neu.lek"))));
         QCOMPARE(dateiLesen(env.pfad(QStringLiteral("neu.lek"))), QByteArray("inhalt"));
-        QVERIFY(!UmbenennenOhneErsetzen(env.pfad(QStringLiteral("fehlt.lek")), env.pfad(QStringLiteral("x.lek"))));
+        QVERIFY(!UmbenennenOhneErsetzen(env.pfad(QStringLiteral("fehlt.lek")),
+                                        env.pfad(QStringLiteral("x.lek"))));
         // A name of more than 255 bytes can't be made.
         const QString lang = QStringLiteral(u"\U0001F600").repeated(64); // 256 bytes
         QVERIFY(!UmbenennenOhneErsetzen(env.pfad(QStringLiteral("neu.lek")), env.pfad(lang)));
@@ -114,8 +116,8 @@ private slots:
         const LektionsdateienLoeschung l = LektionsdateienLoeschen(ordner);
         QVERIFY(l.dateiGeblieben);
         QVERIFY(!l.fehler);
-        QCOMPARE(alles(ordner), (QStringList{".versteckt.lek", "GROSS.LEK", "fremd.txt", "geschuetzt.lek",
-                                             "ordner.lek"}));
+        QCOMPARE(alles(ordner),
+                 (QStringList{".versteckt.lek", "GROSS.LEK", "fremd.txt", "geschuetzt.lek", "ordner.lek"}));
     }
 
     void lektionsdateienLoeschenOhneSchutz() {

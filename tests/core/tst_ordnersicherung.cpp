@@ -150,7 +150,8 @@ private slots:
 
     void quelleFehlt() {
         Sprache s;
-        QCOMPARE(OrdnerSichern(s.env.pfad(QStringLiteral("user/Gone.spr")), s.ziel), Schreibfehler::Sonstiger);
+        QCOMPARE(OrdnerSichern(s.env.pfad(QStringLiteral("user/Gone.spr")), s.ziel),
+                 Schreibfehler::Sonstiger);
         QVERIFY(QDir(s.ziel).isEmpty());
     }
 
