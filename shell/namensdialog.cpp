@@ -2,10 +2,12 @@
 
 #include "base/dateitest.h"
 #include "core/appstate.h"
+#include "core/dateiablage.h"
 #include "widgets/eingabegrenze.h"
 #include "widgets/kopfband.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
 
     auto* band = new KopfBand(info, this);
 
-    auto* label = new QLabel(QStringLiteral("Name:"), this);
+    auto* label = label_ = new QLabel(QStringLiteral("Name:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     feld_ = new QLineEdit(this);
     feld_->setObjectName(feldName);
@@ -35,35 +37,47 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("C&ancel"), this);
+    auto* abbrechen = abbrechen_ = new QPushButton(QStringLiteral("C&ancel"), this);
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     connect(ok, &QPushButton::clicked, this, &NamensDialog::OK_Click);
     connect(abbrechen, &QPushButton::clicked, this, &NamensDialog::Abbrechen_Click);
 
-    auto* eingabe = new QHBoxLayout;
-    eingabe->addWidget(label);
-    eingabe->addWidget(feld_, 1);
+    zeilen_ = new QGridLayout;
+    zeilen_->addWidget(label, 1, 0);
+    zeilen_->addWidget(feld_, 1, 1);
+    zeilen_->setColumnStretch(1, 1);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(ok);
     knoepfe->addWidget(abbrechen);
 
-    auto* inhalt = new QVBoxLayout;
-    inhalt->setContentsMargins(12, 12, 12, 12);
-    inhalt->setSpacing(12);
-    inhalt->addLayout(eingabe);
+    QVBoxLayout* inhalt = DialogMitBand(this, band);
+    inhalt->addLayout(zeilen_);
     inhalt->addLayout(knoepfe);
-
-    auto* gesamt = new QVBoxLayout(this);
-    gesamt->setContentsMargins(0, 0, 0, 0);
-    gesamt->setSpacing(0);
-    gesamt->addWidget(band);
-    gesamt->addLayout(inhalt);
-    gesamt->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(feld_, ok);
     setTabOrder(ok, abbrechen);
     feld_->setFocus();
+}
+
+void NamensDialog::alterNameZeigen(const QString& altFeldName, const QString& alterName) {
+    auto* label = new QLabel(QStringLiteral("Old Name:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    auto* alt = new QLineEdit(alterName, this);
+    alt->setObjectName(altFeldName);
+    alt->setReadOnly(true);
+    alt->setFocusPolicy(Qt::ClickFocus);
+    QPalette pal = alt->palette();
+    pal.setColor(QPalette::Text, QColor(0x38, 0x61, 0xB1));
+    alt->setPalette(pal);
+    zeilen_->addWidget(label, 0, 0);
+    zeilen_->addWidget(alt, 0, 1);
+    label_->setObjectName(QStringLiteral("Label2"));
+    label_->setText(QStringLiteral("New Name:"));
+    abbrechen_->setObjectName(QStringLiteral("Exit"));
+    // An old name longer than today's limit is shown whole, not cut to a name that doesn't exist.
+    TextZeigen(feld_, alterName);
+    feld_->selectAll();
 }
 
 void NamensDialog::melden(const QString& text, int stil) {
@@ -87,4 +101,12 @@ bool eintragVorhanden(const QString& ordner, const QString& name) {
             return true;
     }
     return false;
+}
+
+bool zielBelegt(const QString& ordner, const QString& alt, const QString& neu) {
+    if (alt.compare(neu, Qt::CaseInsensitive) != 0)
+        return eintragVorhanden(ordner, neu);
+    const QDir d(ordner);
+    const QFileInfo ziel(d.filePath(neu));
+    return (ziel.exists() || ziel.isSymLink()) && !GleicherEintrag(d.filePath(alt), ziel.filePath());
 }

@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class AppState;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +23,10 @@ protected:
     NamensDialog(AppState& app, const QString& titel, const QString& info, const QString& feldName,
                  int maxLaenge, QWidget* parent);
 
+    // The rename dialogs: the old name above the new one, which starts as the old name wholly selected,
+    // and "Exit" as the cancel button's name.
+    void alterNameZeigen(const QString& altFeldName, const QString& alterName);
+
     void melden(const QString& text, int stil);
     void showEvent(QShowEvent* e) override;
 
@@ -28,9 +34,16 @@ protected:
 
 private:
     QString titel_;
+    QGridLayout* zeilen_ = nullptr;
+    QLabel* label_ = nullptr;
     QLineEdit* feld_ = nullptr;
+    QPushButton* abbrechen_ = nullptr;
 };
 
 // True when the folder holds an entry of that name in any letter case: two languages or units whose names
 // differ only in case would be mistaken for each other in the lists.
 bool eintragVorhanden(const QString& ordner, const QString& name);
+
+// True when another entry than `alt` in the folder already has the name `neu`: in any letter case, or,
+// when only the letter case changes, exactly that name. Renaming onto it would lose one of the two.
+bool zielBelegt(const QString& ordner, const QString& alt, const QString& neu);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -62,4 +63,17 @@ KopfBand::KopfBand(const QString& text, QWidget* parent)
     reihe->addWidget(icon1);
     reihe->addWidget(info_, 1);
     reihe->addWidget(icon2);
+}
+
+QVBoxLayout* DialogMitBand(QWidget* dialog, QWidget* band) {
+    auto* inhalt = new QVBoxLayout;
+    inhalt->setContentsMargins(12, 12, 12, 12);
+    inhalt->setSpacing(12);
+    auto* gesamt = new QVBoxLayout(dialog);
+    gesamt->setContentsMargins(0, 0, 0, 0);
+    gesamt->setSpacing(0);
+    gesamt->addWidget(band);
+    gesamt->addLayout(inhalt);
+    gesamt->setSizeConstraint(QLayout::SetFixedSize);
+    return inhalt;
 }

@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QLabel;
+class QVBoxLayout;
 
 // The white band across the top of a small dialog: a dark blue prompt between two file icons. The icons
 // take the picture of the main window's file icon: from the dialog's parent chain, else from the
@@ -17,3 +18,7 @@ public:
 private:
     QLabel* info_ = nullptr;
 };
+
+// Lays a dialog out as the band across its top and, below it, the returned column with the usual margins;
+// the dialog keeps the size its contents need.
+QVBoxLayout* DialogMitBand(QWidget* dialog, QWidget* band);

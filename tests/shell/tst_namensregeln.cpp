@@ -74,6 +74,77 @@ private slots:
         QTEST(e.ablehnung.text, "text");
         QTEST(e.ablehnung.stil, "stil");
     }
+    // The rename rules of both dialogs, in their own orders: the language tests characters before
+    // length, the unit length before characters.
+    void umbenennen_data() {
+        QTest::addColumn<bool>("sprache");
+        QTest::addColumn<QString>("neu");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<bool>("geschuetzt");
+        QTest::addColumn<bool>("belegt");
+        QTest::addColumn<int>("weg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("stil");
+        const int ab = int(UmbenennenWeg::Ablehnen);
+        const int um = int(UmbenennenWeg::Umbenennen);
+        const int nichts = int(UmbenennenWeg::Nichts);
+        const QString sGeschuetzt =
+            QStringLiteral("The language is write-protected and becuse of that it can't be renamed.");
+        const QString sZeichen = QStringLiteral("The language couldn't be renamed. In a langauge's name the "
+                                                "following chars may not occur: \\/:*?\"<>|");
+        const QString sKurz = QStringLiteral("The language's name must have at least three chars!");
+        const QString sDoppelt =
+            QStringLiteral("An other language or directory has this name by now. Choose an other name!");
+        const QString lGeschuetzt =
+            QStringLiteral("The unit is write-protected and therefore it can't be renamed.");
+        const QString lZeichen = QStringLiteral(
+            "The unit couldn't be renamed. In its name following symbols are not allowed: \\/:*?\"<>|");
+        const QString lKurz = QStringLiteral("The name of the unit has to have at least three chars!");
+        const QString lDoppelt =
+            QStringLiteral("An other unit or file has this name yet. Take another name!");
+        for (bool sprache : {true, false}) {
+            const char* art = sprache ? "language: " : "unit: ";
+            auto zeile = [art](const char* fall) -> QTestData& {
+                return QTest::newRow((QByteArray(art) + fall).constData());
+            };
+            zeile("write-protected, even unchanged") << sprache << "French" << true << true << false << ab
+                                                     << (sprache ? sGeschuetzt : lGeschuetzt) << 16;
+            zeile("write-protected, even invalid") << sprache << "a:" << false << true << false << ab
+                                                   << (sprache ? sGeschuetzt : lGeschuetzt) << 16;
+            zeile("two characters with a colon") << sprache << "F:" << false << false << false << ab
+                                                 << (sprache ? sZeichen : lKurz) << (sprache ? 48 : 64);
+            zeile("two characters") << sprache << "Fr" << true << false << false << ab
+                                    << (sprache ? sKurz : lKurz) << 64;
+            zeile("empty") << sprache << "" << true << false << false << ab << (sprache ? sKurz : lKurz)
+                           << 64;
+            zeile("three characters") << sprache << "Fre" << true << false << false << um << "" << 0;
+            zeile("listed in other case") << sprache << "SPANISH" << true << false << true << ab
+                                          << (sprache ? sDoppelt : lDoppelt) << 48;
+            zeile("own name in other case") << sprache << "FRENCH" << true << false << false << um << "" << 0;
+            zeile("own name, only case, exact name taken") << sprache << "FRENCH" << true << false << true
+                                                           << ab << (sprache ? sDoppelt : lDoppelt) << 48;
+            zeile("taken on disk only")
+                << sprache << "Greek" << true << false << true << ab << (sprache ? sDoppelt : lDoppelt) << 48;
+            zeile("unchanged") << sprache << "French" << true << false << false << nichts << "" << 0;
+            zeile("blanks kept") << sprache << " French " << true << false << false << um << "" << 0;
+        }
+    }
+    void umbenennen() {
+        QFETCH(bool, sprache);
+        QFETCH(QString, neu);
+        QFETCH(bool, gueltig);
+        QFETCH(bool, geschuetzt);
+        QFETCH(bool, belegt);
+        const UmbenennenLage lage{QStringLiteral("French"),
+                                  {QStringLiteral("French"), QStringLiteral("Spanish")},
+                                  geschuetzt,
+                                  belegt};
+        const UmbenennenEntscheidung e = sprache ? spracheUmbenennenEntscheiden(neu, gueltig, lage)
+                                                 : lektionUmbenennenEntscheiden(neu, gueltig, lage);
+        QTEST(int(e.weg), "weg");
+        QTEST(e.ablehnung.text, "text");
+        QTEST(e.ablehnung.stil, "stil");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNamensregeln)
