@@ -11,11 +11,16 @@
 #include "shell/frmdanksagungen.h"
 #include "shell/frmeinstellungen.h"
 #include "shell/frmfont.h"
+#include "shell/frmlekeigenschaften.h"
+#include "shell/frmlektionbearbeiten.h"
 #include "shell/frmlogin.h"
 #include "shell/frmneuelektion.h"
 #include "shell/frmneuesprache.h"
 #include "shell/frmpinfo.h"
 #include "shell/frmsonderzeicheneditor.h"
+#include "shell/frmsprachebearbeiten.h"
+#include "shell/frmsprachesichern.h"
+#include "shell/frmspreigenschaften.h"
 #include "shell/frmtip.h"
 #include "shell/frmupdate.h"
 #include "shell/frmvokabeltrainer.h"
@@ -131,11 +136,24 @@ bool neueSprache(AppState& app, QWidget* hauptfenster) {
         haupt->Aktualisiere_Sprachen(true, false);
     return true;
 }
-bool spracheBearbeiten(AppState&, QWidget*) {
-    return false;
+QString gewaehlt(const QComboBox* liste) {
+    return liste ? liste->currentText() : QString();
 }
-bool sprEigenschaften(AppState&, QWidget*) {
-    return false;
+
+bool spracheBearbeiten(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    QComboBox* sprachen = haupt ? haupt->sprachen() : nullptr;
+    frmSpracheBearbeiten dlg(app, listenEintraege(sprachen), gewaehlt(sprachen), hauptfenster);
+    if (dlg.exec() == QDialog::Accepted && haupt)
+        haupt->Aktualisiere_Sprachen(true, false);
+    return true;
+}
+bool sprEigenschaften(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    frmSprEigenschaften dlg(app, gewaehlt(haupt ? haupt->sprachen() : nullptr),
+                            haupt ? int(haupt->lektionen()->count()) : 0, hauptfenster);
+    dlg.exec();
+    return true;
 }
 bool neueLektion(AppState& app, QWidget* hauptfenster) {
     auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
@@ -148,14 +166,28 @@ bool neueLektion(AppState& app, QWidget* hauptfenster) {
         FensterOeffnen(Fenster::Danksagungen, app, hauptfenster);
     return true;
 }
-bool lektionBearbeiten(AppState&, QWidget*) {
-    return false;
+bool lektionBearbeiten(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    QComboBox* lektionen = haupt ? haupt->lektionen() : nullptr;
+    frmLektionBearbeiten dlg(app, gewaehlt(haupt ? haupt->sprachen() : nullptr), listenEintraege(lektionen),
+                             gewaehlt(lektionen), hauptfenster);
+    if (dlg.exec() == QDialog::Accepted && haupt)
+        haupt->Aktualisiere_Lektionen(true);
+    return true;
 }
-bool lekEigenschaften(AppState&, QWidget*) {
-    return false;
+bool lekEigenschaften(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    frmLekEigenschaften dlg(app, gewaehlt(haupt ? haupt->sprachen() : nullptr),
+                            gewaehlt(haupt ? haupt->lektionen() : nullptr), hauptfenster);
+    dlg.exec();
+    return true;
 }
-bool spracheSichern(AppState&, QWidget*) {
-    return false;
+bool spracheSichern(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    frmSpracheSichern dlg(app, gewaehlt(haupt ? haupt->sprachen() : nullptr),
+                          haupt ? int(haupt->lektionen()->count()) : 0, hauptfenster);
+    dlg.exec();
+    return true;
 }
 
 // --- program dialogs ---

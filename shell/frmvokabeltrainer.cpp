@@ -609,6 +609,11 @@ int FrmVokabelTrainer::meldung(const QString& text, int stil, const QString& tit
                          : QtUserInterface::meldung(text, stil, titel);
 }
 
+int FrmVokabelTrainer::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    return meldungsziel_ ? meldungsziel_->meldungMitHilfe(text, stil, titel, hilfeThema)
+                         : QtUserInterface::meldungMitHilfe(text, stil, titel, hilfeThema);
+}
+
 void FrmVokabelTrainer::abfrageBefehleAktivieren(bool an) {
     knoepfe_[0]->setEnabled(an);
     if (menue_) {

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
+#include "shell/datenbefehle.h"
 #include "shell/fensteroeffner.h"
 #include "shell/frmvokabeltrainer.h"
 #include "shell/hauptmenue.h"
@@ -110,7 +111,7 @@ void Hauptbefehle::Exportieren_Click() {
 // --- File ---
 
 void Hauptbefehle::LekSafe_Click() {
-    // Copying a unit file comes with the delete and copy commands.
+    LektionKopieren(fenster_);
 }
 
 void Hauptbefehle::SprSafe_Click() {
@@ -142,7 +143,7 @@ void Hauptbefehle::Sprache_bearbeiten_Click() {
 }
 
 void Hauptbefehle::Sprache_loeschen_Click() {
-    // Deleting a language comes with the delete and copy commands.
+    SpracheLoeschen(fenster_);
 }
 
 void Hauptbefehle::mnu_SprAkt_Click() {
@@ -176,7 +177,7 @@ void Hauptbefehle::Lektion_bearbeiten_Click() {
 }
 
 void Hauptbefehle::Lektion_loeschen_Click() {
-    // Deleting a unit comes with the delete and copy commands.
+    LektionLoeschen(fenster_);
 }
 
 void Hauptbefehle::mnu_LekAkt_Click() {

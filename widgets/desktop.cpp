@@ -26,10 +26,19 @@ bool oeffnen(const QUrl& url) {
     return oeffner() ? oeffner()(url) : QDesktopServices::openUrl(url);
 }
 
+std::function<QString(const QString&, const QString&)>& auswahl() {
+    static std::function<QString(const QString&, const QString&)> a;
+    return a;
+}
+
 } // namespace
 
 void setzeDesktopOeffner(std::function<bool(const QUrl&)> o) {
     oeffner() = std::move(o);
+}
+
+void setzeDateiAuswahl(std::function<QString(const QString&, const QString&)> a) {
+    auswahl() = std::move(a);
 }
 
 bool WebseiteOeffnen(const QString& ziel) {
@@ -66,9 +75,22 @@ bool EmailSenden(AppState& app, const QString& adresse) {
 }
 
 QString OrdnerAuswahlDialog(const QString& titel) {
+    if (auswahl())
+        return auswahl()(titel, QString());
     // Owned by the window that asks, so that it stays in front of it.
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titel, QString(),
                                              QFileDialog::ShowDirsOnly);
+}
+
+QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
+                            const QString& filter) {
+    if (auswahl())
+        return auswahl()(titel, vorschlag);
+    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
+}
+
+bool OrdnerOeffnen(const QString& ordner) {
+    return oeffnen(QUrl::fromLocalFile(ordner));
 }
 
 void ComboHoeheSetzen(QComboBox* liste, int hoehe) {

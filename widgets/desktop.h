@@ -21,6 +21,14 @@ bool EmailSenden(AppState& app, const QString& adresse);
 // Lets the user choose a folder; "" when cancelled.
 QString OrdnerAuswahlDialog(const QString& titel);
 
+// Asks for the name of a file to write, starting at the proposed path; a name that exists is confirmed
+// first. "" when cancelled.
+QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
+                            const QString& filter);
+
+// Opens the folder in the desktop's file browser; false when nothing could open it.
+bool OrdnerOeffnen(const QString& ordner);
+
 // Gives a drop-down list an open list of about the given height in pixels.
 void ComboHoeheSetzen(QComboBox* liste, int hoehe);
 
@@ -34,3 +42,6 @@ bool HintergrundfarbeSetzen(AppState& app, QWidget* parent, bool speichern);
 
 // Tests see the addresses instead of a browser opening.
 void setzeDesktopOeffner(std::function<bool(const QUrl&)> oeffner); // empty: the desktop
+
+// Tests answer the file and folder choosers (given the title and the proposed path) instead of the user.
+void setzeDateiAuswahl(std::function<QString(const QString& titel, const QString& vorschlag)> auswahl);
