@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 // Builds a data folder of languages and units for the main-window tests.
 class Datenordner {
@@ -52,3 +54,14 @@ public:
 private:
     QString pfad_;
 };
+
+// Every entry of a folder, hidden ones too, by name.
+inline QStringList ordnerInhalt(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+inline QByteArray dateiInhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -7,6 +7,7 @@
 #include "shell/frmvokabeltrainer.h"
 #include "testenv.h"
 
+#include <QComboBox>
 #include <functional>
 #include <memory>
 
@@ -37,3 +38,10 @@ struct HauptfensterFixture {
         return *fenster_;
     }
 };
+
+inline QStringList listenEintraege(const QComboBox* liste) {
+    QStringList l;
+    for (int i = 0; i < liste->count(); ++i)
+        l.append(liste->itemText(i));
+    return l;
+}
