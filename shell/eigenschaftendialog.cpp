@@ -1,7 +1,7 @@
 #include "shell/eigenschaftendialog.h"
 
 #include "core/appstate.h"
-#include "shell/kopfband.h"
+#include "widgets/kopfband.h"
 #include "widgets/desktop.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"

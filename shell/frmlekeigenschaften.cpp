@@ -2,7 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/dateitests.h"
-#include "core/datumsanzeige.h"
+#include "core/allgemeinesdatum.h"
 #include "core/lernstatus.h"
 #include "core/zahlformat.h"
 

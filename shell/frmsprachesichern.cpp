@@ -6,7 +6,7 @@
 #include "core/einstellungstabelle.h"
 #include "core/ordnersicherung.h"
 #include "core/pfade.h"
-#include "shell/kopfband.h"
+#include "widgets/kopfband.h"
 #include "widgets/desktop.h"
 #include "widgets/hilfe.h"
 #include "widgets/masse.h"

@@ -1,8 +1,8 @@
 #include "shell/frmspreigenschaften.h"
 
+#include "core/allgemeinesdatum.h"
 #include "core/appstate.h"
 #include "core/dateitests.h"
-#include "core/datumsanzeige.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -42,7 +42,9 @@ void frmSprEigenschaften::Form_Load(int lektionen) {
     ort->setToolTip(ort->text());
     const QFileInfo info(ordner());
     if (info.exists())
-        findChild<QLabel*>(QStringLiteral("S_Erstellt"))->setText(AllgemeinesDatum(info.lastModified()));
+        findChild<QLabel*>(QStringLiteral("S_Erstellt"))
+            ->setText(AllgemeinesDatum(
+                datumAus(QDateTime::fromSecsSinceEpoch(info.lastModified().toSecsSinceEpoch()))));
 }
 
 void frmSprEigenschaften::Form_Unload() {

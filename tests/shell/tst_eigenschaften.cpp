@@ -1,4 +1,5 @@
 #include "../quiz/quiztest.h"
+#include "core/allgemeinesdatum.h"
 #include "core/dateitests.h"
 #include "core/zahlformat.h"
 #include "hauptfenstertest.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -34,12 +34,9 @@ QCheckBox* kasten(QDialog* d) {
                                         : QStringLiteral("S_SCHREIBGESCH\u00DCZTE_Sprache"));
 }
 
-// The locale's short date, then the time with seconds unless it is midnight.
+// The dialogs' date text of a moment, to the second.
 QString datumText(const QDateTime& t) {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(u't');
-    const QString tag = QLocale().toString(t.date(), QLocale::ShortFormat);
-    return t.time() == QTime(0, 0) ? tag : tag + u' ' + QLocale().toString(t.time(), format.trimmed());
+    return AllgemeinesDatum(datumAus(QDateTime::fromSecsSinceEpoch(t.toSecsSinceEpoch())));
 }
 
 } // namespace
