@@ -1,0 +1,25 @@
+#pragma once
+
+#include "mappe/zellwert.h"
+
+#include <array>
+#include <vector>
+
+// What the import reads of a worksheet: columns 1 to 5 of rows 1 to 65536, nothing beyond.
+class Blattinhalt {
+public:
+    static constexpr int MaxZeilen = 65536;
+    static constexpr int MaxSpalten = 5;
+
+    // 1-based; outside the read area, and where nothing was set, an empty cell.
+    const Zellwert& zelle(int zeile, int spalte) const;
+    // Ignored outside the read area.
+    void setzen(int zeile, int spalte, Zellwert wert);
+    static bool imBereich(int zeile, int spalte) {
+        return zeile >= 1 && zeile <= MaxZeilen && spalte >= 1 && spalte <= MaxSpalten;
+    }
+    int zeilen() const { return int(zeilen_.size()); } // the last row holding a set cell
+
+private:
+    std::vector<std::array<Zellwert, MaxSpalten>> zeilen_;
+};

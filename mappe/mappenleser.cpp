@@ -1,0 +1,21 @@
+#include "mappe/mappenleser.h"
+
+#include "mappe/xlsleser.h"
+#include "mappe/xlsxleser.h"
+
+#include <QFile>
+
+std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray anfang = datei.read(8);
+    datei.close();
+    // A zip package is an .xlsx; a compound document the binary .xls (an encrypted .xlsx is one too, and
+    // FreeXL refuses it).
+    if (anfang.startsWith("PK\x03\x04"))
+        return XlsxLeser::oeffnen(pfad);
+    if (anfang == QByteArray::fromHex("d0cf11e0a1b11ae1"))
+        return XlsLeser::oeffnen(pfad);
+    return nullptr;
+}

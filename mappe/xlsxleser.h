@@ -1,0 +1,35 @@
+#pragma once
+
+#include "mappe/mappenleser.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class XlsxPaket;
+
+// Reads an .xlsx package with liborcus: its zip archive, and its XML parser driving handlers of our own.
+// Only the chosen worksheet is parsed, and only up to its row 65536; shared strings and number formats
+// are looked up for the cells read. Formula cells give the result the file stores; nothing is computed.
+class XlsxLeser : public MappenLeser {
+public:
+    ~XlsxLeser() override;
+    // Null when the file is no workbook package.
+    static std::unique_ptr<XlsxLeser> oeffnen(const QString& pfad);
+
+    QStringList blattNamen() const override;
+    bool blattLesen(const QString& name, Blattinhalt& inhalt) override;
+
+private:
+    XlsxLeser() = default;
+    struct Blatt {
+        QString name;
+        std::string teil;
+    };
+
+    std::unique_ptr<XlsxPaket> paket_;
+    std::vector<Blatt> blaetter_;
+    std::string texteTeil_;  // shared strings, "" when none
+    std::string formateTeil_; // styles, "" when none
+    bool datum1904_ = false;
+};

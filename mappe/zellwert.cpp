@@ -1,0 +1,119 @@
+#include "mappe/zellwert.h"
+
+#include <QDate>
+#include <QTime>
+#include <cmath>
+
+namespace {
+
+// The first section of a format code without what never decides its kind: quoted texts, escaped and
+// padding characters, colours and conditions. Elapsed-time brackets ([h], [mm], [ss]) stay as their letter.
+QString formatKern(const QString& code) {
+    QString kern;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u';')
+            break;
+        if (c == u'"') {
+            const qsizetype ende = code.indexOf(u'"', i + 1);
+            i = ende < 0 ? code.size() : ende;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'[') {
+            const qsizetype ende = code.indexOf(u']', i + 1);
+            const QString innen = code.mid(i + 1, ende < 0 ? -1 : ende - i - 1).toLower();
+            if (!innen.isEmpty() && (innen.count(innen[0]) == innen.size()) &&
+                (innen[0] == u'h' || innen[0] == u'm' || innen[0] == u's'))
+                kern += u'h'; // elapsed hours, minutes or seconds: a time
+            i = ende < 0 ? code.size() : ende;
+        } else {
+            kern += c.toLower();
+        }
+    }
+    return kern;
+}
+
+} // namespace
+
+Zahlformat ZahlformatBestimmen(int id, const QString& code) {
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return Zahlformat::Datum;
+    if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47))
+        return Zahlformat::Zeit;
+    if (id == 22)
+        return Zahlformat::DatumZeit;
+    if (id < 164 && code.isEmpty())
+        return Zahlformat::Zahl;
+
+    QString kern = formatKern(code);
+    if (kern.contains(u"general"))
+        return Zahlformat::Zahl;
+    bool zeit = false;
+    for (const QString& marke : {QStringLiteral("am/pm"), QStringLiteral("a/p")}) {
+        if (kern.contains(marke)) {
+            zeit = true;
+            kern.remove(marke);
+        }
+    }
+    bool datum = false;
+    bool monatOderMinute = false;
+    for (const QChar c : kern) {
+        if (c == u'y' || c == u'd' || c == u'e' || c == u'g')
+            datum = true;
+        else if (c == u'h' || c == u's')
+            zeit = true;
+        else if (c == u'm')
+            monatOderMinute = true;
+    }
+    if (monatOderMinute && !zeit)
+        datum = true; // "mmm" alone is a month
+    if (datum && zeit)
+        return Zahlformat::DatumZeit;
+    if (datum)
+        return Zahlformat::Datum;
+    return zeit ? Zahlformat::Zeit : Zahlformat::Zahl;
+}
+
+QString ZahlAlsText(double wert) {
+    if (!std::isfinite(wert))
+        return QStringLiteral("#NUM!");
+    if (wert == 0)
+        return QStringLiteral("0");
+    QString t = QString::number(wert, 'g', 15);
+    const qsizetype e = t.indexOf(u'e');
+    if (e >= 0) {
+        t[e] = u'E';
+        // "1E+20", "1.5E-07": the exponent with at least two digits, as a spreadsheet shows it
+        QString exponent = t.mid(e + 2);
+        while (exponent.size() > 2 && exponent.startsWith(u'0'))
+            exponent.remove(0, 1);
+        t = t.left(e + 2) + exponent.rightJustified(2, u'0');
+    }
+    return t;
+}
+
+QString DatumAlsText(double serial, Zahlformat art, bool origin1904) {
+    if (!std::isfinite(serial) || serial < 0 || serial >= 2958466) // up to 9999-12-31
+        return ZahlAlsText(serial);
+    const qint64 sekunden = std::llround(serial * 86400.0);
+    const qint64 tage = sekunden / 86400;
+    const QTime zeit = QTime(0, 0).addSecs(int(sekunden % 86400));
+    // The 1900 system counts a 29 February 1900 that never was: serials before it start a day later.
+    QDate ursprung = origin1904 ? QDate(1904, 1, 1) : QDate(1899, 12, tage < 60 ? 31 : 30);
+    const QDate datum = ursprung.addDays(tage);
+    switch (art) {
+    case Zahlformat::Datum:
+        return datum.toString(QStringLiteral("yyyy-MM-dd"));
+    case Zahlformat::Zeit:
+        return zeit.toString(QStringLiteral("HH:mm:ss"));
+    case Zahlformat::DatumZeit:
+        return datum.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + zeit.toString(QStringLiteral("HH:mm:ss"));
+    case Zahlformat::Zahl:
+        break;
+    }
+    return ZahlAlsText(serial);
+}
+
+QString WahrheitswertAlsText(bool wert) {
+    return wert ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
