@@ -67,9 +67,22 @@ inline constexpr ZahlEinstellung SuchenInFB{VokabelSuchen, u"SuchenInFB", 1};
 inline constexpr ZahlEinstellung SuchenInDB{VokabelSuchen, u"SuchenInDB", 1};
 inline constexpr ZahlEinstellung SuchenInAnmerkungen{VokabelSuchen, u"SuchenInAnmerkungen", 0};
 
-// Section "VokabelExport".
+// Section "VokabelExport": check boxes as 1/0, column lists as their index (AnmSpalte 5: not exported).
+inline constexpr ZahlEinstellung ExportUeberschriftenAusgeben{VokabelExport, u"UeberschriftenAusgeben", 1};
+inline constexpr ZahlEinstellung ExportNurAusgewaehlteVokabeln{VokabelExport, u"NurAusgewaehlteVokabeln", 0};
+inline constexpr TextEinstellung ExportTabellenBlatt{VokabelExport, u"TabellenBlatt", u""}; // the unit name
+inline constexpr ZahlEinstellung ExportDeuSpalte{VokabelExport, u"DeuSpalte", 0};
+inline constexpr ZahlEinstellung ExportFreSpalte{VokabelExport, u"FreSpalte", 1};
+inline constexpr ZahlEinstellung ExportAnmSpalte{VokabelExport, u"AnmSpalte", 2};
+inline constexpr TextEinstellung ExportDateiname{VokabelExport, u"Dateiname", u""}; // BenutzerPfad
 
-// Section "VokabelImport".
+// Section "VokabelImport": the same lists (AnmSpalte 5: not imported); TabellenBlatt is written only.
+inline constexpr ZahlEinstellung ImportDeuSpalte{VokabelImport, u"DeuSpalte", 0};
+inline constexpr ZahlEinstellung ImportFreSpalte{VokabelImport, u"FreSpalte", 1};
+inline constexpr ZahlEinstellung ImportAnmSpalte{VokabelImport, u"AnmSpalte", 2};
+inline constexpr ZahlEinstellung ImportErsteZeileIgnorieren{VokabelImport, u"ErsteZeileIgnorieren", 1};
+inline constexpr ZahlEinstellung ImportTabellenBlatt{VokabelImport, u"TabellenBlatt", 0};
+inline constexpr TextEinstellung ImportDateiname{VokabelImport, u"Dateiname", u""}; // BenutzerPfad
 
 // Section "VokabelShow": the slideshow's speed (1..11), display order (0..2) and repeat box (0/1).
 inline constexpr ZahlEinstellung ShowTempo{VokabelShow, u"Tempo", 6};

@@ -25,6 +25,8 @@
 #include "shell/frmupdate.h"
 #include "shell/frmvokabeltrainer.h"
 #include "words/frmeditor.h"
+#include "words/frmexport.h"
+#include "words/frmimport.h"
 #include "words/frmvokabeldisplay.h"
 
 #include <QComboBox>
@@ -114,11 +116,18 @@ bool vokabelDisplay(AppState& app, QWidget* hauptfenster) {
 bool vokabelSuche(AppState&, QWidget*) {
     return false;
 }
-bool exportieren(AppState&, QWidget*) {
-    return false;
+// The workbook connection comes first; without it the dialog goes unshown (it has said why).
+bool exportieren(AppState& app, QWidget*) {
+    frmExport dlg(app); // no owner
+    if (dlg.OpenExcel())
+        dlg.exec();
+    return true;
 }
-bool importieren(AppState&, QWidget*) {
-    return false;
+bool importieren(AppState& app, QWidget*) {
+    frmImport dlg(app); // no owner
+    if (dlg.OpenExcel())
+        dlg.exec();
+    return true;
 }
 
 // --- language and unit dialogs ---

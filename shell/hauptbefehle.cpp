@@ -97,6 +97,11 @@ void Hauptbefehle::Vokabel_Suchen_Click() {
 }
 
 void Hauptbefehle::Importieren_Click() {
+    // Words go into the selected unit: without one there is nowhere to put them.
+    if (!lektionGelistet() || !fenster_.IstLektionGewaehlt() || app_.LektionPfad.isEmpty()) {
+        keineLektion();
+        return;
+    }
     app_.ExportVonDisplay = false;
     FensterOeffnen(Fenster::Import, app_, &fenster_);
 }

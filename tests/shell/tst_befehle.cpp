@@ -127,6 +127,7 @@ void TstBefehle::ohneLektion_data() {
     QTest::newRow("show") << "Vokabel_Anzeige_Click" << keine;
     QTest::newRow("play") << "mnu_Abspielen_Click" << keine;
     QTest::newRow("search") << "Vokabel_Suchen_Click" << keine;
+    QTest::newRow("import") << "Importieren_Click" << keine;
     QTest::newRow("unit properties") << "Lek_Info_Click" << keine;
     QTest::newRow("language properties") << "Spr_Info_Click"
                                          << "There is no language selected!";

@@ -1,0 +1,398 @@
+#include "../mappe/mappentest.h"
+#include "core/dateitests.h"
+#include "core/einstellungstabelle.h"
+#include "mappenumgebung.h"
+#include "words/frmexport.h"
+#include "words/mappendateiwahl.h"
+#include "words/mappenexport.h"
+#include "words/mappenregeln.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QList<MappenUmgebung::Wort> fuenfWoerter() {
+    QList<MappenUmgebung::Wort> w;
+    for (int i = 1; i <= 5; ++i)
+        w.append({QStringLiteral("fremd %1").arg(i), QStringLiteral("deutsch %1").arg(i),
+                  QStringLiteral("anm %1").arg(i)});
+    return w;
+}
+
+QJsonObject zellen(const QJsonObject& mappe) {
+    return mappe[QStringLiteral("blaetter")].toArray().at(0).toObject()[QStringLiteral("zellen")].toObject();
+}
+
+QString wert(const QJsonObject& z, const QString& zelle) {
+    return z[zelle].toObject()[QStringLiteral("wert")].toString();
+}
+
+} // namespace
+
+class TstMappenExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setzeMappenDateiWahl({}); }
+
+    void gelesenVonOpenpyxl();
+    void spalten_data();
+    void spalten();
+    void nurAusgewaehlte_data();
+    void nurAusgewaehlte();
+    void dateiname_data();
+    void dateiname();
+
+    void dialogPrueftVorDemSchreiben_data();
+    void dialogPrueftVorDemSchreiben();
+    void vorhandeneDatei_data();
+    void vorhandeneDatei();
+    void fehlschlagLaesstAlteDatei_data();
+    void fehlschlagLaesstAlteDatei();
+    void einstellungenBleiben();
+    void dateiWaehlen();
+    void ohneAuswahlNichtAnwaehlbar();
+};
+
+// Header row, texts, widths and formats as an independent reader sees them.
+void TstMappenExport::gelesenVonOpenpyxl() {
+    MappenUmgebung u({{QStringLiteral("la casa"), QStringLiteral("das Haus"), QStringLiteral("f.")},
+                      {QStringLiteral("decir 'sí'"), QStringLiteral("ja sagen"), QString()},
+                      {QStringLiteral("niño"), QStringLiteral("Kind"), QString(250, u'ü')}});
+    MappenExport e(u.app);
+    const QString pfad = u.pfad(QStringLiteral("woerter.xlsx"));
+    QVERIFY(e.OpenExcel());
+    QVERIFY(e.CreateExcelFile(pfad));
+    QVERIFY(e.ExportToExcel(QString(), ExportOptionen{}, std::nullopt));
+    QVERIFY(u.ui.meldungen.isEmpty());
+
+    const QJsonObject mappe = mappentest::lesen(pfad);
+    const QJsonArray blaetter = mappe[QStringLiteral("blaetter")].toArray();
+    QCOMPARE(blaetter.size(), 1);
+    QCOMPARE(blaetter[0].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Lesson 1"));
+    const QJsonObject z = zellen(mappe);
+    QCOMPARE(wert(z, "A1"), QStringLiteral("Deutsch:"));
+    QCOMPARE(wert(z, "B1"), QStringLiteral("Spanish:"));
+    QCOMPARE(wert(z, "C1"), QStringLiteral("Anmerkung:"));
+    for (const char* kopf : {"A1", "B1", "C1"})
+        QVERIFY(z[kopf].toObject()[QStringLiteral("fett")].toBool());
+    QCOMPARE(wert(z, "A2"), QStringLiteral("das Haus"));
+    QCOMPARE(wert(z, "B2"), QStringLiteral("la casa"));
+    QCOMPARE(wert(z, "C2"), QStringLiteral("f."));
+    QCOMPARE(wert(z, "B3"), QStringLiteral("decir 'sí'"));
+    QVERIFY(!z.contains(QStringLiteral("C3")));
+    QCOMPARE(wert(z, "C4"), QString(250, u'ü'));
+    QVERIFY(!z.contains(QStringLiteral("A5")));
+    for (const auto& zelle : z) {
+        QCOMPARE(zelle.toObject()[QStringLiteral("typ")].toString(), QStringLiteral("s"));
+        QVERIFY(zelle.toObject()[QStringLiteral("links")].toBool());
+        QVERIFY(zelle.toObject()[QStringLiteral("mitte")].toBool());
+    }
+    QCOMPARE(z["B2"].toObject()[QStringLiteral("format")].toString(), QStringLiteral("@"));
+    QCOMPARE(z["A2"].toObject()[QStringLiteral("format")].toString(), QStringLiteral("General"));
+    const QJsonObject breiten = blaetter[0].toObject()[QStringLiteral("breiten")].toObject();
+    QCOMPARE(breiten[QStringLiteral("A")].toDouble(), 50.0);
+    QCOMPARE(breiten[QStringLiteral("B")].toDouble(), 50.0);
+    QCOMPARE(breiten[QStringLiteral("C")].toDouble(), 25.0);
+}
+
+void TstMappenExport::spalten_data() {
+    QTest::addColumn<int>("deu");
+    QTest::addColumn<int>("fre");
+    QTest::addColumn<int>("anm");
+    QTest::addColumn<bool>("kopf");
+    QTest::addColumn<QStringList>("erwartet"); // cell=text, first word
+    QTest::addColumn<QStringList>("fehlt");
+    QTest::newRow("defaults") << 0 << 1 << 2 << true << QStringList{"A2=deutsch 1", "B2=fremd 1", "C2=anm 1"}
+                              << QStringList{"D1"};
+    QTest::newRow("reordered") << 4 << 0 << 2 << true
+                               << QStringList{"E1=Deutsch:", "A1=Spanish:", "E2=deutsch 1", "A2=fremd 1", "C2=anm 1"}
+                               << QStringList{"B1"};
+    QTest::newRow("annotation not exported") << 0 << 1 << 5 << true << QStringList{"A2=deutsch 1", "B2=fremd 1"}
+                                             << QStringList{"C1", "C2"};
+    QTest::newRow("without the header row") << 0 << 1 << 2 << false
+                                            << QStringList{"A1=deutsch 1", "B1=fremd 1", "C1=anm 1", "A5=deutsch 5"}
+                                            << QStringList{"A6"};
+}
+
+void TstMappenExport::spalten() {
+    QFETCH(int, deu);
+    QFETCH(int, fre);
+    QFETCH(int, anm);
+    QFETCH(bool, kopf);
+    QFETCH(QStringList, erwartet);
+    QFETCH(QStringList, fehlt);
+    MappenUmgebung u(fuenfWoerter());
+    MappenExport e(u.app);
+    const QString pfad = u.pfad(QStringLiteral("s.xlsx"));
+    QVERIFY(e.CreateExcelFile(pfad));
+    QVERIFY(e.ExportToExcel(QStringLiteral("Blatt"), ExportOptionen{deu, fre, anm, kopf, false}, std::nullopt));
+    const QJsonObject z = zellen(mappentest::lesen(pfad));
+    for (const QString& paar : erwartet) {
+        const QStringList teile = paar.split(u'=');
+        QCOMPARE(wert(z, teile[0]), teile[1]);
+    }
+    for (const QString& zelle : fehlt)
+        QVERIFY2(!z.contains(zelle), qPrintable(zelle));
+    if (!kopf) {
+        // Without the header row no column is formatted.
+        QVERIFY(!z["A1"].toObject()[QStringLiteral("links")].toBool());
+        QCOMPARE(z["B1"].toObject()[QStringLiteral("format")].toString(), QStringLiteral("General"));
+    }
+}
+
+void TstMappenExport::nurAusgewaehlte_data() {
+    QTest::addColumn<bool>("vonDisplay");
+    QTest::addColumn<bool>("nurAusgewaehlte");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<QStringList>("woerter");
+    const QStringList alle{"deutsch 1", "deutsch 2", "deutsch 3", "deutsch 4", "deutsch 5"};
+    QTest::newRow("selected downwards") << true << true << 2 << 3 << QStringList{"deutsch 2", "deutsch 3"};
+    QTest::newRow("selected bottom-up") << true << true << 5 << 3
+                                        << QStringList{"deutsch 3", "deutsch 4", "deutsch 5"};
+    QTest::newRow("one row") << true << true << 4 << 4 << QStringList{"deutsch 4"};
+    QTest::newRow("heading row selected too") << true << true << 0 << 1 << QStringList{"deutsch 1"};
+    QTest::newRow("box unticked") << true << false << 2 << 3 << alle;
+    QTest::newRow("from the main window") << false << true << 2 << 3 << alle;
+}
+
+void TstMappenExport::nurAusgewaehlte() {
+    QFETCH(bool, vonDisplay);
+    QFETCH(bool, nurAusgewaehlte);
+    QFETCH(int, row);
+    QFETCH(int, rowSel);
+    QFETCH(QStringList, woerter);
+    MappenUmgebung u(fuenfWoerter());
+    u.app.ExportVonDisplay = vonDisplay;
+    MappenExport e(u.app);
+    const QString pfad = u.pfad(QStringLiteral("auswahl.xlsx"));
+    QVERIFY(e.CreateExcelFile(pfad));
+    QVERIFY(e.ExportToExcel(QString(), ExportOptionen{0, 1, 2, true, nurAusgewaehlte}, std::pair(row, rowSel)));
+    const QJsonObject z = zellen(mappentest::lesen(pfad));
+    QStringList gelesen;
+    for (int zeile = 2; z.contains(QStringLiteral("A%1").arg(zeile)); ++zeile)
+        gelesen << wert(z, QStringLiteral("A%1").arg(zeile));
+    QCOMPARE(gelesen, woerter);
+}
+
+void TstMappenExport::dateiname_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("gueltig");
+    QTest::newRow("one letter") << "a.xlsx" << true;
+    QTest::newRow("upper case") << "WORDS.XLSX" << true;
+    QTest::newRow("ending alone") << ".xlsx" << false;
+    QTest::newRow("old ending") << "words.xls" << false;
+    QTest::newRow("no ending") << "words" << false;
+    QTest::newRow("folder missing") << "missing/words.xlsx" << false;
+    QTest::newRow("nothing selected") << "<No file selected>" << false;
+}
+
+void TstMappenExport::dateiname() {
+    QFETCH(QString, name);
+    QFETCH(bool, gueltig);
+    MappenUmgebung u;
+    const QString pfad = name.startsWith(u'<') ? name : u.pfad(name);
+    QCOMPARE(frmExport::CheckFileName(pfad), gueltig);
+}
+
+// Each check stops the export before anything is written, and the dialog stays.
+void TstMappenExport::dialogPrueftVorDemSchreiben_data() {
+    QTest::addColumn<int>("fre");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("blatt");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("column twice") << 0 << "w.xlsx"
+                                  << "Blatt"
+                                  << "Each column can only be used once!";
+    QTest::newRow("file name") << 1 << "w.xls"
+                               << "Blatt"
+                               << "The entered file name is not valid!";
+    QTest::newRow("sheet name") << 1 << "w.xlsx"
+                                << "a/b"
+                                << "The worksheet name 'a/b' is not valid! A worksheet name has 1 to 31 characters, "
+                                   "none of : \\ / ? * [ ], does not begin or end with an apostrophe and is not "
+                                   "'History'.";
+}
+
+void TstMappenExport::dialogPrueftVorDemSchreiben() {
+    QFETCH(int, fre);
+    QFETCH(QString, datei);
+    QFETCH(QString, blatt);
+    QFETCH(QString, meldung);
+    MappenUmgebung u(fuenfWoerter());
+    frmExport dlg(u.app);
+    dlg.show();
+    dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(u.pfad(datei));
+    dlg.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->setText(blatt);
+    dlg.findChild<QComboBox*>(QStringLiteral("FreSpalte"))->setCurrentIndex(fre);
+    dlg.cmdExportieren_Click();
+    QCOMPARE(u.texte(), QStringList{meldung});
+    QCOMPARE(u.ui.meldungen[0].stil, int(UserInterface::Critical));
+    QCOMPARE(u.ui.meldungen[0].titel, QStringLiteral("Word Export"));
+    QVERIFY(dlg.isVisible());
+    QVERIFY(!QFile::exists(u.pfad(datei)));
+    QVERIFY(!Einstellungsspeicher().roh(Einstellung::VokabelExport, u"TabellenBlatt"));
+}
+
+void TstMappenExport::vorhandeneDatei_data() {
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("schreibgeschuetzt");
+    QTest::addColumn<bool>("ersetzt");
+    QTest::newRow("replace") << int(UserInterface::Yes) << false << true;
+    QTest::newRow("keep") << int(UserInterface::No) << false << false;
+    QTest::newRow("write-protected") << int(UserInterface::Yes) << true << false;
+}
+
+void TstMappenExport::vorhandeneDatei() {
+    QFETCH(int, antwort);
+    QFETCH(bool, schreibgeschuetzt);
+    QFETCH(bool, ersetzt);
+    MappenUmgebung u(fuenfWoerter());
+    const QString pfad = u.pfad(QStringLiteral("da.xlsx"));
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("old content");
+    alt.close();
+    if (schreibgeschuetzt)
+        QVERIFY(DateiattributSetzen(u.app, pfad, Schreibgeschuetzt) == 1);
+    u.ui.antworten = {antwort};
+    frmExport dlg(u.app);
+    dlg.show();
+    dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(pfad);
+    dlg.cmdExportieren_Click();
+    QStringList erwartet{QStringLiteral("The file 'da.xlsx' yet exists. Should it be completly replaced by the new file?")};
+    if (schreibgeschuetzt && antwort == UserInterface::Yes)
+        erwartet << QStringLiteral("The file 'da.xlsx' is write-protected and because of that it could not be deleted!");
+    QCOMPARE(u.texte(), erwartet);
+    QCOMPARE(u.ui.meldungen[0].stil, int(UserInterface::Question | UserInterface::YesNo));
+    QCOMPARE(dlg.isVisible(), !ersetzt);
+    QCOMPARE(u.inhalt(pfad) == "old content", !ersetzt);
+    if (ersetzt)
+        QCOMPARE(wert(zellen(mappentest::lesen(pfad)), "A2"), QStringLiteral("deutsch 1"));
+}
+
+// A failed export leaves the file that was there byte for byte; the dialog closes as after any export.
+void TstMappenExport::fehlschlagLaesstAlteDatei_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("cannot be written") << "ordner"
+                                       << "The file 'ziel.xlsx' could not be saved!";
+    QTest::newRow("text longer than a cell holds") << "lang"
+                                                   << "Export missed!";
+}
+
+void TstMappenExport::fehlschlagLaesstAlteDatei() {
+    QFETCH(QString, fall);
+    QFETCH(QString, meldung);
+    MappenUmgebung u(fuenfWoerter());
+    const QString pfad = u.pfad(QStringLiteral("ziel.xlsx"));
+    QByteArray vorher = "old workbook";
+    if (fall == u"ordner") {
+        // A folder in the target's place: nothing can be renamed over it.
+        QVERIFY(QDir().mkpath(pfad + QStringLiteral("/inside")));
+        vorher.clear();
+    } else {
+        QFile alt(pfad);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write(vorher);
+        alt.close();
+        u.app.MaxLenWordMeanings = 0;
+        u.app.Vokabeln[3].Deutschwort = QString(40000, u'x');
+    }
+    u.ui.antworten = {UserInterface::Yes};
+    frmExport dlg(u.app);
+    dlg.show();
+    dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(pfad);
+    dlg.cmdExportieren_Click();
+    QCOMPARE(u.texte().last(), meldung);
+    QCOMPARE(u.ui.meldungen.last().stil, int(UserInterface::Critical));
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(u.inhalt(pfad), vorher);
+    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(QDir::Files | QDir::Hidden).size(), fall == u"ordner" ? 0 : 1);
+}
+
+// What the export used is stored and offered again; a file inside the program folder is stored relative to it.
+void TstMappenExport::einstellungenBleiben() {
+    MappenUmgebung u(fuenfWoerter());
+    u.app.ExportVonDisplay = true;
+    const QString pfad = u.app.ProgrammPfad + QStringLiteral("/export.xlsx");
+    {
+        frmExport dlg(u.app, std::pair(1, 2));
+        dlg.show();
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(), QStringLiteral("<No file selected>"));
+        QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("cmdExportieren"))->isEnabled());
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(), QStringLiteral("Lesson 1"));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Word Export [Spanish - Lesson 1]"));
+        dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(pfad);
+        QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("cmdExportieren"))->isEnabled());
+        dlg.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->setText(QStringLiteral("Vokabeln"));
+        dlg.findChild<QComboBox*>(QStringLiteral("DeuSpalte"))->setCurrentIndex(3);
+        dlg.findChild<QComboBox*>(QStringLiteral("AnmSpalte"))->setCurrentIndex(5);
+        dlg.findChild<QCheckBox*>(QStringLiteral("UeberschriftenAusgeben"))->setChecked(false);
+        dlg.findChild<QCheckBox*>(QStringLiteral("NurAusgewaehlteVokabeln"))->setChecked(true);
+        dlg.cmdExportieren_Click();
+        QVERIFY(u.ui.meldungen.isEmpty());
+    }
+    QCOMPARE(Einstellungsspeicher().leseText(Einstellung::VokabelExport, u"Dateiname", QString()),
+             QStringLiteral("export.xlsx"));
+    const QJsonObject mappe = mappentest::lesen(pfad);
+    QCOMPARE(mappe[QStringLiteral("blaetter")].toArray()[0].toObject()[QStringLiteral("name")].toString(),
+             QStringLiteral("Vokabeln"));
+    QCOMPARE(wert(zellen(mappe), "D2"), QStringLiteral("deutsch 2"));
+    QVERIFY(!zellen(mappe).contains(QStringLiteral("D3")));
+
+    frmExport wieder(u.app);
+    QCOMPARE(wieder.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(), pfad);
+    QCOMPARE(wieder.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(), QStringLiteral("Vokabeln"));
+    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("DeuSpalte"))->currentIndex(), 3);
+    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("FreSpalte"))->currentIndex(), 1);
+    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("AnmSpalte"))->currentText(), QStringLiteral("<Do not export>"));
+    QVERIFY(!wieder.findChild<QCheckBox*>(QStringLiteral("UeberschriftenAusgeben"))->isChecked());
+    QVERIFY(wieder.findChild<QCheckBox*>(QStringLiteral("NurAusgewaehlteVokabeln"))->isChecked());
+}
+
+void TstMappenExport::dateiWaehlen() {
+    MappenUmgebung u;
+    QList<MappenDateiWunsch> wuensche;
+    QString antwort = u.pfad(QStringLiteral("gewaehlt.xlsx"));
+    setzeMappenDateiWahl([&](const MappenDateiWunsch& w) {
+        wuensche << w;
+        return antwort;
+    });
+    frmExport dlg(u.app);
+    auto* knopf = dlg.findChild<QToolButton*>(QStringLiteral("DateiWaehlen"));
+    QCOMPARE(knopf->toolTip(), QStringLiteral("Select file name"));
+    knopf->click();
+    QCOMPARE(wuensche.size(), 1);
+    QVERIFY(wuensche[0].speichern);
+    QCOMPARE(wuensche[0].titel, QStringLiteral("Select file ..."));
+    QCOMPARE(wuensche[0].filter, QStringLiteral("Microsoft Excel-Dateien (*.xlsx)"));
+    QCOMPARE(wuensche[0].startname, u.app.BenutzerPfad + QStringLiteral("/Lesson 1.xlsx"));
+    auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"));
+    QCOMPARE(name->text(), antwort);
+    antwort.clear(); // cancelled: the name stays
+    knopf->click();
+    QCOMPARE(wuensche[1].startname, u.pfad(QStringLiteral("gewaehlt.xlsx")));
+    QCOMPARE(name->text(), u.pfad(QStringLiteral("gewaehlt.xlsx")));
+}
+
+void TstMappenExport::ohneAuswahlNichtAnwaehlbar() {
+    MappenUmgebung u(fuenfWoerter());
+    Einstellungsspeicher().schreibe(Einstellung::ExportNurAusgewaehlteVokabeln, 1);
+    frmExport dlg(u.app);
+    auto* box = dlg.findChild<QCheckBox*>(QStringLiteral("NurAusgewaehlteVokabeln"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(!box->isEnabled());
+    dlg.ControlsEnabled(true);
+    QVERIFY(!box->isEnabled());
+}
+
+QTEST_MAIN(TstMappenExport)
+#include "tst_mappenexport.moc"

@@ -1,0 +1,189 @@
+#include "words/frmexport.h"
+
+#include "base/einstellungsspeicher.h"
+#include "base/relativerpfad.h"
+#include "core/appstate.h"
+#include "core/dateitests.h"
+#include "core/einstellungstabelle.h"
+#include "mappe/blattname.h"
+#include "widgets/hilfe.h"
+#include "widgets/symbole.h"
+#include "words/mappendateiwahl.h"
+#include "words/mappenregeln.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Mappenregeln;
+
+frmExport::frmExport(AppState& app, std::optional<std::pair<int, int>> auswahl, QWidget* parent)
+    : QDialog(parent)
+    , app_(app)
+    , auswahl_(auswahl)
+    , export_(app) {
+    setObjectName(QStringLiteral("frmExport"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    tabellenBlatt_ = new QLineEdit(this);
+    tabellenBlatt_->setObjectName(QStringLiteral("TabellenBlatt"));
+    o_.aufbauen(this, QStringLiteral("Export words into an Excel-file"), tabellenBlatt_,
+                QStringLiteral("<Do not export>"), QStringLiteral("&Export"), QStringLiteral("cmdExportieren"));
+    ueberschriften_ = o_.kontrollkaestchen(QStringLiteral("UeberschriftenAusgeben"),
+                                           QStringLiteral("Output the column's name ('Annotation:', ...)"));
+    nurAusgewaehlte_ =
+        o_.kontrollkaestchen(QStringLiteral("NurAusgewaehlteVokabeln"), QStringLiteral("Export only selected words"));
+
+    connect(o_.dateiname, &QLineEdit::textChanged, this, &frmExport::Dateiname_Change);
+    connect(o_.dateiWaehlen, &QToolButton::clicked, this, &frmExport::DateiWaehlen_Click);
+    connect(o_.aktion, &QPushButton::clicked, this, &frmExport::cmdExportieren_Click);
+    connect(o_.abbrechen, &QPushButton::clicked, this, &frmExport::cmdAbbrechen_Click);
+    connect(o_.hilfe, &QPushButton::clicked, this, &frmExport::cmdHelp_Click);
+    laden();
+}
+
+void frmExport::laden() {
+    setWindowIcon(Symbol(QStringLiteral("kopf")));
+    setWindowTitle(QStringLiteral("Word Export [") + app_.ui().gewaehlteSprache() + QStringLiteral(" - ") +
+                   app_.ui().gewaehlteLektion() + QStringLiteral("]"));
+    const Einstellungsspeicher speicher;
+    ueberschriften_->setChecked(speicher.lese(Einstellung::ExportUeberschriftenAusgeben) == 1);
+    if (!app_.ExportVonDisplay) {
+        nurAusgewaehlte_->setChecked(false);
+        nurAusgewaehlte_->setEnabled(false);
+    } else {
+        nurAusgewaehlte_->setChecked(speicher.lese(Einstellung::ExportNurAusgewaehlteVokabeln) == 1);
+    }
+    o_.dateiname->setText(
+        DateinameAusEinstellung(app_, speicher.lese(Einstellung::ExportDateiname, app_.BenutzerPfad)));
+    if (!CheckFileName(o_.dateiname->text()))
+        o_.dateiname->setText(KeineDatei);
+    GenerateLists();
+}
+
+void frmExport::GenerateLists() {
+    const Einstellungsspeicher speicher;
+    tabellenBlatt_->setText(speicher.lese(Einstellung::ExportTabellenBlatt, app_.ui().gewaehlteLektion()));
+    o_.spaltenSetzen(speicher.lese(Einstellung::ExportDeuSpalte), speicher.lese(Einstellung::ExportFreSpalte),
+                     speicher.lese(Einstellung::ExportAnmSpalte));
+}
+
+bool frmExport::CheckFileName(const QString& pfad) {
+    return ExportDateinameGueltig(pfad);
+}
+
+void frmExport::Dateiname_Change() {
+    o_.aktion->setEnabled(CheckFileName(o_.dateiname->text()));
+}
+
+void frmExport::ControlsEnabled(bool an) {
+    for (QWidget* w : std::initializer_list<QWidget*>{tabellenBlatt_, o_.deuSpalte, o_.freSpalte, o_.anmSpalte,
+                                                     ueberschriften_, o_.aktion, o_.dateiname, o_.dateiWaehlen,
+                                                     o_.abbrechen})
+        w->setEnabled(an);
+    if (app_.ExportVonDisplay)
+        nurAusgewaehlte_->setEnabled(an);
+}
+
+int frmExport::melden(const QString& text, int stil) {
+    return app_.ui().meldung(text, stil, MappenExport::Titel);
+}
+
+void frmExport::DateiWaehlen_Click() {
+    MappenDateiWunsch wunsch;
+    wunsch.speichern = true;
+    wunsch.titel = QStringLiteral("Select file ...");
+    wunsch.filter = QStringLiteral("Microsoft Excel-Dateien (*.xlsx)");
+    wunsch.startname = CheckFileName(o_.dateiname->text())
+                           ? o_.dateiname->text()
+                           : app_.BenutzerPfad + u'/' + app_.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
+    const QString gewaehlt = MappenDateiWaehlen(this, wunsch);
+    if (!gewaehlt.isEmpty())
+        o_.dateiname->setText(gewaehlt);
+}
+
+QString frmExport::blattName() const {
+    return tabellenBlatt_->text().isEmpty() ? app_.ui().gewaehlteLektion() : tabellenBlatt_->text();
+}
+
+ExportOptionen frmExport::optionen() const {
+    ExportOptionen o;
+    o.deuSpalte = o_.deuSpalte->currentIndex();
+    o.freSpalte = o_.freSpalte->currentIndex();
+    o.anmSpalte = o_.anmSpalte->currentIndex();
+    o.ueberschriften = ueberschriften_->isChecked();
+    o.nurAusgewaehlte = nurAusgewaehlte_->isChecked();
+    return o;
+}
+
+void frmExport::cmdExportieren_Click() {
+    const ExportOptionen o = optionen();
+    if (SpaltenDoppelt(o.deuSpalte, o.freSpalte, o.anmSpalte)) {
+        melden(QStringLiteral("Each column can only be used once!"), UserInterface::Critical);
+        return;
+    }
+    const QString pfad = o_.dateiname->text();
+    if (!CheckFileName(pfad)) {
+        melden(QStringLiteral("The entered file name is not valid!"), UserInterface::Critical);
+        return;
+    }
+    // Nothing is written under a name the workbook would refuse.
+    if (!BlattnameGueltig(blattName())) {
+        melden(QStringLiteral("The worksheet name '") + blattName() +
+                   QStringLiteral("' is not valid! A worksheet name has 1 to 31 characters, none of : \\ / ? * [ ], "
+                                  "does not begin or end with an apostrophe and is not 'History'."),
+               UserInterface::Critical);
+        return;
+    }
+    const QString name = Zerlegen(pfad).name;
+    if (Existiert(pfad)) {
+        const int antwort = melden(QStringLiteral("The file '") + name +
+                                       QStringLiteral("' yet exists. Should it be completly replaced by the new file?"),
+                                   UserInterface::Question | UserInterface::YesNo);
+        if (antwort != UserInterface::Yes)
+            return;
+        if (IstSchreibgeschuetzt(pfad)) {
+            melden(QStringLiteral("The file '") + name +
+                       QStringLiteral("' is write-protected and because of that it could not be deleted!"),
+                   UserInterface::Critical);
+            return;
+        }
+        // The old file stays until the new one is complete: the export renames over it.
+    }
+    ControlsEnabled(false);
+    einstellungenSpeichern();
+    if (CreateExcelFile(pfad))
+        ExportToExcel(tabellenBlatt_->text());
+    close();
+}
+
+bool frmExport::ExportToExcel(const QString& tabellenBlatt) {
+    return export_.ExportToExcel(tabellenBlatt, optionen(), auswahl_);
+}
+
+void frmExport::einstellungenSpeichern() {
+    Einstellungsspeicher speicher;
+    speicher.schreibe(Einstellung::ExportUeberschriftenAusgeben, ueberschriften_->isChecked() ? 1 : 0);
+    if (app_.ExportVonDisplay)
+        speicher.schreibe(Einstellung::ExportNurAusgewaehlteVokabeln, nurAusgewaehlte_->isChecked() ? 1 : 0);
+    speicher.schreibe(Einstellung::ExportTabellenBlatt, tabellenBlatt_->text());
+    speicher.schreibe(Einstellung::ExportDeuSpalte, o_.deuSpalte->currentIndex());
+    speicher.schreibe(Einstellung::ExportFreSpalte, o_.freSpalte->currentIndex());
+    speicher.schreibe(Einstellung::ExportAnmSpalte, o_.anmSpalte->currentIndex());
+    speicher.schreibe(Einstellung::ExportDateiname, RelativerPfad(app_.ProgrammPfad, o_.dateiname->text()));
+}
+
+void frmExport::cmdAbbrechen_Click() {
+    close();
+}
+
+void frmExport::cmdHelp_Click() {
+    HilfeThemaZeigen(app_, 11);
+}
+
+void frmExport::done(int ergebnis) {
+    CloseExcelAndFile();
+    QDialog::done(ergebnis);
+}

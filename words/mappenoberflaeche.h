@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+// The controls the export and import dialogs share, under their design names: the header, the file name
+// with its chooser button, the "Fields:" frame with the worksheet and the three column lists, and the
+// three buttons. Each dialog puts its worksheet control and check boxes in.
+struct MappenOberflaeche {
+    // `blatt` is the worksheet control (a text box or a list); `ohneSpalte` the sixth annotation entry.
+    void aufbauen(QDialog* fenster, const QString& info, QWidget* blatt, const QString& ohneSpalte,
+                  const QString& aktion, const QString& aktionsName);
+    QCheckBox* kontrollkaestchen(const QString& name, const QString& text);
+    // Fills the column lists and selects the indexes; one a list cannot take leaves its default.
+    void spaltenSetzen(int deu, int fre, int anm);
+
+    QLineEdit* dateiname = nullptr;
+    QToolButton* dateiWaehlen = nullptr;
+    QGroupBox* felder = nullptr;
+    QComboBox* deuSpalte = nullptr;
+    QComboBox* freSpalte = nullptr;
+    QComboBox* anmSpalte = nullptr;
+    QPushButton* aktion = nullptr;
+    QPushButton* abbrechen = nullptr;
+    QPushButton* hilfe = nullptr;
+
+private:
+    QVBoxLayout* kaestchen_ = nullptr;
+    QString ohneSpalte_;
+};
