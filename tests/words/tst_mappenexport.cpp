@@ -97,9 +97,10 @@ void TstMappenExport::gelesenVonOpenpyxl() {
     QCOMPARE(z["B2"].toObject()[QStringLiteral("format")].toString(), QStringLiteral("@"));
     QCOMPARE(z["A2"].toObject()[QStringLiteral("format")].toString(), QStringLiteral("General"));
     const QJsonObject breiten = blaetter[0].toObject()[QStringLiteral("breiten")].toObject();
-    QCOMPARE(breiten[QStringLiteral("A")].toDouble(), 50.0);
-    QCOMPARE(breiten[QStringLiteral("B")].toDouble(), 50.0);
-    QCOMPARE(breiten[QStringLiteral("C")].toDouble(), 25.0);
+    // A width of 50 characters as a workbook stores it: with the cell padding of the default font.
+    QCOMPARE(breiten[QStringLiteral("A")].toDouble(), 50.7109375);
+    QCOMPARE(breiten[QStringLiteral("B")].toDouble(), 50.7109375);
+    QCOMPARE(breiten[QStringLiteral("C")].toDouble(), 25.7109375);
 }
 
 void TstMappenExport::spalten_data() {
