@@ -118,13 +118,18 @@ bool vokabelSuche(AppState&, QWidget*) {
 }
 // The workbook connection comes first; without it the dialog goes unshown (it has said why).
 bool exportieren(AppState& app, QWidget*) {
-    frmExport dlg(app); // no owner
+    std::optional<std::pair<int, int>> auswahl;
+    if (const FrmVokabelDisplay* display = offenesDisplay(); display && app.ExportVonDisplay)
+        auswahl = std::pair(display->Row(), display->RowSel());
+    frmExport dlg(app, auswahl); // no owner
     if (dlg.OpenExcel())
         dlg.exec();
     return true;
 }
 bool importieren(AppState& app, QWidget*) {
     frmImport dlg(app); // no owner
+    if (FrmVokabelDisplay* display = offenesDisplay(); display && app.ExportVonDisplay)
+        dlg.setzeDisplayAktualisieren([display] { display->Aktualisiere_Display(); });
     if (dlg.OpenExcel())
         dlg.exec();
     return true;
