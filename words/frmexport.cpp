@@ -35,6 +35,7 @@ frmExport::frmExport(AppState& app, std::optional<std::pair<int, int>> auswahl, 
                                            QStringLiteral("Output the column's name ('Annotation:', ...)"));
     nurAusgewaehlte_ =
         o_.kontrollkaestchen(QStringLiteral("NurAusgewaehlteVokabeln"), QStringLiteral("Export only selected words"));
+    o_.tabReihenfolge();
 
     connect(o_.dateiname, &QLineEdit::textChanged, this, &frmExport::Dateiname_Change);
     connect(o_.dateiWaehlen, &QToolButton::clicked, this, &frmExport::DateiWaehlen_Click);

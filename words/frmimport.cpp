@@ -37,6 +37,7 @@ frmImport::frmImport(AppState& app, QWidget* parent)
     ersteZeileIgnorieren_ =
         o_.kontrollkaestchen(QStringLiteral("ErsteZeileIgnorieren"),
                              QStringLiteral("Ignore the first row with text of the table (headlines, etc.)"));
+    o_.tabReihenfolge();
 
     connect(o_.dateiname, &QLineEdit::textChanged, this, &frmImport::Dateiname_Change);
     connect(o_.dateiWaehlen, &QToolButton::clicked, this, &frmImport::DateiWaehlen_Click);

@@ -41,6 +41,7 @@ QPushButton* knopf(const QString& name, const QString& text, QWidget* parent) {
 void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget* blatt, const QString& ohneSpalte,
                                  const QString& aktionsText, const QString& aktionsName) {
     ohneSpalte_ = ohneSpalte;
+    blatt_ = blatt;
     auto* band = new KopfBand(info, fenster);
 
     dateiname = new QLineEdit(fenster);
@@ -106,7 +107,17 @@ QCheckBox* MappenOberflaeche::kontrollkaestchen(const QString& name, const QStri
     auto* k = new QCheckBox(text, felder);
     k->setObjectName(name);
     kaestchen_->addWidget(k);
+    kaestchenListe_.append(k);
     return k;
+}
+
+void MappenOberflaeche::tabReihenfolge() {
+    QList<QWidget*> reihe{dateiname, dateiWaehlen, blatt_, deuSpalte, freSpalte, anmSpalte};
+    reihe += kaestchenListe_;
+    reihe += {aktion, abbrechen, hilfe};
+    for (qsizetype i = 1; i < reihe.size(); ++i)
+        QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+    dateiname->setFocus();
 }
 
 void MappenOberflaeche::spaltenSetzen(int deu, int fre, int anm) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QCheckBox;
@@ -20,6 +21,8 @@ struct MappenOberflaeche {
     void aufbauen(QDialog* fenster, const QString& info, QWidget* blatt, const QString& ohneSpalte,
                   const QString& aktion, const QString& aktionsName);
     QCheckBox* kontrollkaestchen(const QString& name, const QString& text);
+    // The keyboard order down the window, the check boxes after the lists; the file name takes the focus.
+    void tabReihenfolge();
     // Fills the column lists and selects the indexes; one a list cannot take leaves its default.
     void spaltenSetzen(int deu, int fre, int anm);
 
@@ -35,5 +38,7 @@ struct MappenOberflaeche {
 
 private:
     QVBoxLayout* kaestchen_ = nullptr;
+    QWidget* blatt_ = nullptr;
+    QList<QWidget*> kaestchenListe_;
     QString ohneSpalte_;
 };

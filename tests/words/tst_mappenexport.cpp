@@ -58,6 +58,7 @@ private slots:
     void einstellungenBleiben();
     void dateiWaehlen();
     void ohneAuswahlNichtAnwaehlbar();
+    void tastatur();
 };
 
 // Header row, texts, widths and formats as an independent reader sees them.
@@ -393,6 +394,27 @@ void TstMappenExport::ohneAuswahlNichtAnwaehlbar() {
     QVERIFY(!box->isEnabled());
     dlg.ControlsEnabled(true);
     QVERIFY(!box->isEnabled());
+}
+
+// Tab goes down the window from the file name; Escape is Cancel.
+void TstMappenExport::tastatur() {
+    MappenUmgebung u(fuenfWoerter());
+    u.app.ExportVonDisplay = true;
+    frmExport dlg(u.app, std::pair(1, 1));
+    dlg.show();
+    QStringList reihe;
+    QWidget* w = dlg.findChild<QWidget*>(QStringLiteral("Dateiname"));
+    for (int i = 0; i < 12; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus))
+            w = w->nextInFocusChain();
+        reihe << w->objectName();
+    }
+    QCOMPARE(reihe, (QStringList{"Dateiname", "DateiWaehlen", "TabellenBlatt", "DeuSpalte", "FreSpalte", "AnmSpalte",
+                                 "UeberschriftenAusgeben", "NurAusgewaehlteVokabeln", "cmdExportieren", "cmdAbbrechen",
+                                 "cmdHelp", "Dateiname"}));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+    QVERIFY(u.ui.meldungen.isEmpty());
 }
 
 QTEST_MAIN(TstMappenExport)
