@@ -30,6 +30,28 @@ public:
     }
 };
 
+// The text of a string item: its <t> runs, without the phonetic guides (<rPh>) above them.
+class TextLauf {
+public:
+    void beginnen(std::string_view name) {
+        if (name == "rPh")
+            ++imLautschrift_;
+        else if (name == "t")
+            imText_ = imLautschrift_ == 0;
+    }
+    void beenden(std::string_view name) {
+        if (name == "rPh")
+            --imLautschrift_;
+        else if (name == "t")
+            imText_ = false;
+    }
+    bool sammelt() const { return imText_; }
+
+private:
+    bool imText_ = false;
+    int imLautschrift_ = 0;
+};
+
 // A cell whose text waits for the shared strings, or whose number waits for its number format.
 struct OffeneZelle {
     int zeile = 0;
@@ -67,25 +89,19 @@ public:
             zelleBeginnen();
         } else if (e.name == "v") {
             imWert_ = true;
-        } else if (e.name == "rPh") {
-            ++imLautschrift_;
-        } else if (e.name == "t") {
-            imText_ = imLautschrift_ == 0;
         }
+        text_.beginnen(e.name);
         attributeVergessen();
     }
     void end_element(const parser_element& e) {
+        text_.beenden(e.name);
         if (e.name == "v")
             imWert_ = false;
-        else if (e.name == "t")
-            imText_ = false;
-        else if (e.name == "rPh")
-            --imLautschrift_;
         else if (e.name == "c")
             zelleBeenden();
     }
     void characters(std::string_view text, bool) {
-        if (imWert_ || imText_)
+        if (imWert_ || text_.sammelt())
             puffer_.append(text);
     }
 
@@ -140,8 +156,7 @@ private:
     long long format_ = 0;
     std::string puffer_;
     bool imWert_ = false;
-    bool imText_ = false;
-    int imLautschrift_ = 0;
+    TextLauf text_;
 };
 
 // Keeps only the shared strings the read cells refer to, and stops after the last of them.
@@ -154,19 +169,13 @@ public:
         if (e.name == "si") {
             ++index_;
             puffer_.clear();
-        } else if (e.name == "rPh") {
-            ++imLautschrift_;
-        } else if (e.name == "t") {
-            imText_ = imLautschrift_ == 0;
         }
+        text_.beginnen(e.name);
         attributeVergessen();
     }
     void end_element(const parser_element& e) {
-        if (e.name == "t") {
-            imText_ = false;
-        } else if (e.name == "rPh") {
-            --imLautschrift_;
-        } else if (e.name == "si") {
+        text_.beenden(e.name);
+        if (e.name == "si") {
             if (gebraucht[std::size_t(index_)])
                 texte[index_] = MappenText(puffer_);
             if (index_ + 1 >= qsizetype(gebraucht.size()))
@@ -174,15 +183,14 @@ public:
         }
     }
     void characters(std::string_view text, bool) {
-        if (imText_)
+        if (text_.sammelt())
             puffer_.append(text);
     }
 
 private:
     long long index_ = -1;
     std::string puffer_;
-    bool imText_ = false;
-    int imLautschrift_ = 0;
+    TextLauf text_;
 };
 
 class FormateHandler : public XmlHandler {

@@ -7,15 +7,12 @@
 #include "core/einstellungstabelle.h"
 #include "mappe/blattname.h"
 #include "widgets/hilfe.h"
-#include "widgets/symbole.h"
 #include "words/mappendateiwahl.h"
 #include "words/mappenregeln.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 
 using namespace Mappenregeln;
 
@@ -37,18 +34,12 @@ frmExport::frmExport(AppState& app, std::optional<std::pair<int, int>> auswahl, 
         o_.kontrollkaestchen(QStringLiteral("NurAusgewaehlteVokabeln"), QStringLiteral("Export only selected words"));
     o_.tabReihenfolge();
 
-    connect(o_.dateiname, &QLineEdit::textChanged, this, &frmExport::Dateiname_Change);
-    connect(o_.dateiWaehlen, &QToolButton::clicked, this, &frmExport::DateiWaehlen_Click);
-    connect(o_.aktion, &QPushButton::clicked, this, &frmExport::cmdExportieren_Click);
-    connect(o_.abbrechen, &QPushButton::clicked, this, &frmExport::cmdAbbrechen_Click);
-    connect(o_.hilfe, &QPushButton::clicked, this, &frmExport::cmdHelp_Click);
+    o_.verbinden(this, &frmExport::cmdExportieren_Click);
     laden();
 }
 
 void frmExport::laden() {
-    setWindowIcon(Symbol(QStringLiteral("kopf")));
-    setWindowTitle(QStringLiteral("Word Export [") + app_.ui().gewaehlteSprache() + QStringLiteral(" - ") +
-                   app_.ui().gewaehlteLektion() + QStringLiteral("]"));
+    MappenOberflaeche::beschriften(this, MappenExport::Titel, app_);
     const Einstellungsspeicher speicher;
     ueberschriften_->setChecked(speicher.lese(Einstellung::ExportUeberschriftenAusgeben) == 1);
     if (!app_.ExportVonDisplay) {
@@ -97,9 +88,7 @@ void frmExport::DateiWaehlen_Click() {
     wunsch.speichern = true;
     wunsch.titel = QStringLiteral("Select file ...");
     wunsch.filter = QStringLiteral("Microsoft Excel-Dateien (*.xlsx)");
-    wunsch.startname = CheckFileName(o_.dateiname->text())
-                           ? o_.dateiname->text()
-                           : app_.BenutzerPfad + u'/' + app_.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
+    wunsch.startname = o_.startname(app_, CheckFileName(o_.dateiname->text()));
     const QString gewaehlt = MappenDateiWaehlen(this, wunsch);
     if (!gewaehlt.isEmpty())
         o_.dateiname->setText(gewaehlt);

@@ -5,15 +5,12 @@
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
 #include "widgets/hilfe.h"
-#include "widgets/symbole.h"
 #include "words/mappendateiwahl.h"
 #include "words/mappenregeln.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QToolButton>
 
 using namespace Mappenregeln;
 
@@ -39,18 +36,12 @@ frmImport::frmImport(AppState& app, QWidget* parent)
                              QStringLiteral("Ignore the first row with text of the table (headlines, etc.)"));
     o_.tabReihenfolge();
 
-    connect(o_.dateiname, &QLineEdit::textChanged, this, &frmImport::Dateiname_Change);
-    connect(o_.dateiWaehlen, &QToolButton::clicked, this, &frmImport::DateiWaehlen_Click);
-    connect(o_.aktion, &QPushButton::clicked, this, &frmImport::cmdImportieren_Click);
-    connect(o_.abbrechen, &QPushButton::clicked, this, &frmImport::cmdAbbrechen_Click);
-    connect(o_.hilfe, &QPushButton::clicked, this, &frmImport::cmdHelp_Click);
+    o_.verbinden(this, &frmImport::cmdImportieren_Click);
     laden();
 }
 
 void frmImport::laden() {
-    setWindowIcon(Symbol(QStringLiteral("kopf")));
-    setWindowTitle(QStringLiteral("Word Import [") + app_.ui().gewaehlteSprache() + QStringLiteral(" - ") +
-                   app_.ui().gewaehlteLektion() + QStringLiteral("]"));
+    MappenOberflaeche::beschriften(this, MappenImport::Titel, app_);
     const Einstellungsspeicher speicher;
     ersteZeileIgnorieren_->setChecked(speicher.lese(Einstellung::ImportErsteZeileIgnorieren) == 1);
     const QString gespeichert =
@@ -108,9 +99,7 @@ void frmImport::DateiWaehlen_Click() {
     MappenDateiWunsch wunsch;
     wunsch.titel = QStringLiteral("Select file ...");
     wunsch.filter = QStringLiteral("Microsoft Excel-Dateien (*.xls *.xlsx)");
-    wunsch.startname = CheckFileName(o_.dateiname->text())
-                           ? o_.dateiname->text()
-                           : app_.BenutzerPfad + u'/' + app_.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
+    wunsch.startname = o_.startname(app_, CheckFileName(o_.dateiname->text()));
     const QString gewaehlt = MappenDateiWaehlen(this, wunsch);
     if (!gewaehlt.isEmpty())
         o_.dateiname->setText(gewaehlt);

@@ -1,5 +1,6 @@
 #include "words/mappenoberflaeche.h"
 
+#include "core/appstate.h"
 #include "widgets/kopfband.h"
 #include "widgets/symbole.h"
 
@@ -134,4 +135,15 @@ void MappenOberflaeche::spaltenSetzen(int deu, int fre, int anm) {
     setzen(deuSpalte, deu, 0);
     setzen(freSpalte, fre, 1);
     setzen(anmSpalte, anm, 2);
+}
+
+void MappenOberflaeche::beschriften(QDialog* fenster, const QString& titel, const AppState& app) {
+    fenster->setWindowIcon(Symbol(QStringLiteral("kopf")));
+    fenster->setWindowTitle(titel + QStringLiteral(" [") + app.ui().gewaehlteSprache() + QStringLiteral(" - ") +
+                            app.ui().gewaehlteLektion() + QStringLiteral("]"));
+}
+
+QString MappenOberflaeche::startname(const AppState& app, bool gueltig) const {
+    return gueltig ? dateiname->text()
+                   : app.BenutzerPfad + u'/' + app.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QList>
 #include <QString>
+#include <QPushButton>
+#include <QToolButton>
 
+class AppState;
 class QCheckBox;
 class QComboBox;
 class QDialog;
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -21,6 +22,20 @@ struct MappenOberflaeche {
     void aufbauen(QDialog* fenster, const QString& info, QWidget* blatt, const QString& ohneSpalte,
                   const QString& aktion, const QString& aktionsName);
     QCheckBox* kontrollkaestchen(const QString& name, const QString& text);
+    // Connects the file name, the chooser and the three buttons to the dialog's handlers.
+    template <class Dialog>
+    void verbinden(Dialog* d, void (Dialog::*aktionKlick)()) {
+        QObject::connect(dateiname, &QLineEdit::textChanged, d, &Dialog::Dateiname_Change);
+        QObject::connect(dateiWaehlen, &QToolButton::clicked, d, &Dialog::DateiWaehlen_Click);
+        QObject::connect(aktion, &QPushButton::clicked, d, aktionKlick);
+        QObject::connect(abbrechen, &QPushButton::clicked, d, &Dialog::cmdAbbrechen_Click);
+        QObject::connect(hilfe, &QPushButton::clicked, d, &Dialog::cmdHelp_Click);
+    }
+    // The program's icon and the caption "<titel> [<language> - <unit>]".
+    static void beschriften(QDialog* fenster, const QString& titel, const AppState& app);
+    // Where the file chooser starts: the file name when it passes the dialog's check, else the unit's
+    // name in the user folder.
+    QString startname(const AppState& app, bool gueltig) const;
     // The keyboard order down the window, the check boxes after the lists; the file name takes the focus.
     void tabReihenfolge();
     // Fills the column lists and selects the indexes; one a list cannot take leaves its default.

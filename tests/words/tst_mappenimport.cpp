@@ -1,6 +1,7 @@
 #include "../mappe/mappentest.h"
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
+#include "base/einstellungsspeicher.h"
 #include "mappenumgebung.h"
 #include "words/frmimport.h"
 #include "words/mappendateiwahl.h"
