@@ -35,7 +35,8 @@ struct Umgebung {
     }
     bool exportieren(const QString& pfad) {
         MappenExport e(app);
-        return e.OpenExcel() && e.CreateExcelFile(pfad) && e.ExportToExcel(QStringLiteral("Words"), {}, std::nullopt);
+        return e.OpenExcel() && e.CreateExcelFile(pfad) &&
+               e.ExportToExcel(QStringLiteral("Words"), {}, std::nullopt);
     }
 };
 
@@ -63,8 +64,8 @@ void BM_Import6000(benchmark::State& state) {
         u.app.VokabelAnzahl = 0;
         state.ResumeTiming();
         MappenImport imp(u.app);
-        if (!imp.OpenExcel() || !imp.OpenExcelFile(pfad) || !imp.ImportFromExcel(QStringLiteral("Words"), {}) ||
-            u.app.VokabelAnzahl != Woerter)
+        if (!imp.OpenExcel() || !imp.OpenExcelFile(pfad) ||
+            !imp.ImportFromExcel(QStringLiteral("Words"), {}) || u.app.VokabelAnzahl != Woerter)
             state.SkipWithError("import failed");
     }
 }

@@ -80,7 +80,8 @@ std::optional<QByteArray> MappenSchreiber::fertigstellen() {
         return std::nullopt;
     for (const auto& [nummer, s] : spalten_) {
         const lxw_col_t c = lxw_col_t(nummer - 1);
-        worksheet_set_column(blatt_, c, c, s.breite >= 0 ? s.breite : LXW_DEF_COL_WIDTH, format(nummer, false));
+        worksheet_set_column(blatt_, c, c, s.breite >= 0 ? s.breite : LXW_DEF_COL_WIDTH,
+                             format(nummer, false));
     }
     const lxw_error fehler = workbook_close(mappe_);
     mappe_ = nullptr;

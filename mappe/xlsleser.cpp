@@ -21,7 +21,8 @@ std::unique_ptr<XlsLeser> XlsLeser::oeffnen(const QString& pfad) {
         return nullptr;
     for (unsigned int i = 0; i < anzahl; ++i) {
         const char* name = nullptr;
-        if (freexl_get_worksheet_name(leser->handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name)
+        if (freexl_get_worksheet_name(leser->handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK ||
+            !name)
             return nullptr;
         leser->namen_.append(QString::fromUtf8(name));
     }
@@ -36,7 +37,8 @@ bool XlsLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     const qsizetype index = namen_.indexOf(name);
     unsigned int zeilen = 0;
     unsigned short spalten = 0;
-    if (index < 0 || freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK ||
+    if (index < 0 ||
+        freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK ||
         freexl_worksheet_dimensions(handle_, &zeilen, &spalten) != FREEXL_OK)
         return false;
     inhalt = Blattinhalt();

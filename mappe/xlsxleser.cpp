@@ -138,7 +138,8 @@ private:
             inhalt.setzen(z, s, Zellwert::alsText(text.replace(u'T', u' ')));
         } else if (!puffer_.empty()) {
             double zahl = 0;
-            const auto [ende, fehler] = std::from_chars(puffer_.data(), puffer_.data() + puffer_.size(), zahl);
+            const auto [ende, fehler] =
+                std::from_chars(puffer_.data(), puffer_.data() + puffer_.size(), zahl);
             if (fehler != std::errc() || ende != puffer_.data() + puffer_.size())
                 inhalt.setzen(z, s, Zellwert::alsText(MappenText(puffer_)));
             else if (format_ > 0)
@@ -258,7 +259,8 @@ QStringList XlsxLeser::blattNamen() const {
 }
 
 bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
-    const auto blatt = std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
+    const auto blatt =
+        std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
     std::vector<unsigned char> daten;
     if (blatt == blaetter_.end() || !paket_->lesen(blatt->teil, daten))
         return false;
@@ -296,7 +298,8 @@ bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
                                      ? formate.zellformate[std::size_t(z.index)]
                                      : 0;
             const auto code = formate.codes.find(id);
-            const Zahlformat art = ZahlformatBestimmen(int(id), code == formate.codes.end() ? QString() : code->second);
+            const Zahlformat art =
+                ZahlformatBestimmen(int(id), code == formate.codes.end() ? QString() : code->second);
             inhalt.setzen(z.zeile, z.spalte,
                           Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(z.zahl)
                                                                     : DatumAlsText(z.zahl, art, datum1904_)));

@@ -29,7 +29,7 @@ private:
 
     std::unique_ptr<XlsxPaket> paket_;
     std::vector<Blatt> blaetter_;
-    std::string texteTeil_;  // shared strings, "" when none
+    std::string texteTeil_;   // shared strings, "" when none
     std::string formateTeil_; // styles, "" when none
     bool datum1904_ = false;
 };

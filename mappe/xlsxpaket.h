@@ -19,7 +19,7 @@ public:
     static constexpr std::uint64_t MaxTeilGroesse = 512ull * 1024 * 1024;
 
     struct Beziehung {
-        std::string typ; // the type's last path segment: "worksheet", "sharedStrings", "styles", ...
+        std::string typ;  // the type's last path segment: "worksheet", "sharedStrings", "styles", ...
         std::string ziel; // the part name it points to, without a leading "/"
     };
 

@@ -37,8 +37,7 @@ private:
 struct XmlGenug {};
 
 // Parses the part with the handler; false when it is no well-formed XML.
-template <class Handler>
-bool XmlLesen(const std::vector<unsigned char>& daten, Handler& handler) {
+template <class Handler> bool XmlLesen(const std::vector<unsigned char>& daten, Handler& handler) {
     try {
         orcus::sax_parser<Handler> parser(reinterpret_cast<const char*>(daten.data()), daten.size(), handler);
         parser.parse();

@@ -107,7 +107,8 @@ QString DatumAlsText(double serial, Zahlformat art, bool origin1904) {
     case Zahlformat::Zeit:
         return zeit.toString(QStringLiteral("HH:mm:ss"));
     case Zahlformat::DatumZeit:
-        return datum.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + zeit.toString(QStringLiteral("HH:mm:ss"));
+        return datum.toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+               zeit.toString(QStringLiteral("HH:mm:ss"));
     case Zahlformat::Zahl:
         break;
     }

@@ -27,11 +27,12 @@ frmExport::frmExport(AppState& app, std::optional<std::pair<int, int>> auswahl, 
     tabellenBlatt_ = new QLineEdit(this);
     tabellenBlatt_->setObjectName(QStringLiteral("TabellenBlatt"));
     o_.aufbauen(this, QStringLiteral("Export words into an Excel-file"), tabellenBlatt_,
-                QStringLiteral("<Do not export>"), QStringLiteral("&Export"), QStringLiteral("cmdExportieren"));
+                QStringLiteral("<Do not export>"), QStringLiteral("&Export"),
+                QStringLiteral("cmdExportieren"));
     ueberschriften_ = o_.kontrollkaestchen(QStringLiteral("UeberschriftenAusgeben"),
                                            QStringLiteral("Output the column's name ('Annotation:', ...)"));
-    nurAusgewaehlte_ =
-        o_.kontrollkaestchen(QStringLiteral("NurAusgewaehlteVokabeln"), QStringLiteral("Export only selected words"));
+    nurAusgewaehlte_ = o_.kontrollkaestchen(QStringLiteral("NurAusgewaehlteVokabeln"),
+                                            QStringLiteral("Export only selected words"));
     o_.tabReihenfolge();
 
     o_.verbinden(this, &frmExport::cmdExportieren_Click);
@@ -71,9 +72,9 @@ void frmExport::Dateiname_Change() {
 }
 
 void frmExport::ControlsEnabled(bool an) {
-    for (QWidget* w : std::initializer_list<QWidget*>{tabellenBlatt_, o_.deuSpalte, o_.freSpalte, o_.anmSpalte,
-                                                     ueberschriften_, o_.aktion, o_.dateiname, o_.dateiWaehlen,
-                                                     o_.abbrechen})
+    for (QWidget* w : std::initializer_list<QWidget*>{tabellenBlatt_, o_.deuSpalte, o_.freSpalte,
+                                                      o_.anmSpalte, ueberschriften_, o_.aktion, o_.dateiname,
+                                                      o_.dateiWaehlen, o_.abbrechen})
         w->setEnabled(an);
     if (app_.ExportVonDisplay)
         nurAusgewaehlte_->setEnabled(an);
@@ -122,16 +123,18 @@ void frmExport::cmdExportieren_Click() {
     // Nothing is written under a name the workbook would refuse.
     if (!BlattnameGueltig(blattName())) {
         melden(QStringLiteral("The worksheet name '") + blattName() +
-                   QStringLiteral("' is not valid! A worksheet name has 1 to 31 characters, none of : \\ / ? * [ ], "
-                                  "does not begin or end with an apostrophe and is not 'History'."),
+                   QStringLiteral(
+                       "' is not valid! A worksheet name has 1 to 31 characters, none of : \\ / ? * [ ], "
+                       "does not begin or end with an apostrophe and is not 'History'."),
                UserInterface::Critical);
         return;
     }
     const QString name = Zerlegen(pfad).name;
     if (Existiert(pfad)) {
-        const int antwort = melden(QStringLiteral("The file '") + name +
-                                       QStringLiteral("' yet exists. Should it be completly replaced by the new file?"),
-                                   UserInterface::Question | UserInterface::YesNo);
+        const int antwort =
+            melden(QStringLiteral("The file '") + name +
+                       QStringLiteral("' yet exists. Should it be completly replaced by the new file?"),
+                   UserInterface::Question | UserInterface::YesNo);
         if (antwort != UserInterface::Yes)
             return;
         if (IstSchreibgeschuetzt(pfad)) {

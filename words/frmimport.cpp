@@ -30,7 +30,8 @@ frmImport::frmImport(AppState& app, QWidget* parent)
     tabellenBlatt_ = new QComboBox(this);
     tabellenBlatt_->setObjectName(QStringLiteral("TabellenBlatt"));
     o_.aufbauen(this, QStringLiteral("Import words out of an Excel-file"), tabellenBlatt_,
-                QStringLiteral("<Do not import>"), QStringLiteral("&Import"), QStringLiteral("cmdImportieren"));
+                QStringLiteral("<Do not import>"), QStringLiteral("&Import"),
+                QStringLiteral("cmdImportieren"));
     ersteZeileIgnorieren_ =
         o_.kontrollkaestchen(QStringLiteral("ErsteZeileIgnorieren"),
                              QStringLiteral("Ignore the first row with text of the table (headlines, etc.)"));
@@ -88,8 +89,8 @@ bool frmImport::GenerateWorksheetList(bool geoeffnet) {
 }
 
 void frmImport::ControlsEnabled(bool an, bool dateiAn) {
-    for (QWidget* w : std::initializer_list<QWidget*>{tabellenBlatt_, o_.deuSpalte, o_.freSpalte, o_.anmSpalte,
-                                                     ersteZeileIgnorieren_, o_.aktion})
+    for (QWidget* w : std::initializer_list<QWidget*>{tabellenBlatt_, o_.deuSpalte, o_.freSpalte,
+                                                      o_.anmSpalte, ersteZeileIgnorieren_, o_.aktion})
         w->setEnabled(an);
     for (QWidget* w : std::initializer_list<QWidget*>{o_.dateiname, o_.dateiWaehlen, o_.abbrechen})
         w->setEnabled(dateiAn);
@@ -117,8 +118,9 @@ ImportOptionen frmImport::optionen() const {
 void frmImport::cmdImportieren_Click() {
     const ImportOptionen o = optionen();
     if (SpaltenDoppelt(o.deuSpalte, o.freSpalte, o.anmSpalte)) {
-        app_.ui().meldung(QStringLiteral("You can only select each column once for being source of information! "),
-                          UserInterface::Critical, MappenImport::Titel);
+        app_.ui().meldung(
+            QStringLiteral("You can only select each column once for being source of information! "),
+            UserInterface::Critical, MappenImport::Titel);
         return;
     }
     if (!CheckFileName(o_.dateiname->text())) {

@@ -39,7 +39,8 @@ bool MappenImport::OpenExcelFile(const QString& pfad) {
     BusyCursor sanduhr(&app_.ui());
     mappe_ = MappeOeffnen(ordner_ + dateiName_);
     if (!mappe_) {
-        app_.ui().meldung(QStringLiteral("The file '") + dateiName_ + QStringLiteral("' could not be opened!"),
+        app_.ui().meldung(QStringLiteral("The file '") + dateiName_ +
+                              QStringLiteral("' could not be opened!"),
                           UserInterface::Critical, Titel);
         return false;
     }
@@ -142,14 +143,16 @@ void MappenImport::fehlgeschlagen(int anzahlVorher) {
 
 void MappenImport::ergebnisMelden(bool voll, int importiert) {
     if (voll) {
-        app_.ui().meldung(QStringLiteral("This unit already reached the maximum number (") +
-                              QString::number(app_.MaxWordsPerUnit) +
-                              QStringLiteral(")! This is why not all of the words could be imported. Create a new unit!"),
-                          UserInterface::Critical, Titel);
+        app_.ui().meldung(
+            QStringLiteral("This unit already reached the maximum number (") +
+                QString::number(app_.MaxWordsPerUnit) +
+                QStringLiteral(")! This is why not all of the words could be imported. Create a new unit!"),
+            UserInterface::Critical, Titel);
     } else if (importiert == 1) {
         app_.ui().meldung(QStringLiteral("One word was import."), UserInterface::Information, Titel);
     } else if (importiert > 1) {
-        app_.ui().meldung(QStringLiteral("Imported ") + QString::number(importiert) + QStringLiteral(" words."),
+        app_.ui().meldung(QStringLiteral("Imported ") + QString::number(importiert) +
+                              QStringLiteral(" words."),
                           UserInterface::Information, Titel);
     } else {
         app_.ui().meldung(QStringLiteral("The file included now words that could be imported!"),

@@ -39,8 +39,9 @@ QPushButton* knopf(const QString& name, const QString& text, QWidget* parent) {
 
 } // namespace
 
-void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget* blatt, const QString& ohneSpalte,
-                                 const QString& aktionsText, const QString& aktionsName) {
+void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget* blatt,
+                                 const QString& ohneSpalte, const QString& aktionsText,
+                                 const QString& aktionsName) {
     ohneSpalte_ = ohneSpalte;
     blatt_ = blatt;
     auto* band = new KopfBand(info, fenster);
@@ -66,14 +67,18 @@ void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget*
     blatt->setParent(felder);
     auto* raster = new QGridLayout;
     raster->setColumnStretch(1, 1);
-    raster->addWidget(beschriftung(QStringLiteral("Label5"), QStringLiteral("Worksheet:"), blatt, felder), 0, 0);
+    raster->addWidget(beschriftung(QStringLiteral("Label5"), QStringLiteral("Worksheet:"), blatt, felder), 0,
+                      0);
     raster->addWidget(blatt, 0, 1);
-    raster->addWidget(beschriftung(QStringLiteral("Label4"), QStringLiteral("English meaning:"), deuSpalte, felder), 1, 0);
-    raster->addWidget(deuSpalte, 1, 1);
     raster->addWidget(
-        beschriftung(QStringLiteral("Label3"), QStringLiteral("Foreign language meaning:"), freSpalte, felder), 2, 0);
+        beschriftung(QStringLiteral("Label4"), QStringLiteral("English meaning:"), deuSpalte, felder), 1, 0);
+    raster->addWidget(deuSpalte, 1, 1);
+    raster->addWidget(beschriftung(QStringLiteral("Label3"), QStringLiteral("Foreign language meaning:"),
+                                   freSpalte, felder),
+                      2, 0);
     raster->addWidget(freSpalte, 2, 1);
-    raster->addWidget(beschriftung(QStringLiteral("Label2"), QStringLiteral("Annotations:"), anmSpalte, felder), 3, 0);
+    raster->addWidget(
+        beschriftung(QStringLiteral("Label2"), QStringLiteral("Annotations:"), anmSpalte, felder), 3, 0);
     raster->addWidget(anmSpalte, 3, 1);
     kaestchen_ = new QVBoxLayout;
     auto* rahmen = new QVBoxLayout(felder);
@@ -122,8 +127,9 @@ void MappenOberflaeche::tabReihenfolge() {
 }
 
 void MappenOberflaeche::spaltenSetzen(int deu, int fre, int anm) {
-    const QStringList spalten{QStringLiteral("Column A"), QStringLiteral("Column B"), QStringLiteral("Column C"),
-                              QStringLiteral("Column D"), QStringLiteral("Column E")};
+    const QStringList spalten{QStringLiteral("Column A"), QStringLiteral("Column B"),
+                              QStringLiteral("Column C"), QStringLiteral("Column D"),
+                              QStringLiteral("Column E")};
     for (QComboBox* l : {deuSpalte, freSpalte, anmSpalte}) {
         l->clear();
         l->addItems(spalten);
@@ -139,8 +145,8 @@ void MappenOberflaeche::spaltenSetzen(int deu, int fre, int anm) {
 
 void MappenOberflaeche::beschriften(QDialog* fenster, const QString& titel, const AppState& app) {
     fenster->setWindowIcon(Symbol(QStringLiteral("kopf")));
-    fenster->setWindowTitle(titel + QStringLiteral(" [") + app.ui().gewaehlteSprache() + QStringLiteral(" - ") +
-                            app.ui().gewaehlteLektion() + QStringLiteral("]"));
+    fenster->setWindowTitle(titel + QStringLiteral(" [") + app.ui().gewaehlteSprache() +
+                            QStringLiteral(" - ") + app.ui().gewaehlteLektion() + QStringLiteral("]"));
 }
 
 QString MappenOberflaeche::startname(const AppState& app, bool gueltig) const {

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 #include <QList>
-#include <QString>
 #include <QPushButton>
+#include <QString>
 #include <QToolButton>
 
 class AppState;
@@ -23,8 +23,7 @@ struct MappenOberflaeche {
                   const QString& aktion, const QString& aktionsName);
     QCheckBox* kontrollkaestchen(const QString& name, const QString& text);
     // Connects the file name, the chooser and the three buttons to the dialog's handlers.
-    template <class Dialog>
-    void verbinden(Dialog* d, void (Dialog::*aktionKlick)()) {
+    template <class Dialog> void verbinden(Dialog* d, void (Dialog::*aktionKlick)()) {
         QObject::connect(dateiname, &QLineEdit::textChanged, d, &Dialog::Dateiname_Change);
         QObject::connect(dateiWaehlen, &QToolButton::clicked, d, &Dialog::DateiWaehlen_Click);
         QObject::connect(aktion, &QPushButton::clicked, d, aktionKlick);

@@ -121,8 +121,8 @@ void TstMappe::datumAlsText_data() {
     QTest::newRow("before the missing leap day") << 59.0 << int(Zahlformat::Datum) << false << "1900-02-28";
     QTest::newRow("after it") << 61.0 << int(Zahlformat::Datum) << false << "1900-03-01";
     QTest::newRow("1904 system") << 0.0 << int(Zahlformat::Datum) << true << "1904-01-01";
-    QTest::newRow("a second short of midnight rounds up") << 45356.99999999 << int(Zahlformat::DatumZeit)
-                                                          << false << "2024-03-06 00:00:00";
+    QTest::newRow("a second short of midnight rounds up")
+        << 45356.99999999 << int(Zahlformat::DatumZeit) << false << "2024-03-06 00:00:00";
     QTest::newRow("negative is no date") << -3.0 << int(Zahlformat::Datum) << false << "-3";
 }
 
@@ -203,10 +203,10 @@ void TstMappe::openpyxlZellarten() {
                    QJsonObject{{"formel", "=1+2"}}, QJsonObject{{"fehler", "#N/A"}}, false},
         QJsonArray{4, "merged", QJsonValue::Null, "after"},
     };
-    const QJsonObject spec{{"blaetter", QJsonArray{QJsonObject{{"name", "Erste"}, {"zeilen", zeilen},
-                                                               {"verbunden", QJsonArray{"A4:B5"}}},
-                                                   QJsonObject{{"name", "Chart"}, {"diagramm", true}},
-                                                   QJsonObject{{"name", "Zweite"}}}}};
+    const QJsonObject spec{
+        {"blaetter",
+         QJsonArray{QJsonObject{{"name", "Erste"}, {"zeilen", zeilen}, {"verbunden", QJsonArray{"A4:B5"}}},
+                    QJsonObject{{"name", "Chart"}, {"diagramm", true}}, QJsonObject{{"name", "Zweite"}}}}};
     const QString pfad = env_.pfad(QStringLiteral("arten.xlsx"));
     QVERIFY(mappentest::machen(QStringLiteral("schreiben"), pfad, spec));
     auto leser = MappeOeffnen(pfad);
@@ -271,9 +271,11 @@ void TstMappe::gespeicherteErgebnisseUndTexte() {
 }
 
 void TstMappe::datumssystem1904UndAbsoluteTeile() {
-    QJsonObject spec = rohSpec({blatt(QStringLiteral("A"), QStringLiteral(R"(<row r="1"><c r="A1" s="1"><v>0</v></c></row>)")),
-                                blatt(QStringLiteral("B"), QStringLiteral(R"(<row r="1"><c r="A1"><v>1</v></c></row>)"))});
-    spec[QStringLiteral("formate")] = QStringLiteral(R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs>)");
+    QJsonObject spec = rohSpec(
+        {blatt(QStringLiteral("A"), QStringLiteral(R"(<row r="1"><c r="A1" s="1"><v>0</v></c></row>)")),
+         blatt(QStringLiteral("B"), QStringLiteral(R"(<row r="1"><c r="A1"><v>1</v></c></row>)"))});
+    spec[QStringLiteral("formate")] =
+        QStringLiteral(R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs>)");
     spec[QStringLiteral("datum1904")] = true;
     spec[QStringLiteral("absolut")] = true;
     const QString pfad = env_.pfad(QStringLiteral("1904.xlsx"));
@@ -289,10 +291,11 @@ void TstMappe::datumssystem1904UndAbsoluteTeile() {
 }
 
 void TstMappe::lesenEndetBeiZeile65536() {
-    const QString daten = QStringLiteral(R"(<row r="2"><c r="A2" t="inlineStr"><is><t>zwei</t></is></c></row>)"
-                                         R"(<row r="65536"><c r="E65536"><v>5</v></c></row>)"
-                                         R"(<row r="65537"><c r="A65537"><v>6</v></c></row>)"
-                                         R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)");
+    const QString daten =
+        QStringLiteral(R"(<row r="2"><c r="A2" t="inlineStr"><is><t>zwei</t></is></c></row>)"
+                       R"(<row r="65536"><c r="E65536"><v>5</v></c></row>)"
+                       R"(<row r="65537"><c r="A65537"><v>6</v></c></row>)"
+                       R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)");
     const QString pfad = env_.pfad(QStringLiteral("grenze.xlsx"));
     QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohSpec({blatt(QStringLiteral("S"), daten)})));
     auto leser = MappeOeffnen(pfad);

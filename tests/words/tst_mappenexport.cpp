@@ -1,7 +1,7 @@
 #include "../mappe/mappentest.h"
+#include "base/einstellungsspeicher.h"
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
-#include "base/einstellungsspeicher.h"
 #include "mappenumgebung.h"
 #include "words/frmexport.h"
 #include "words/mappendateiwahl.h"
@@ -115,13 +115,14 @@ void TstMappenExport::spalten_data() {
     QTest::newRow("defaults") << 0 << 1 << 2 << true << QStringList{"A2=deutsch 1", "B2=fremd 1", "C2=anm 1"}
                               << QStringList{"D1"};
     QTest::newRow("reordered") << 4 << 0 << 2 << true
-                               << QStringList{"E1=Deutsch:", "A1=Spanish:", "E2=deutsch 1", "A2=fremd 1", "C2=anm 1"}
+                               << QStringList{"E1=Deutsch:", "A1=Spanish:", "E2=deutsch 1", "A2=fremd 1",
+                                              "C2=anm 1"}
                                << QStringList{"B1"};
-    QTest::newRow("annotation not exported") << 0 << 1 << 5 << true << QStringList{"A2=deutsch 1", "B2=fremd 1"}
-                                             << QStringList{"C1", "C2"};
-    QTest::newRow("without the header row") << 0 << 1 << 2 << false
-                                            << QStringList{"A1=deutsch 1", "B1=fremd 1", "C1=anm 1", "A5=deutsch 5"}
-                                            << QStringList{"A6"};
+    QTest::newRow("annotation not exported")
+        << 0 << 1 << 5 << true << QStringList{"A2=deutsch 1", "B2=fremd 1"} << QStringList{"C1", "C2"};
+    QTest::newRow("without the header row")
+        << 0 << 1 << 2 << false << QStringList{"A1=deutsch 1", "B1=fremd 1", "C1=anm 1", "A5=deutsch 5"}
+        << QStringList{"A6"};
 }
 
 void TstMappenExport::spalten() {
@@ -135,7 +136,8 @@ void TstMappenExport::spalten() {
     MappenExport e(u.app);
     const QString pfad = u.pfad(QStringLiteral("s.xlsx"));
     QVERIFY(e.CreateExcelFile(pfad));
-    QVERIFY(e.ExportToExcel(QStringLiteral("Blatt"), ExportOptionen{deu, fre, anm, kopf, false}, std::nullopt));
+    QVERIFY(
+        e.ExportToExcel(QStringLiteral("Blatt"), ExportOptionen{deu, fre, anm, kopf, false}, std::nullopt));
     const QJsonObject z = zellen(mappentest::lesen(pfad));
     for (const QString& paar : erwartet) {
         const QStringList teile = paar.split(u'=');
@@ -158,8 +160,8 @@ void TstMappenExport::nurAusgewaehlte_data() {
     QTest::addColumn<QStringList>("woerter");
     const QStringList alle{"deutsch 1", "deutsch 2", "deutsch 3", "deutsch 4", "deutsch 5"};
     QTest::newRow("selected downwards") << true << true << 2 << 3 << QStringList{"deutsch 2", "deutsch 3"};
-    QTest::newRow("selected bottom-up") << true << true << 5 << 3
-                                        << QStringList{"deutsch 3", "deutsch 4", "deutsch 5"};
+    QTest::newRow("selected bottom-up")
+        << true << true << 5 << 3 << QStringList{"deutsch 3", "deutsch 4", "deutsch 5"};
     QTest::newRow("one row") << true << true << 4 << 4 << QStringList{"deutsch 4"};
     QTest::newRow("heading row selected too") << true << true << 0 << 1 << QStringList{"deutsch 1"};
     QTest::newRow("box unticked") << true << false << 2 << 3 << alle;
@@ -177,7 +179,8 @@ void TstMappenExport::nurAusgewaehlte() {
     MappenExport e(u.app);
     const QString pfad = u.pfad(QStringLiteral("auswahl.xlsx"));
     QVERIFY(e.CreateExcelFile(pfad));
-    QVERIFY(e.ExportToExcel(QString(), ExportOptionen{0, 1, 2, true, nurAusgewaehlte}, std::pair(row, rowSel)));
+    QVERIFY(
+        e.ExportToExcel(QString(), ExportOptionen{0, 1, 2, true, nurAusgewaehlte}, std::pair(row, rowSel)));
     const QJsonObject z = zellen(mappentest::lesen(pfad));
     QStringList gelesen;
     for (int zeile = 2; z.contains(QStringLiteral("A%1").arg(zeile)); ++zeile)
@@ -217,11 +220,12 @@ void TstMappenExport::dialogPrueftVorDemSchreiben_data() {
     QTest::newRow("file name") << 1 << "w.xls"
                                << "Blatt"
                                << "The entered file name is not valid!";
-    QTest::newRow("sheet name") << 1 << "w.xlsx"
-                                << "a/b"
-                                << "The worksheet name 'a/b' is not valid! A worksheet name has 1 to 31 characters, "
-                                   "none of : \\ / ? * [ ], does not begin or end with an apostrophe and is not "
-                                   "'History'.";
+    QTest::newRow("sheet name")
+        << 1 << "w.xlsx"
+        << "a/b"
+        << "The worksheet name 'a/b' is not valid! A worksheet name has 1 to 31 characters, "
+           "none of : \\ / ? * [ ], does not begin or end with an apostrophe and is not "
+           "'History'.";
 }
 
 void TstMappenExport::dialogPrueftVorDemSchreiben() {
@@ -270,9 +274,11 @@ void TstMappenExport::vorhandeneDatei() {
     dlg.show();
     dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(pfad);
     dlg.cmdExportieren_Click();
-    QStringList erwartet{QStringLiteral("The file 'da.xlsx' yet exists. Should it be completly replaced by the new file?")};
+    QStringList erwartet{
+        QStringLiteral("The file 'da.xlsx' yet exists. Should it be completly replaced by the new file?")};
     if (schreibgeschuetzt && antwort == UserInterface::Yes)
-        erwartet << QStringLiteral("The file 'da.xlsx' is write-protected and because of that it could not be deleted!");
+        erwartet << QStringLiteral(
+            "The file 'da.xlsx' is write-protected and because of that it could not be deleted!");
     QCOMPARE(u.texte(), erwartet);
     QCOMPARE(u.ui.meldungen[0].stil, int(UserInterface::Question | UserInterface::YesNo));
     QCOMPARE(dlg.isVisible(), !ersetzt);
@@ -318,10 +324,12 @@ void TstMappenExport::fehlschlagLaesstAlteDatei() {
     QCOMPARE(u.ui.meldungen.last().stil, int(UserInterface::Critical));
     QVERIFY(!dlg.isVisible());
     QCOMPARE(u.inhalt(pfad), vorher);
-    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(QDir::Files | QDir::Hidden).size(), fall == u"ordner" ? 0 : 1);
+    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(QDir::Files | QDir::Hidden).size(),
+             fall == u"ordner" ? 0 : 1);
 }
 
-// What the export used is stored and offered again; a file inside the program folder is stored relative to it.
+// What the export used is stored and offered again; a file inside the program folder is stored relative to
+// it.
 void TstMappenExport::einstellungenBleiben() {
     MappenUmgebung u(fuenfWoerter());
     u.app.ExportVonDisplay = true;
@@ -329,9 +337,11 @@ void TstMappenExport::einstellungenBleiben() {
     {
         frmExport dlg(u.app, std::pair(1, 2));
         dlg.show();
-        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(), QStringLiteral("<No file selected>"));
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(),
+                 QStringLiteral("<No file selected>"));
         QVERIFY(!dlg.findChild<QPushButton*>(QStringLiteral("cmdExportieren"))->isEnabled());
-        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(), QStringLiteral("Lesson 1"));
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(),
+                 QStringLiteral("Lesson 1"));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Word Export [Spanish - Lesson 1]"));
         dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(pfad);
         QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("cmdExportieren"))->isEnabled());
@@ -353,10 +363,12 @@ void TstMappenExport::einstellungenBleiben() {
 
     frmExport wieder(u.app);
     QCOMPARE(wieder.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(), pfad);
-    QCOMPARE(wieder.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(), QStringLiteral("Vokabeln"));
+    QCOMPARE(wieder.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(),
+             QStringLiteral("Vokabeln"));
     QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("DeuSpalte"))->currentIndex(), 3);
     QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("FreSpalte"))->currentIndex(), 1);
-    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("AnmSpalte"))->currentText(), QStringLiteral("<Do not export>"));
+    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("AnmSpalte"))->currentText(),
+             QStringLiteral("<Do not export>"));
     QVERIFY(!wieder.findChild<QCheckBox*>(QStringLiteral("UeberschriftenAusgeben"))->isChecked());
     QVERIFY(wieder.findChild<QCheckBox*>(QStringLiteral("NurAusgewaehlteVokabeln"))->isChecked());
 }
@@ -410,9 +422,9 @@ void TstMappenExport::tastatur() {
             w = w->nextInFocusChain();
         reihe << w->objectName();
     }
-    QCOMPARE(reihe, (QStringList{"Dateiname", "DateiWaehlen", "TabellenBlatt", "DeuSpalte", "FreSpalte", "AnmSpalte",
-                                 "UeberschriftenAusgeben", "NurAusgewaehlteVokabeln", "cmdExportieren", "cmdAbbrechen",
-                                 "cmdHelp", "Dateiname"}));
+    QCOMPARE(reihe, (QStringList{"Dateiname", "DateiWaehlen", "TabellenBlatt", "DeuSpalte", "FreSpalte",
+                                 "AnmSpalte", "UeberschriftenAusgeben", "NurAusgewaehlteVokabeln",
+                                 "cmdExportieren", "cmdAbbrechen", "cmdHelp", "Dateiname"}));
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
     QVERIFY(u.ui.meldungen.isEmpty());

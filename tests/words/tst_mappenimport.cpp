@@ -1,7 +1,7 @@
 #include "../mappe/mappentest.h"
+#include "base/einstellungsspeicher.h"
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
-#include "base/einstellungsspeicher.h"
 #include "mappenumgebung.h"
 #include "words/frmimport.h"
 #include "words/mappendateiwahl.h"
@@ -101,19 +101,28 @@ void TstMappenImport::zeilenregeln_data() {
         << Zeilen{kopf, {2, "house", "casa"}, {9, "dog", "perro"}} << 0 << 1 << 2 << true
         << QStringList{"casa|house|"} << "One word was import.";
     QTest::newRow("half-filled and blank-only rows count as blank")
-        << Zeilen{kopf, {2, "house", "casa"}, {3, "a"}, {4, QJsonValue::Null, "b"}, {5, "   ", "c"}, {6, "d", " "},
-                  {7, QJsonValue::Null, QJsonValue::Null, "only a note"}, {8, "e"}, {9, "dog", "perro"}}
+        << Zeilen{kopf,
+                  {2, "house", "casa"},
+                  {3, "a"},
+                  {4, QJsonValue::Null, "b"},
+                  {5, "   ", "c"},
+                  {6, "d", " "},
+                  {7, QJsonValue::Null, QJsonValue::Null, "only a note"},
+                  {8, "e"},
+                  {9, "dog", "perro"}}
         << 0 << 1 << 2 << true << QStringList{"casa|house|"} << "One word was import.";
     QTest::newRow("the first complete row is skipped, however late")
         << Zeilen{{3, "half"}, {4, "English", "Spanish"}, {5, "house", "casa"}} << 0 << 1 << 2 << true
         << QStringList{"casa|house|"} << "One word was import.";
     QTest::newRow("nothing skipped") << Zeilen{kopf, {2, "house", "casa"}} << 0 << 1 << 2 << false
-                                     << QStringList{"Spanish|English|Note", "casa|house|"} << "Imported 2 words.";
+                                     << QStringList{"Spanish|English|Note", "casa|house|"}
+                                     << "Imported 2 words.";
     QTest::newRow("columns chosen, no annotation")
-        << Zeilen{{1, "casa", "note", "house", "x", "y"}} << 2 << 0 << 5 << false << QStringList{"casa|house|"}
-        << "One word was import.";
-    QTest::newRow("annotation from column E") << Zeilen{{1, "house", "casa", "", "", "note E"}} << 0 << 1 << 4 << false
-                                              << QStringList{"casa|house|note E"} << "One word was import.";
+        << Zeilen{{1, "casa", "note", "house", "x", "y"}} << 2 << 0 << 5 << false
+        << QStringList{"casa|house|"} << "One word was import.";
+    QTest::newRow("annotation from column E")
+        << Zeilen{{1, "house", "casa", "", "", "note E"}} << 0 << 1 << 4 << false
+        << QStringList{"casa|house|note E"} << "One word was import.";
     QTest::newRow("quotes, breaks and tabs cleaned, blanks kept")
         << Zeilen{{1, " say \"hi\" ", "a\nb\tc\r", "\"x\""}} << 0 << 1 << 2 << false
         << QStringList{"a b c | say 'hi' |'x'"} << "One word was import.";
@@ -143,7 +152,8 @@ void TstMappenImport::zeilenregeln() {
     QCOMPARE(gespeichert(u), erwartet);
     QCOMPARE(u.texte(), QStringList{meldung});
     QCOMPARE(u.ui.meldungen[0].titel, QStringLiteral("Word Import"));
-    QCOMPARE(u.ui.meldungen[0].stil, int(erwartet.isEmpty() ? UserInterface::Critical : UserInterface::Information));
+    QCOMPARE(u.ui.meldungen[0].stil,
+             int(erwartet.isEmpty() ? UserInterface::Critical : UserInterface::Information));
     QCOMPARE(u.ui.beschaeftigtTiefe, 0);
 }
 
@@ -162,8 +172,9 @@ void TstMappenImport::maximumErreicht() {
     const QStringList erwartet{"uno|eins|", "dos|zwei|", "frem|engl|", "frem|engl|"};
     QCOMPARE(woerter(u.app), erwartet);
     QCOMPARE(gespeichert(u), erwartet);
-    QCOMPARE(u.texte(), QStringList{"This unit already reached the maximum number (4)! This is why not all of the "
-                                    "words could be imported. Create a new unit!"});
+    QCOMPARE(u.texte(),
+             QStringList{"This unit already reached the maximum number (4)! This is why not all of the "
+                         "words could be imported. Create a new unit!"});
     QCOMPARE(u.ui.meldungen[0].stil, int(UserInterface::Critical));
 }
 
@@ -171,9 +182,11 @@ void TstMappenImport::maximumErreicht() {
 // disk holds.
 void TstMappenImport::fehlerzelleLaesstEinheit() {
     MappenUmgebung u(zweiWoerter);
-    const QString pfad = mappe(u, QStringLiteral("fehler.xlsx"),
-                               {blatt(QStringLiteral("B"), {{1, "three", "tres"}, {2, "four", "cuatro"},
-                                                            {3, "five", QJsonObject{{"fehler", "#DIV/0!"}}}})});
+    const QString pfad =
+        mappe(u, QStringLiteral("fehler.xlsx"),
+              {blatt(QStringLiteral("B"), {{1, "three", "tres"},
+                                           {2, "four", "cuatro"},
+                                           {3, "five", QJsonObject{{"fehler", "#DIV/0!"}}}})});
     MappenImport imp(u.app);
     QVERIFY(imp.OpenExcelFile(pfad));
     QVERIFY(!imp.ImportFromExcel(QStringLiteral("B"), ImportOptionen{0, 1, 2, false}));
@@ -190,7 +203,8 @@ void TstMappenImport::fehlerzelleLaesstEinheit() {
 // A save that fails reports itself, and no count follows for words that were not saved.
 void TstMappenImport::speichernScheitert() {
     MappenUmgebung u(zweiWoerter);
-    const QString pfad = mappe(u, QStringLiteral("w.xlsx"), {blatt(QStringLiteral("B"), {{1, "three", "tres"}})});
+    const QString pfad =
+        mappe(u, QStringLiteral("w.xlsx"), {blatt(QStringLiteral("B"), {{1, "three", "tres"}})});
     QVERIFY(DateiattributSetzen(u.app, u.app.LektionPfad, Schreibgeschuetzt) == 1);
     const QByteArray vorher = u.inhalt(u.app.LektionPfad);
     MappenImport imp(u.app);
@@ -220,7 +234,8 @@ void TstMappenImport::tabelleWirdAufgefrischt() {
     QFETCH(QString, zelle);
     QFETCH(bool, aufgefrischt);
     MappenUmgebung u;
-    const QString pfad = mappe(u, QStringLiteral("w.xlsx"), {blatt(QStringLiteral("B"), {{1, "three", zelle}})});
+    const QString pfad =
+        mappe(u, QStringLiteral("w.xlsx"), {blatt(QStringLiteral("B"), {{1, "three", zelle}})});
     u.app.ExportVonDisplay = vonDisplay;
     MappenImport imp(u.app);
     int aufrufe = 0;
@@ -235,8 +250,9 @@ void TstMappenImport::tabelleWirdAufgefrischt() {
 
 // What the export writes, the import reads back, header row skipped.
 void TstMappenImport::unsereMappeZurueck() {
-    const QList<MappenUmgebung::Wort> liste{{QStringLiteral("la casa"), QStringLiteral("das Haus"), QStringLiteral("f.")},
-                                            {QStringLiteral("日本"), QStringLiteral("Japan"), QString()}};
+    const QList<MappenUmgebung::Wort> liste{
+        {QStringLiteral("la casa"), QStringLiteral("das Haus"), QStringLiteral("f.")},
+        {QStringLiteral("日本"), QStringLiteral("Japan"), QString()}};
     MappenUmgebung u(liste);
     MappenExport exp(u.app);
     const QString pfad = u.pfad(QStringLiteral("rund.xlsx"));
@@ -255,7 +271,8 @@ void TstMappenImport::dialogListetBlaetter_data() {
     QTest::addColumn<QString>("meldung");
     QTest::newRow("two sheets") << "zwei" << QStringList{"Erste", "Zweite"} << "";
     QTest::newRow("no sheets") << "ohne" << QStringList{"<No table>"} << "";
-    QTest::newRow("not a workbook") << "text" << QStringList{"<No table>"} << "The file 'w.xlsx' could not be opened!";
+    QTest::newRow("not a workbook") << "text" << QStringList{"<No table>"}
+                                    << "The file 'w.xlsx' could not be opened!";
     QTest::newRow("no such file") << "fehlt" << QStringList{"<No table>"} << "";
 }
 
@@ -266,10 +283,12 @@ void TstMappenImport::dialogListetBlaetter() {
     MappenUmgebung u;
     const QString pfad = u.pfad(QStringLiteral("w.xlsx"));
     if (fall == u"zwei") {
-        QVERIFY(!mappe(u, QStringLiteral("w.xlsx"), {blatt(QStringLiteral("Erste"), {}), blatt(QStringLiteral("Zweite"), {})})
+        QVERIFY(!mappe(u, QStringLiteral("w.xlsx"),
+                       {blatt(QStringLiteral("Erste"), {}), blatt(QStringLiteral("Zweite"), {})})
                      .isEmpty());
     } else if (fall == u"ohne") {
-        QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, {{QStringLiteral("blaetter"), QJsonArray()}}));
+        QVERIFY(
+            mappentest::machen(QStringLiteral("roh"), pfad, {{QStringLiteral("blaetter"), QJsonArray()}}));
     } else if (fall == u"text") {
         QFile f(pfad);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -287,7 +306,8 @@ void TstMappenImport::dialogListetBlaetter() {
     QCOMPARE(gelistet, liste);
     QCOMPARE(blaetter->currentIndex(), 0);
     const bool offen = fall == u"zwei";
-    for (const char* n : {"TabellenBlatt", "DeuSpalte", "FreSpalte", "AnmSpalte", "ErsteZeileIgnorieren", "cmdImportieren"})
+    for (const char* n :
+         {"TabellenBlatt", "DeuSpalte", "FreSpalte", "AnmSpalte", "ErsteZeileIgnorieren", "cmdImportieren"})
         QCOMPARE(dlg.findChild<QWidget*>(QLatin1String(n))->isEnabled(), offen);
     for (const char* n : {"Dateiname", "DateiWaehlen", "cmdAbbrechen"})
         QVERIFY(dlg.findChild<QWidget*>(QLatin1String(n))->isEnabled());
@@ -331,13 +351,14 @@ void TstMappenImport::xlsUeberDenDialog() {
     frmImport dlg(u.app);
     dlg.show();
     dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->setText(pfad);
-    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("TabellenBlatt"))->currentText(), QStringLiteral("Vokabeln"));
+    QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("TabellenBlatt"))->currentText(),
+             QStringLiteral("Vokabeln"));
     QVERIFY(dlg.findChild<QCheckBox*>(QStringLiteral("ErsteZeileIgnorieren"))->isChecked());
     dlg.findChild<QPushButton*>(QStringLiteral("cmdImportieren"))->click();
     QVERIFY(!dlg.isVisible());
     QCOMPARE(u.texte(), QStringList{"Imported 5 words."});
-    QCOMPARE(gespeichert(u), (QStringList{"la casa|house|noun", "decir 'sí'|to say 'yes'|", "2.5|two and a half|a number",
-                                         "3|third|", "2024-03-05|day|"}));
+    QCOMPARE(gespeichert(u), (QStringList{"la casa|house|noun", "decir 'sí'|to say 'yes'|",
+                                          "2.5|two and a half|a number", "3|third|", "2024-03-05|day|"}));
 }
 
 void TstMappenImport::einstellungenBleiben() {
@@ -363,10 +384,12 @@ void TstMappenImport::einstellungenBleiben() {
     QCOMPARE(s.lese(Einstellung::ImportTabellenBlatt), 1);
     frmImport wieder(u.app);
     QCOMPARE(wieder.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(), pfad);
-    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("TabellenBlatt"))->currentIndex(), 0); // never read back
+    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("TabellenBlatt"))->currentIndex(),
+             0); // never read back
     QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("DeuSpalte"))->currentIndex(), 2);
     QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("FreSpalte"))->currentIndex(), 0);
-    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("AnmSpalte"))->currentText(), QStringLiteral("<Do not import>"));
+    QCOMPARE(wieder.findChild<QComboBox*>(QStringLiteral("AnmSpalte"))->currentText(),
+             QStringLiteral("<Do not import>"));
     QVERIFY(!wieder.findChild<QCheckBox*>(QStringLiteral("ErsteZeileIgnorieren"))->isChecked());
 }
 
@@ -383,7 +406,8 @@ void TstMappenImport::dateiWaehlen() {
     QVERIFY(!wuensche[0].speichern);
     QCOMPARE(wuensche[0].filter, QStringLiteral("Microsoft Excel-Dateien (*.xls *.xlsx)"));
     QCOMPARE(wuensche[0].titel, QStringLiteral("Select file ..."));
-    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(), QStringLiteral("<No file selected>"));
+    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(),
+             QStringLiteral("<No file selected>"));
 }
 
 QTEST_MAIN(TstMappenImport)
