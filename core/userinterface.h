@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The one way the core reaches the screen. The GUI implements it; tests script it.
 class UserInterface {
@@ -49,6 +50,17 @@ public:
     // Texts of the main window's language and unit lists (empty before it exists).
     virtual QString gewaehlteSprache() const = 0;
     virtual QString gewaehlteLektion() const = 0;
+
+    // Panel 1 of the word search's status bar. The open search window takes the texts (setSuchstatusZiel);
+    // without one they go nowhere.
+    void suchstatusAnzeigen(const QString& text) {
+        if (suchstatusZiel_)
+            suchstatusZiel_(text);
+    }
+    void setSuchstatusZiel(std::function<void(const QString&)> ziel) { suchstatusZiel_ = std::move(ziel); }
+
+private:
+    std::function<void(const QString&)> suchstatusZiel_;
 };
 
 // Hourglass for the lifetime of a scope.

@@ -19,11 +19,20 @@ public:
     // that does not convert); the word is then partly filled. Wert and LektionNr are left to the caller.
     bool lesen(Vokabel& v);
 
+    // The next line's 24 fields, checked as lesen() checks them, without decoding any text: the foreign
+    // word, the meaning and the annotation stay as they stand in the file, feld(1) to feld(3).
+    bool pruefen();
+    QByteArrayView feld(int i) const { return felder_[i]; }
+
 private:
+    // Count, results and dates of the fields just read.
+    bool verlaufLesen(Vokabel& v);
+
     RecordLeser& leser_;
     bool version30_ = true;
     DatumFeldLeser daten_;
     QByteArrayView felder_[24];
+    Vokabel pruefwort_; // takes the numbers and dates of a line that is only checked
 };
 
 // Appends the word's 24-field line, as "V 3.0" writes it.
