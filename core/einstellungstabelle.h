@@ -61,6 +61,7 @@ inline constexpr ZahlEinstellung Anzeigereihenfolge{VokabelDisplay, u"Anzeigerei
 inline constexpr ZahlEinstellung AnmerkungenAnzeigen{VokabelDisplay, u"AnmerkungenAnzeigen", 1};
 
 // Section "VokabelSuchen".
+inline constexpr TextEinstellung LetzterSuchtext{VokabelSuchen, u"LetzterSuchtext", u""};
 inline constexpr BoolEinstellung Suchort{VokabelSuchen, u"Suchort", true}; // true: all units
 inline constexpr ZahlEinstellung VokabelanfangIstSuchtext{VokabelSuchen, u"VokabelanfangIstSuchtext", 1};
 inline constexpr ZahlEinstellung SuchenInFB{VokabelSuchen, u"SuchenInFB", 1};

@@ -28,6 +28,7 @@
 #include "words/frmexport.h"
 #include "words/frmimport.h"
 #include "words/frmvokabeldisplay.h"
+#include "words/frmvokabelsuche.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>
@@ -113,8 +114,14 @@ bool vokabelDisplay(AppState& app, QWidget* hauptfenster) {
     dlg.exec();
     return true;
 }
-bool vokabelSuche(AppState&, QWidget*) {
-    return false;
+bool vokabelSuche(AppState& app, QWidget* hauptfenster) {
+    auto* haupt = qobject_cast<FrmVokabelTrainer*>(hauptfenster);
+    FrmVokabelSuche dlg(app, haupt ? haupt->lektionen() : nullptr); // no owner
+    QObject::connect(&dlg, &FrmVokabelSuche::sonderzeichenEditorGewuenscht, &dlg, [&app, hauptfenster] {
+        FensterOeffnen(Fenster::SonderzeichenEditor, app, hauptfenster);
+    });
+    dlg.exec();
+    return true;
 }
 // The workbook connection comes first; without it the dialog goes unshown (it has said why).
 bool exportieren(AppState& app, QWidget*) {
