@@ -237,6 +237,31 @@ private slots:
         QVERIFY(u.ui.meldungen.isEmpty());
     }
 
+    // A language of 550 units, a damaged and a vanished one among them: each listed unit is searched once, in
+    // list order, and the ones that can't be read add nothing and say nothing.
+    void vieleLektionen() {
+        Umgebung u;
+        u.lektionen.clear();
+        for (int i = 0; i < 550; ++i) {
+            const QString name = QStringLiteral("u%1").arg(i, 3, 10, QLatin1Char('0'));
+            u.anlegen(name, {"w" + QByteArray::number(i)});
+            u.lektionen.addItem(name);
+        }
+        dateiSchreiben(u.app.SprachePfad + QStringLiteral("u050.lek"), kopfV30 + "\"0\" \"w50\" \"m\"");
+        QFile::remove(u.app.SprachePfad + QStringLiteral("u051.lek"));
+        FrmVokabelSuche& w = u.oeffnen();
+        u.suchen(QStringLiteral("w5"));
+        QStringList erwartet{"w5"};
+        for (int i = 52; i < 60; ++i)
+            erwartet << QStringLiteral("w%1").arg(i);
+        for (int i = 500; i < 550; ++i)
+            erwartet << QStringLiteral("w%1").arg(i);
+        QCOMPARE(u.spalte(1), erwartet);
+        QCOMPARE(u.spalte(4).at(1), QStringLiteral("u052"));
+        QCOMPARE(w.statusText(), QStringLiteral("59 words found. Start new search?"));
+        QVERIFY(u.ui.meldungen.isEmpty());
+    }
+
     void aktuelleLektion() {
         Umgebung u;
         FrmVokabelSuche& w = u.oeffnen();
