@@ -1,6 +1,7 @@
 // Unit and protocol files: load and save a full unit, a 150-unit multi-unit run and a full protocol,
 // and the load against merely reading the same bytes and counting their quotes.
 #include "base/datum.h"
+#include "bestzeit.h"
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
 #include "core/multilektionen.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -173,29 +173,15 @@ void BM_ProtokollSpeichern1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ProtokollSpeichern1000)->Unit(benchmark::kMillisecond);
 
-// The best of many runs of each, side by side, in wall time and in this thread's CPU time (others on the
-// machine do not count there).
-double besteMs(const std::function<void()>& f, bool cpu) {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 60; ++i) {
-        timespec a{}, b{};
-        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &a);
-        f();
-        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &b);
-        best = std::min(best, qint64(b.tv_sec - a.tv_sec) * 1000000000 + (b.tv_nsec - a.tv_nsec));
-    }
-    return double(best) / 1e6;
-}
-
 void vergleichDrucken() {
     AppState& s = zustand();
     const QString pfad = umgebung().lektion;
     const double mb = double(umgebung().lektionBytes) / 1e6;
     std::printf("\n6000-word unit of %.2f MB, best of 60:\n", mb);
     for (const bool cpu : {false, true}) {
-        const double laden = besteMs([&] { LektionLaden(s); }, cpu);
+        const double laden = besteMs([&] { LektionLaden(s); }, cpu, 60);
         const double zaehlen =
-            besteMs([&] { benchmark::DoNotOptimize(anfuehrungszeichenZaehlen(pfad)); }, cpu);
+            besteMs([&] { benchmark::DoNotOptimize(anfuehrungszeichenZaehlen(pfad)); }, cpu, 60);
         std::printf(
             "  %s: load %.3f ms (%.0f MB/s, %.0f words/s); read and count quotes %.3f ms (%.0f MB/s); "
             "load at %.2f of that speed\n",

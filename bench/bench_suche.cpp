@@ -1,6 +1,7 @@
 // The word search over every unit of a language of 200 units of 500 words (100 000 words with accents,
 // every history date set, most words annotated; the files in the page cache), for texts that match nothing,
 // beside merely reading the same files and counting their quotes.
+#include "bestzeit.h"
 #include "core/appstate.h"
 #include "core/lektiondurchsuchen.h"
 
@@ -11,9 +12,7 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <ctime>
 #include <functional>
-#include <limits>
 
 namespace {
 
@@ -155,31 +154,18 @@ void BM_DateienLesenUndAnfuehrungszeichenZaehlen(benchmark::State& state) {
 }
 BENCHMARK(BM_DateienLesenUndAnfuehrungszeichenZaehlen)->Unit(benchmark::kMillisecond);
 
-// The best of many runs, in wall time and in this thread's CPU time (others on the machine do not count
-// there).
-double besteMs(const std::function<void()>& f, bool cpu) {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < 30; ++i) {
-        timespec a{}, b{};
-        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &a);
-        f();
-        clock_gettime(cpu ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &b);
-        best = std::min(best, qint64(b.tv_sec - a.tv_sec) * 1000000000 + (b.tv_nsec - a.tv_nsec));
-    }
-    return double(best) / 1e6;
-}
-
 void vergleichDrucken() {
     AppState s;
     const double mb = double(sprache().bytes) / 1e6;
     std::printf("\n%d units x %d words, %.2f MB, best of 30:\n", Einheiten, WorteJeEinheit, mb);
     for (const bool cpu : {false, true}) {
-        const double zaehlen = besteMs([] { benchmark::DoNotOptimize(anfuehrungszeichenZaehlen()); }, cpu);
+        const double zaehlen =
+            besteMs([] { benchmark::DoNotOptimize(anfuehrungszeichenZaehlen()); }, cpu, 30);
         std::printf("  %s: read and count quotes %.2f ms (%.0f MB/s)\n", cpu ? "cpu " : "wall", zaehlen,
                     mb / zaehlen * 1e3);
         for (const Fall& f : faelle) {
             const double suche =
-                besteMs([&] { benchmark::DoNotOptimize(suchen(s, f.text, f.optionen)); }, cpu);
+                besteMs([&] { benchmark::DoNotOptimize(suchen(s, f.text, f.optionen)); }, cpu, 30);
             std::printf("        search, %s: %.2f ms (%.0f MB/s), %.2f of the reading speed\n", f.name, suche,
                         mb / suche * 1e3, zaehlen / suche);
         }

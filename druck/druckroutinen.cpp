@@ -47,6 +47,24 @@ void DruckspalteQuerformat(Druckblatt& d, qint32 n) {
     spalte(d, DruckRandQuerformat, n);
 }
 
+void DruckspalteSetzen(Druckblatt& d, qint32 n) {
+    spalte(d, d.quer() ? DruckRandQuerformat : DruckRandHochformat, n);
+}
+
+void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text) {
+    d.setzeFett(true);
+    DruckspalteSetzen(d, spalte);
+    d.drucke(text);
+    d.setzeFett(false);
+}
+
+void DruckeTitelzeile(Druckblatt& d, const QString& name, const QString& wert) {
+    DruckspalteSetzen(d, 0);
+    d.drucke(name, false);
+    DruckspalteSetzen(d, 35);
+    d.drucke(wert);
+}
+
 QString Fusszeilentext() {
     return AppState::Titel + QStringLiteral(" - ") + Copyrightzeile();
 }

@@ -19,6 +19,15 @@ void DruckanfangQuerformat(Druckblatt& d);
 void DruckspalteHochformat(Druckblatt& d, qint32 n);
 void DruckspalteQuerformat(Druckblatt& d, qint32 n);
 
+// Column n in the page's own orientation.
+void DruckspalteSetzen(Druckblatt& d, qint32 n);
+
+// A line in bold from column n.
+void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text);
+
+// A line of a print's title block: the label in column 0, the value in column 35.
+void DruckeTitelzeile(Druckblatt& d, const QString& name, const QString& wert);
+
 // "Morvellanquist 2.6b - " and the copyright line, in size 9 at the foot of the page, from the left
 // margin; size 10 afterwards.
 QString Fusszeilentext();

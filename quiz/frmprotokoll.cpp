@@ -11,6 +11,7 @@
 #include "quiz/protokolltabelle.h"
 #include "quiz/protokollzeile.h"
 #include "widgets/masse.h"
+#include "widgets/rechtsklickmenue.h"
 #include "widgets/symbole.h"
 
 #include <QApplication>
@@ -298,21 +299,9 @@ void FrmProtokoll::keyPressEvent(QKeyEvent* e) {
 bool FrmProtokoll::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress)
         return taste(static_cast<QKeyEvent*>(e));
-    const bool tabelle = o == grid_->viewport();
-    if (!tabelle && o != grid_->horizontalHeader()->viewport())
-        return false;
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        // The right button only opens the menu; it chooses rows in SelCell.
-        return static_cast<QMouseEvent*>(e)->button() == Qt::RightButton;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() != Qt::RightButton)
-            return false;
-        if (tabelle)
-            SelCell(maus->position().toPoint());
-        PMnu_->popup(maus->globalPosition().toPoint());
-        return true;
-    }
+    if (o == grid_->viewport())
+        return RechtsklickMenue(e, PMnu_, [this](const QPoint& pos) { SelCell(pos); });
+    if (o == grid_->horizontalHeader()->viewport())
+        return RechtsklickMenue(e, PMnu_, {});
     return false;
 }

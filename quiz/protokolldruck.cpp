@@ -32,20 +32,6 @@ constexpr int RichtigSpalte = 6; // its heading stands one column left of its va
 constexpr int AbgefragtSpalte = 7;
 constexpr int TabellenGroesse = 9;
 
-void fett(Druckblatt& d, qint32 spalte, const QString& text) {
-    d.setzeFett(true);
-    DruckspalteQuerformat(d, spalte);
-    d.drucke(text);
-    d.setzeFett(false);
-}
-
-void titelzeile(Druckblatt& d, const QString& name, const QString& wert) {
-    DruckspalteQuerformat(d, 0);
-    d.drucke(name, false);
-    DruckspalteQuerformat(d, 35);
-    d.drucke(wert);
-}
-
 } // namespace
 
 ProtokollDruck::ProtokollDruck(const AppState& app, bool alleBenutzer, Datum jetzt)
@@ -64,24 +50,25 @@ int ProtokollDruck::anzahlGedruckt() const {
 void ProtokollDruck::drucken(Druckblatt& d) const {
     DruckanfangQuerformat(d);
     const int k = anzahlGedruckt();
-    fett(d, 0, QStringLiteral("Protocol"));
+    DruckeFettzeile(d, 0, QStringLiteral("Protocol"));
     d.drucke(QStringLiteral(" "));
     titelblock(d, k);
     if (app_.ProtokollAnzahl <= 0)
-        fett(d, 110, QStringLiteral("No entries existing."));
+        DruckeFettzeile(d, 110, QStringLiteral("No entries existing."));
     else if (k < 1)
-        fett(d, 95, QStringLiteral("No entries of the current user existing."));
+        DruckeFettzeile(d, 95, QStringLiteral("No entries of the current user existing."));
     else
         eintraege(d);
     DruckBeenden(d);
 }
 
 void ProtokollDruck::titelblock(Druckblatt& d, int anzahl) const {
-    titelzeile(d, QStringLiteral("Entries:"), anzahl >= 1 ? QString::number(anzahl) : QStringLiteral("-"));
-    titelzeile(d, QStringLiteral("Users printed:"),
-               alleBenutzer_ ? QStringLiteral("all users") : QStringLiteral("current user"));
-    titelzeile(d, QStringLiteral("User:"), app_.Benutzer);
-    titelzeile(d, QStringLiteral("Date:"), AllgemeinesDatum(jetzt_));
+    DruckeTitelzeile(d, QStringLiteral("Entries:"),
+                     anzahl >= 1 ? QString::number(anzahl) : QStringLiteral("-"));
+    DruckeTitelzeile(d, QStringLiteral("Users printed:"),
+                     alleBenutzer_ ? QStringLiteral("all users") : QStringLiteral("current user"));
+    DruckeTitelzeile(d, QStringLiteral("User:"), app_.Benutzer);
+    DruckeTitelzeile(d, QStringLiteral("Date:"), AllgemeinesDatum(jetzt_));
     d.drucke(QStringLiteral(" "));
 }
 
@@ -97,7 +84,7 @@ void ProtokollDruck::eintraege(Druckblatt& d) const {
         ++nummer;
         if (SeiteVoll(d)) {
             SeiteWechseln(d);
-            fett(d, 0, QStringLiteral("Protocol"));
+            DruckeFettzeile(d, 0, QStringLiteral("Protocol"));
             d.setzeGroesse(TabellenGroesse);
             d.drucke(QStringLiteral(" "));
             DruckeTabellenKopf(d);

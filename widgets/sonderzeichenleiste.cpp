@@ -10,10 +10,12 @@
 #include "widgets/sonderzeichenlayout.h"
 #include "widgets/symbole.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 
 namespace {
 
@@ -109,6 +111,20 @@ Sonderzeichenleiste SonderzeichenleisteErzeugen(QWidget* owner) {
     l.schalter->setToolTip(QStringLiteral("Show peculiars"));
     l.schalter->setCursor(Qt::PointingHandCursor);
     return l;
+}
+
+void LeisteUnterInhaltAnordnen(QWidget* fenster, QWidget* inhalt, SonderzeichenRahmen* rahmen,
+                               QStatusBar* statusleiste) {
+    auto* gesamt = new QVBoxLayout(fenster);
+    gesamt->setContentsMargins(0, 0, 0, 0);
+    gesamt->setSpacing(0);
+    gesamt->addWidget(inhalt);
+    auto* zeile = new QHBoxLayout;
+    zeile->setContentsMargins(12, 0, 12, 8);
+    zeile->addWidget(rahmen);
+    gesamt->addLayout(zeile);
+    gesamt->addWidget(statusleiste);
+    gesamt->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SonderzeichenleisteAufbauen(AppState& app, QWidget* form, bool show) {

@@ -7,6 +7,7 @@ class AppState;
 class KlickBild;
 class QLabel;
 class QPushButton;
+class QStatusBar;
 
 // The frame "SZFrame" of the special-character bar, with its label "SZLabel" and the buttons "SZButton"
 // (property "index": 0 is always there, more are made as the list needs them). Buttons are placed freely
@@ -42,6 +43,11 @@ struct Sonderzeichenleiste {
     KlickBild* schalter = nullptr;
 };
 Sonderzeichenleiste SonderzeichenleisteErzeugen(QWidget* owner);
+
+// Lays an owner window out: its content, the bar below it, the status bar at the foot. The window keeps the
+// size its layout asks for, so it grows and shrinks with the bar.
+void LeisteUnterInhaltAnordnen(QWidget* fenster, QWidget* inhalt, SonderzeichenRahmen* rahmen,
+                               QStatusBar* statusleiste);
 
 // Builds and shows the bar on the window (reaching SZFrame, SZLabel, SZButton and Sonderzeichen by name),
 // or hides it. The owner then fits its height to the frame.

@@ -147,16 +147,7 @@ void EditorOberflaeche::aufbauen(QDialog* fenster) {
     statusPanel->setObjectName(QStringLiteral("StatusBarPanel1"));
     statusBar->addWidget(statusPanel, 1);
 
-    auto* gesamt = new QVBoxLayout(fenster);
-    gesamt->setContentsMargins(0, 0, 0, 0);
-    gesamt->setSpacing(0);
-    gesamt->addWidget(inhalt);
-    auto* szZeile = new QHBoxLayout;
-    szZeile->setContentsMargins(12, 0, 12, 8);
-    szZeile->addWidget(szRahmen);
-    gesamt->addLayout(szZeile);
-    gesamt->addWidget(statusBar);
-    gesamt->setSizeConstraint(QLayout::SetFixedSize);
+    LeisteUnterInhaltAnordnen(fenster, inhalt, szRahmen, statusBar);
 
     QWidget::setTabOrder(aFeld, bFeld);
     QWidget::setTabOrder(bFeld, zusatzFeld);

@@ -8,6 +8,7 @@
 #include "druck/tabellealstext.h"
 #include "widgets/klickbild.h"
 #include "widgets/programmfont.h"
+#include "widgets/rechtsklickmenue.h"
 #include "widgets/sonderzeichenleiste.h"
 #include "words/suchergebnisdruck.h"
 #include "words/suchregeln.h"
@@ -337,20 +338,8 @@ void FrmVokabelSuche::keyPressEvent(QKeyEvent* e) {
 bool FrmVokabelSuche::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && o != o_.pmnu)
         return taste(static_cast<QKeyEvent*>(e), o);
-    if (o != o_.ergebnis->viewport())
-        return false;
-    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-        // The right button only opens the menu; SelCell chooses the row.
-        return static_cast<QMouseEvent*>(e)->button() == Qt::RightButton;
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(e);
-        if (maus->button() != Qt::RightButton)
-            return false;
-        SelCell(maus->position().toPoint());
-        o_.pmnu->popup(maus->globalPosition().toPoint());
-        return true;
-    }
+    if (o == o_.ergebnis->viewport())
+        return RechtsklickMenue(e, o_.pmnu, [this](const QPoint& pos) { SelCell(pos); });
     return false;
 }
 

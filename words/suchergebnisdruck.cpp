@@ -15,22 +15,7 @@ constexpr qint32 FremdSpalte = 7;
 constexpr qint32 DeutschSpalte = 82;
 constexpr qint32 AnmerkungSpalte = 157;
 constexpr qint32 WortBreite = 75;
-constexpr qint32 WertSpalte = 35;
 constexpr qint32 HinweisSpalte = 55;
-
-void fett(Druckblatt& d, qint32 spalte, const QString& text) {
-    d.setzeFett(true);
-    DruckspalteHochformat(d, spalte);
-    d.drucke(text);
-    d.setzeFett(false);
-}
-
-void titelzeile(Druckblatt& d, const QString& name, const QString& wert) {
-    DruckspalteHochformat(d, 0);
-    d.drucke(name, false);
-    DruckspalteHochformat(d, WertSpalte);
-    d.drucke(wert);
-}
 
 void spalte(Druckblatt& d, qint32 n, const QString& text, bool zeileBeenden = false) {
     DruckspalteHochformat(d, n);
@@ -65,27 +50,28 @@ void SuchergebnisDruck::drucken(Druckblatt& d) const {
             zeile(d, i);
         }
     } else {
-        fett(d, HinweisSpalte, QStringLiteral("Search had no success"));
+        DruckeFettzeile(d, HinweisSpalte, QStringLiteral("Search had no success"));
     }
     DruckBeenden(d);
 }
 
 void SuchergebnisDruck::seitenkopf(Druckblatt& d) const {
-    fett(d, 0, QStringLiteral("Search result"));
+    DruckeFettzeile(d, 0, QStringLiteral("Search result"));
     d.drucke(QStringLiteral(" "));
 }
 
 void SuchergebnisDruck::titelblock(Druckblatt& d) const {
     const int anzahl = app_.SuchTrefferAnzahl;
-    titelzeile(d, QStringLiteral("Search for:"), suchtext_.isEmpty() ? QStringLiteral("-") : suchtext_);
-    titelzeile(d, QStringLiteral("Language:"), sprache_);
-    titelzeile(d, QStringLiteral("Searched:"),
-               alleLektionen_ ? QStringLiteral("all units")
-                              : QStringLiteral("current unit (") + lektion_ + QStringLiteral(")"));
-    titelzeile(d, QStringLiteral("Number of Words:"),
-               anzahl > 0 ? QString::number(anzahl) : QStringLiteral("-"));
-    titelzeile(d, QStringLiteral("User:"), app_.Benutzer);
-    titelzeile(d, QStringLiteral("Date:"), QLocale().toString(datumZuDate(heute_), QLocale::ShortFormat));
+    DruckeTitelzeile(d, QStringLiteral("Search for:"), suchtext_.isEmpty() ? QStringLiteral("-") : suchtext_);
+    DruckeTitelzeile(d, QStringLiteral("Language:"), sprache_);
+    DruckeTitelzeile(d, QStringLiteral("Searched:"),
+                     alleLektionen_ ? QStringLiteral("all units")
+                                    : QStringLiteral("current unit (") + lektion_ + QStringLiteral(")"));
+    DruckeTitelzeile(d, QStringLiteral("Number of Words:"),
+                     anzahl > 0 ? QString::number(anzahl) : QStringLiteral("-"));
+    DruckeTitelzeile(d, QStringLiteral("User:"), app_.Benutzer);
+    DruckeTitelzeile(d, QStringLiteral("Date:"),
+                     QLocale().toString(datumZuDate(heute_), QLocale::ShortFormat));
 }
 
 void SuchergebnisDruck::DruckeTabellenKopf(Druckblatt& d) const {

@@ -159,16 +159,7 @@ void VokabelSucheOberflaeche::aufbauen(QDialog* fenster) {
     statusPanel->setTextFormat(Qt::PlainText);
     statusBar->addWidget(statusPanel, 1);
 
-    auto* gesamt = new QVBoxLayout(fenster);
-    gesamt->setContentsMargins(0, 0, 0, 0);
-    gesamt->setSpacing(0);
-    gesamt->addWidget(inhalt);
-    auto* szZeile = new QHBoxLayout;
-    szZeile->setContentsMargins(12, 0, 12, 8);
-    szZeile->addWidget(szRahmen);
-    gesamt->addLayout(szZeile);
-    gesamt->addWidget(statusBar);
-    gesamt->setSizeConstraint(QLayout::SetFixedSize);
+    LeisteUnterInhaltAnordnen(fenster, inhalt, szRahmen, statusBar);
 
     QWidget::setTabOrder(suchtext, suchen);
     QWidget::setTabOrder(suchen, esc);
