@@ -31,9 +31,11 @@ namespace {
 
 const QString titel = QStringLiteral("Word Search");
 
-// A check box of the design holds 0 or 1.
+// A check box of the design holds 0 or 1; any other stored number reads as the key's default, as in the
+// settings dialog.
 void kastenLaden(QCheckBox* k, const ZahlEinstellung& e) {
-    k->setChecked(Einstellungsspeicher().lese(e) == 1);
+    const qint32 wert = Einstellungsspeicher().lese(e);
+    k->setChecked((wert == 0 || wert == 1 ? wert : e.vorgabe) == 1);
 }
 
 void kastenVerbinden(QCheckBox* k, const ZahlEinstellung& e) {

@@ -138,23 +138,33 @@ private slots:
         QCOMPARE(status, QStringLiteral("Enter search text"));
     }
 
-    // Its special-character bar asks for the editor the way the other bars do.
+    // Its special-character bar opens the real editor, whose save rebuilds the bar at once.
     void sonderzeichenEditor() {
         FrmVokabelTrainer& f = fenster();
-        QList<Fenster> geoeffnet;
+        f_->app.Sonderzeichen.clear();
+        QString eingefuegt;
         const auto dialog = beimDialog(QStringLiteral("frmVokabelSuche"), [&](QDialog* d) {
-            setzeFensterOeffner([&geoeffnet](Fenster w) {
-                geoeffnet << w;
-                return true;
+            auto* suche = qobject_cast<FrmVokabelSuche*>(d);
+            suche->ShowSZeichen(true);
+            auto* rahmen = d->findChild<SonderzeichenRahmen*>(QStringLiteral("SZFrame"));
+            const auto editor = beimDialog(QStringLiteral("frmSonderzeichenEditor"), [](QDialog* e) {
+                e->findChild<QLineEdit*>(QStringLiteral("txtNew"))->setText(QStringLiteral("\u00F1"));
+                e->findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+                e->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
             });
-            emit d->findChild<SonderzeichenRahmen*>(QStringLiteral("SZFrame"))->bearbeitenGewuenscht();
-            setzeFensterOeffner({});
+            rahmen->knopf(0)->click(); // "Adjust peculiars..."
+            QVERIFY(editor->gekommen());
+            auto* feld = d->findChild<QLineEdit*>(QStringLiteral("Suchtext_Feld"));
+            feld->clear();
+            rahmen->knopf(0)->click(); // now the character
+            eingefuegt = feld->text();
             d->reject();
         });
         f.befehle()->Vokabel_Suchen_Click();
         QVERIFY(dialog->gekommen());
-        QCOMPARE(geoeffnet, QList<Fenster>{Fenster::SonderzeichenEditor});
-        QVERIFY(f_->app.SZEditorAufruf);
+        QCOMPARE(f_->app.Sonderzeichen, QStringLiteral("\u00F1"));
+        QCOMPARE(eingefuegt, QStringLiteral("\u00F1"));
+        QVERIFY(!f_->app.SZEditorAufruf);
     }
 };
 

@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<bool>("angekreuzt");
         QTest::newRow("1") << "1" << true;
         QTest::newRow("0") << "0" << false;
-        QTest::newRow("2 (greyed)") << "2" << false;
+        QTest::newRow("2: the default") << "2" << true;
         QTest::newRow("not a number: the default") << "x" << true;
     }
     void optionenGelesen() {
