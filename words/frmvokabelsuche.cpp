@@ -138,6 +138,8 @@ void FrmVokabelSuche::optionenVerbinden() {
 
 void FrmVokabelSuche::ergebnisVorbereiten() {
     QTableWidget* g = o_.ergebnis;
+    layout()->activate(); // the grid's width is known only once the window and its content are laid out
+    o_.inhalt->layout()->activate();
     g->setRowCount(0);
     g->setHorizontalHeaderLabels({QStringLiteral("No."), sprache() + QStringLiteral(":"),
                                   QStringLiteral("English:"), QStringLiteral("Annotation:"),

@@ -126,7 +126,8 @@ void VokabelSucheOberflaeche::ergebnisAufbauen() {
                        "border-right: 1px solid #8ea9d8; border-bottom: 1px solid #8ea9d8; }")
             .arg(vbFarbe(KopfFarbe).name()));
     ergebnis->verticalHeader()->setDefaultSectionSize(ergebnis->fontMetrics().height() + 6);
-    ergebnis->setFixedSize(twipsZuPixelX(11000), twipsZuPixelY(4200));
+    ergebnis->setMinimumWidth(twipsZuPixelX(11000));
+    ergebnis->setFixedHeight(twipsZuPixelY(4200));
 }
 
 void VokabelSucheOberflaeche::menueAufbauen(QDialog* fenster) {
