@@ -8,6 +8,9 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -17,6 +20,33 @@ bool istLeer(char c) {
 
 bool istZeilenende(char c) {
     return c == '\r' || c == '\n';
+}
+
+// The place of the next double quote from `ab`, or n when there is none.
+qsizetype anfuehrungszeichenSuchen(const char* d, qsizetype ab, qsizetype n) {
+    qsizetype i = ab;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time.
+    const __m128i quote = _mm_set1_epi8('"');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const auto treffer = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
+        if (treffer)
+            return i + qCountTrailingZeroBits(treffer);
+    }
+#endif
+    // Eight bytes at a time: a zero byte of (word ^ '""') marks the quote.
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, d + i, 8);
+        const quint64 x = qFromLittleEndian(w) ^ 0x2222222222222222ull;
+        const quint64 treffer = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
+        if (treffer)
+            return i + (qCountTrailingZeroBits(treffer) >> 3);
+    }
+    while (i < n && d[i] != '"')
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -50,42 +80,26 @@ bool RecordLeser::amEnde() {
 bool RecordLeser::feldLesen(QByteArrayView& feld) {
     const char* d = inhalt_.constData();
     const qsizetype n = inhalt_.size();
-    // The usual separator between two fields of a line.
-    if (pos_ + 1 < n && d[pos_] == ' ' && d[pos_ + 1] == '"')
+    // The usual separator between two fields of a line: one blank before the next quote.
+    if (pos_ + 1 < n && d[pos_] == ' ' && d[pos_ + 1] == '"') {
         ++pos_;
-    while (pos_ < n && (istLeer(d[pos_]) || istZeilenende(d[pos_])))
-        ++pos_;
-    if (pos_ < n && d[pos_] == ',') {
-        ++pos_;
-        while (pos_ < n && istLeer(d[pos_]))
+    } else {
+        while (pos_ < n && (istLeer(d[pos_]) || istZeilenende(d[pos_])))
             ++pos_;
+        if (pos_ < n && d[pos_] == ',') {
+            ++pos_;
+            while (pos_ < n && istLeer(d[pos_]))
+                ++pos_;
+        }
+        if (pos_ >= n)
+            return false;
     }
-    if (pos_ >= n)
-        return false;
 
     if (d[pos_] == '"') {
         const qsizetype anfang = pos_ + 1;
-        // Eight bytes at a time: a zero byte of (word ^ '""') marks the closing quote.
-        qsizetype bis = anfang;
-        for (;;) {
-            if (bis + 8 <= n) {
-                quint64 w;
-                std::memcpy(&w, d + bis, 8);
-                const quint64 x = qFromLittleEndian(w) ^ 0x2222222222222222ull;
-                const quint64 treffer = (x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull;
-                if (treffer) {
-                    bis += qCountTrailingZeroBits(treffer) >> 3;
-                    break;
-                }
-                bis += 8;
-                continue;
-            }
-            while (bis < n && d[bis] != '"')
-                ++bis;
-            if (bis >= n)
-                return false;
-            break;
-        }
+        const qsizetype bis = anfuehrungszeichenSuchen(d, anfang, n);
+        if (bis >= n)
+            return false;
         feld = QByteArrayView(d + anfang, bis - anfang);
         pos_ = bis + 1;
         return true;

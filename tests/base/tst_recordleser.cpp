@@ -55,6 +55,26 @@ private slots:
         QCOMPARE(alleFelder(inhalt), erwartet);
     }
 
+    // The closing quote is looked for in blocks of sixteen and eight bytes, then byte by byte: every length
+    // of field, and every distance from its end to the end of the file.
+    void feldlaengen() {
+        for (int laenge = 0; laenge <= 40; ++laenge) {
+            const QByteArray wort(laenge, 'w');
+            for (const QByteArray& rest :
+                 {QByteArray(), QByteArray(" \"x\""), QByteArray(" \"") + QByteArray(20, 'y') + "\"\r\n"}) {
+                const QByteArray inhalt = "\"" + wort + "\"" + rest;
+                const QString erwartet =
+                    QString::fromLatin1(wort) + (rest.isEmpty() ? QString()
+                                                                : u'|' + QString::fromLatin1(rest)
+                                                                             .remove(u'"')
+                                                                             .remove(QStringLiteral("\r\n"))
+                                                                             .trimmed());
+                QCOMPARE(alleFelder(inhalt), erwartet);
+                QCOMPARE(alleFelder("\"" + wort), QStringLiteral("!")); // no closing quote
+            }
+        }
+    }
+
     void dateiversion_data() {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("version");
