@@ -56,7 +56,6 @@ RecordLeser::RecordLeser(QByteArray inhalt)
     if (inhalt_.startsWith("\xEF\xBB\xBF"))
         start_ = 3;
     pos_ = start_;
-    utf8_ = IstGueltigesUtf8(QByteArrayView(inhalt_).sliced(start_));
 }
 
 std::optional<RecordLeser> RecordLeser::oeffnen(const QString& pfad) {
@@ -120,22 +119,50 @@ bool RecordLeser::felderLesen(QByteArrayView* felder, int anzahl) {
 }
 
 QString RecordLeser::text(QByteArrayView feld) const {
-    return utf8_ ? QString::fromUtf8(feld) : Windows1252Dekodieren(feld);
+    QString text;
+    textLesen(feld, text);
+    return text;
 }
 
 void RecordLeser::textLesen(QByteArrayView feld, QString& ziel) const {
-    if (feld.isEmpty()) {
+    if (feld.isEmpty())
         ziel.clear();
+    else
+        dekodieren(feld, KodierungErkennen(feld), ziel);
+}
+
+QString RecordLeser::textAnfang(QByteArrayView feld, qsizetype hoechstens) const {
+    if (hoechstens <= 0)
+        return {};
+    if (feld.size() <= hoechstens)
+        return text(feld);
+    // The encoding is the whole field's; a character takes one byte in Windows-1252, up to four in UTF-8.
+    const Kodierung kodierung = KodierungErkennen(feld);
+    qsizetype schnitt = qMin(feld.size(), kodierung == Kodierung::Windows1252 ? hoechstens : hoechstens * 4);
+    // Never cut inside a UTF-8 character: back to the byte that starts one.
+    if (kodierung == Kodierung::Utf8) {
+        while (schnitt < feld.size() && schnitt > 0 &&
+               (static_cast<unsigned char>(feld[schnitt]) & 0xC0) == 0x80)
+            --schnitt;
+    }
+    QString text;
+    dekodieren(feld.first(schnitt), kodierung, text);
+    if (text.size() > hoechstens)
+        text.truncate(text.at(hoechstens - 1).isHighSurrogate() ? hoechstens - 1 : hoechstens);
+    return text;
+}
+
+void RecordLeser::dekodieren(QByteArrayView bytes, Kodierung kodierung, QString& ziel) const {
+    if (kodierung == Kodierung::Windows1252) {
+        windows1252Gesehen_ = true;
+        ziel = Windows1252Dekodieren(bytes);
         return;
     }
-    ziel.resize(feld.size());
+    if (kodierung == Kodierung::Utf8)
+        utf8Gesehen_ = true;
+    ziel.resize(bytes.size());
     QChar* anfang = ziel.data();
-    if (utf8_) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-        QChar* ende = utf8.appendToBuffer(anfang, feld);
-        ziel.truncate(ende - anfang);
-    } else {
-        const QString text = Windows1252Dekodieren(feld);
-        std::copy(text.cbegin(), text.cend(), anfang);
-    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    QChar* ende = utf8.appendToBuffer(anfang, bytes);
+    ziel.truncate(ende - anfang);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/textkodierung.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -26,15 +28,25 @@ public:
     // Back to the first byte, as if the file had been opened again.
     void vonVorn() { pos_ = start_; }
 
-    // A field as text, in the file's encoding (UTF-8, or Windows-1252 when the file is not valid UTF-8).
+    // A field as text, decoded on its own: valid UTF-8 as UTF-8, anything else as Windows-1252 (files
+    // brought from Windows, or edited there, may mix both).
     QString text(QByteArrayView feld) const;
     // The same into an existing text, reusing its memory where it can.
     void textLesen(QByteArrayView feld, QString& ziel) const;
-    bool istUtf8() const { return utf8_; }
+    // At most the first `hoechstens` UTF-16 units of the field (never half a pair); the rest of the field
+    // is not decoded at all.
+    QString textAnfang(QByteArrayView feld, qsizetype hoechstens) const;
+
+    // True once fields in UTF-8 and fields in Windows-1252 have both been decoded: the file does not read
+    // back as it stands once it is written in one encoding.
+    bool gemischt() const { return utf8Gesehen_ && windows1252Gesehen_; }
 
 private:
+    void dekodieren(QByteArrayView bytes, Kodierung kodierung, QString& ziel) const;
+
     QByteArray inhalt_;
     qsizetype start_ = 0; // behind a byte order mark
     qsizetype pos_ = 0;
-    bool utf8_ = true;
+    mutable bool utf8Gesehen_ = false;
+    mutable bool windows1252Gesehen_ = false;
 };

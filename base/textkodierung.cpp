@@ -25,10 +25,11 @@ bool nurAscii32(const unsigned char* p) {
 
 } // namespace
 
-bool IstGueltigesUtf8(QByteArrayView daten) {
+Kodierung KodierungErkennen(QByteArrayView daten) {
     const auto* p = reinterpret_cast<const unsigned char*>(daten.data());
     const qsizetype n = daten.size();
     qsizetype i = 0;
+    bool ascii = true;
     while (i < n) {
         if (i + 32 <= n && nurAscii32(p + i)) {
             i += 32;
@@ -43,6 +44,7 @@ bool IstGueltigesUtf8(QByteArrayView daten) {
             ++i;
             continue;
         }
+        ascii = false;
         int folge = 0;
         char32_t wert = 0;
         char32_t minimum = 0;
@@ -59,18 +61,22 @@ bool IstGueltigesUtf8(QByteArrayView daten) {
             wert = c & 0x07;
             minimum = 0x10000;
         } else {
-            return false;
+            return Kodierung::Windows1252;
         }
         for (int k = 1; k <= folge; ++k) {
             if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return false;
+                return Kodierung::Windows1252;
             wert = (wert << 6) | (p[i + k] & 0x3F);
         }
         if (wert < minimum || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
-            return false;
+            return Kodierung::Windows1252;
         i += folge + 1;
     }
-    return true;
+    return ascii ? Kodierung::Ascii : Kodierung::Utf8;
+}
+
+bool IstGueltigesUtf8(QByteArrayView daten) {
+    return KodierungErkennen(daten) != Kodierung::Windows1252;
 }
 
 QString Windows1252Dekodieren(QByteArrayView daten) {

@@ -8,5 +8,9 @@
 bool IstGueltigesUtf8(QByteArrayView daten);
 QString Windows1252Dekodieren(QByteArrayView daten);
 
+enum class Kodierung { Ascii, Utf8, Windows1252 };
+// Plain ASCII, else valid UTF-8, else Windows-1252.
+Kodierung KodierungErkennen(QByteArrayView daten);
+
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString TextDekodieren(QByteArrayView daten);

@@ -79,8 +79,11 @@ public:
     qint32 VokabelAnzahl = 0;
     qint32 VokabelAnzahlGespeichert = 0;
     qint32 AktuelleVokabel = 0;
-    QString Dateiversion;              // version text of the loaded unit's header
-    QString LektionUnvollstaendigPfad; // unit file whose last load stopped early: kept as .bak before a save
+    QString Dateiversion; // version text of the loaded unit's header
+    // Unit file that did not read as it stands (its load stopped early, or it mixed two text encodings):
+    // kept as .bak before its next save.
+    QString LektionUnvollstaendigPfad;
+    bool LektionGemischt = false; // read completely, but in two encodings
     Datum LektionErstelltAm = KeinDatum;
     Datum LektionGeaendertAm = KeinDatum;
     Datum LektionAbgefragtAm = KeinDatum;
@@ -109,8 +112,9 @@ public:
     qint32 ProtokollAnzahl = 0;
     qint32 ProtokollNeuerEintrag = 0;
     QString ProtokollVersion;
-    QString ProtokollKopf; // second header field, written back as read
-    QString ProtokollUnvollstaendigPfad;
+    QString ProtokollKopf;               // second header field, written back as read
+    QString ProtokollUnvollstaendigPfad; // as LektionUnvollstaendigPfad
+    bool ProtokollGemischt = false;
 
     // Word search.
     std::vector<SuchTrefferEintrag> SuchTreffer = std::vector<SuchTrefferEintrag>(MaxSuchTreffer + 1);

@@ -78,6 +78,7 @@ int LektionLaden(AppState& s) {
         s.MultiUnitAbfrage = false;
         s.AktuelleVokabel = 0;
         s.VokabelAnzahl = 0;
+        bool gemischt = false;
         if (Existiert(s.LektionPfad)) {
             auto leser = RecordLeser::oeffnen(s.LektionPfad);
             if (!leser) {
@@ -89,6 +90,7 @@ int LektionLaden(AppState& s) {
                 s.Dateiversion = kopf.version;
                 if (VersionUnterstuetzt(kopf.version)) {
                     ende = WorteLesen(s, *leser, kopf.version == u"V 3.0");
+                    gemischt = leser->gemischt();
                 } else {
                     ende = Ladeende::Beschaedigt;
                     ui.meldung(
@@ -103,7 +105,8 @@ int LektionLaden(AppState& s) {
         s.VokabelAnzahlGespeichert = s.VokabelAnzahl;
         ui.statusleisteAktualisieren();
         s.MultiUnitAbfrage = false;
-        s.LektionUnvollstaendigPfad = ende == Ladeende::Vollstaendig ? QString() : s.LektionPfad;
+        s.LektionGemischt = ende == Ladeende::Vollstaendig && gemischt;
+        s.LektionUnvollstaendigPfad = ende == Ladeende::Vollstaendig && !gemischt ? QString() : s.LektionPfad;
     }
     if (ende == Ladeende::Ueberlauf) {
         ui.meldung(QStringLiteral("The unit include more than the allowed number of ") +
@@ -141,6 +144,7 @@ int LektionSpeichern(AppState& s) {
         return fehlschlag();
     }
     const bool sichern = s.LektionUnvollstaendigPfad == pfad;
+    const bool gemischt = s.LektionGemischt;
     const Datum abgefragt = s.VokabelAnzahl == 0 ? KeinDatum : s.LektionAbgefragtAm;
     const Schreibfehler fehler = DateiErsetzen(pfad, lektionsdaten(s, abgefragt), sichern);
     if (fehler != Schreibfehler::Keiner) {
@@ -151,16 +155,18 @@ int LektionSpeichern(AppState& s) {
     s.LektionAbgefragtAm = abgefragt;
     s.Dateiversion = QStringLiteral("V 3.0");
     s.LektionUnvollstaendigPfad.clear();
+    s.LektionGemischt = false;
     befehleNachAnzahl(s);
     s.VokabelAnzahlGespeichert = s.VokabelAnzahl;
     ui.vokabelAnzahlAnzeigen(s.VokabelAnzahl);
     ui.statusleisteAktualisieren();
     s.MultiUnitAbfrage = false;
     if (sichern) {
-        ui.meldung(QStringLiteral("Unit '") + pfad +
-                       QStringLiteral("' had not been read completely. Its file as it was before has been "
-                                      "kept as '") +
-                       SicherungPfad(pfad) + QStringLiteral("'."),
+        const QString grund = gemischt ? QStringLiteral("' mixed two text encodings and is now saved in one.")
+                                       : QStringLiteral("' had not been read completely.");
+        ui.meldung(QStringLiteral("Unit '") + pfad + grund +
+                       QStringLiteral(" Its file as it was before has been kept as '") + SicherungPfad(pfad) +
+                       QStringLiteral("'."),
                    UserInterface::Exclamation, speichernTitel);
     }
     return 1;

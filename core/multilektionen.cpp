@@ -74,6 +74,7 @@ int MultiLektionenLaden(AppState& s, const QStringList& lektionen, const QString
         MultiLektion& einheit = s.MultiLektionen[k];
         einheit.Name = name;
         einheit.Unvollstaendig = false;
+        einheit.Gemischt = false;
         const QString pfad = lektionPfad(sprachordner, name);
         BusyCursor sanduhr(&ui);
         if (!Existiert(pfad))
@@ -92,6 +93,7 @@ int MultiLektionenLaden(AppState& s, const QStringList& lektionen, const QString
                 continue;
             }
             ende = einheitLesen(s, *leser, kopf.version == u"V 3.0", k);
+            einheit.Gemischt = ende == Ladeende::Vollstaendig && leser->gemischt();
         }
         if (ende == Ladeende::Voll) {
             s.VokabelAnzahl = 0;
@@ -136,6 +138,7 @@ int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
     bool fehlgeschlagen = false;
     bool fehlgeschlagenGezeigt = false;
     QStringList ausgelassen;
+    QStringList gesichert;
     {
         BusyCursor sanduhr(&ui);
         for (int k = 1; k <= anzahl; ++k) {
@@ -158,8 +161,11 @@ int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
                           KopfDatenText(einheit.ErstelltAm, einheit.GeaendertAm, einheit.AbgefragtAm));
             for (const int i : worteJeEinheit[size_t(k)])
                 VokabelSchreiben(schreiber, s.Vokabeln[i]);
-            if (DateiSicherSchreiben(pfad, schreiber.daten()) == Schreibfehler::Keiner) {
+            if (DateiErsetzen(pfad, schreiber.daten(), einheit.Gemischt) == Schreibfehler::Keiner) {
                 einheit.Dateiversion = QStringLiteral("V 3.0");
+                if (einheit.Gemischt)
+                    gesichert << einheit.Name;
+                einheit.Gemischt = false;
                 continue;
             }
             fehlgeschlagen = true;
@@ -182,6 +188,13 @@ int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
             QStringLiteral("These units had not been read completely and were not saved, so that nothing "
                            "in their files is lost:\r\n") +
                 ausgelassen.join(QStringLiteral("\r\n")),
+            UserInterface::Exclamation, QStringLiteral("Save unit"));
+    }
+    if (!gesichert.isEmpty()) {
+        ui.meldung(
+            QStringLiteral("These units mixed two text encodings and are now saved in one. Their files "
+                           "as they were before have been kept beside them with the ending .bak:\r\n") +
+                gesichert.join(QStringLiteral("\r\n")),
             UserInterface::Exclamation, QStringLiteral("Save unit"));
     }
     return 1;

@@ -98,6 +98,7 @@ int ProtokollLaden(AppState& s) {
     UserInterface& ui = s.ui();
     bool ueberlauf = false;
     bool unvollstaendig = false;
+    bool gemischt = false;
     {
         BusyCursor sanduhr(&ui);
         s.ProtokollNeuerEintrag = 0;
@@ -134,9 +135,11 @@ int ProtokollLaden(AppState& s) {
                     abgeleiteteFelder(e, trenner);
                     ++s.ProtokollAnzahl;
                 }
+                gemischt = !unvollstaendig && !ueberlauf && leser->gemischt();
             }
         }
-        s.ProtokollUnvollstaendigPfad = ueberlauf || unvollstaendig ? s.ProtokollPfad : QString();
+        s.ProtokollGemischt = gemischt;
+        s.ProtokollUnvollstaendigPfad = ueberlauf || unvollstaendig || gemischt ? s.ProtokollPfad : QString();
     }
     if (ueberlauf) {
         ui.meldung(QStringLiteral("The protocol includes more than the allowed number of ") +
@@ -185,11 +188,14 @@ int ProtokollSpeichern(AppState& s) {
     s.ProtokollVersion = QStringLiteral("V 3.0");
     s.ProtokollUnvollstaendigPfad.clear();
     if (sichern) {
-        ui.meldung(
-            QStringLiteral("The protocol had not been read completely. Its file as it was before has been "
-                           "kept as '") +
-                SicherungPfad(pfad) + QStringLiteral("'."),
-            UserInterface::Exclamation, speichernTitel);
+        const QString grund =
+            s.ProtokollGemischt
+                ? QStringLiteral("The protocol mixed two text encodings and is now saved in one.")
+                : QStringLiteral("The protocol had not been read completely.");
+        ui.meldung(grund + QStringLiteral(" Its file as it was before has been kept as '") +
+                       SicherungPfad(pfad) + QStringLiteral("'."),
+                   UserInterface::Exclamation, speichernTitel);
     }
+    s.ProtokollGemischt = false;
     return 1;
 }

@@ -28,6 +28,7 @@ struct MultiLektion {
     Datum GeaendertAm = KeinDatum;
     Datum AbgefragtAm = KeinDatum;
     bool Unvollstaendig = false; // not every word was loaded: never written back
+    bool Gemischt = false;       // read completely, but in two encodings: kept as .bak before the write-back
 };
 
 struct SuchTrefferEintrag {

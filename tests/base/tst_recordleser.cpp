@@ -46,6 +46,9 @@ private slots:
         QTest::newRow("UTF-8 text") << QByteArray("\"caf\xC3\xA9\"") << QStringLiteral(u"caf\u00E9");
         QTest::newRow("Windows-1252 text")
             << QByteArray("\"caf\xE9 \x80\"") << QStringLiteral(u"caf\u00E9 \u20AC");
+        QTest::newRow("each field in its own encoding")
+            << QByteArray("\"B\xC3\xA4r\" \"B\xE4r\" \"caf\xC3\xA9 \x80\"")
+            << QStringLiteral(u"B\u00E4r|B\u00E4r|caf\u00C3\u00A9 \u20AC");
         QTest::newRow("NUL bytes inside")
             << QByteArray("\"a\0b\"", 5) << QString(QStringLiteral("a") + QChar(0) + "b");
     }
@@ -73,6 +76,51 @@ private slots:
                 QCOMPARE(alleFelder("\"" + wort), QStringLiteral("!")); // no closing quote
             }
         }
+    }
+
+    // Only a file whose fields needed both decodings counts as mixed.
+    void gemischt_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("gemischt");
+        QTest::newRow("ASCII only") << QByteArray("\"a\" \"b\"") << false;
+        QTest::newRow("UTF-8 and ASCII") << QByteArray("\"B\xC3\xA4r\" \"b\"") << false;
+        QTest::newRow("Windows-1252 and ASCII") << QByteArray("\"B\xE4r\" \"b\"") << false;
+        QTest::newRow("UTF-8 and Windows-1252") << QByteArray("\"B\xC3\xA4r\" \"B\xE4r\"") << true;
+        QTest::newRow("one invalid byte in a UTF-8 file")
+            << QByteArray("\"\xC3\xA9t\xC3\xA9\" \"f\xC3\xBCr\" \"\xFF\"") << true;
+    }
+    void gemischt() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, gemischt);
+        RecordLeser leser(inhalt);
+        QByteArrayView feld;
+        while (!leser.amEnde() && leser.feldLesen(feld))
+            leser.text(feld);
+        QCOMPARE(leser.gemischt(), gemischt);
+    }
+
+    // A long field is cut to a number of UTF-16 units, in the encoding of the whole field.
+    void textAnfang_data() {
+        QTest::addColumn<QByteArray>("feld");
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("short field whole") << QByteArray("abc") << 5 << "abc";
+        QTest::newRow("ASCII cut") << QByteArray("abcdef") << 4 << "abcd";
+        QTest::newRow("UTF-8 cut between characters")
+            << QByteArray("\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA4") << 3 << QStringLiteral(u"\u00E4\u00F6\u00FC");
+        QTest::newRow("Windows-1252 cut")
+            << QByteArray("\xE4\xF6\xFC\xE4\xF6") << 2 << QStringLiteral(u"\u00E4\u00F6");
+        QTest::newRow("invalid byte far behind decides the field")
+            << QByteArray("\xC3\xA4") + QByteArray(100, 'x') + "\xFF" << 2 << QStringLiteral(u"\u00C3\u00A4");
+        QTest::newRow("pair never halved") << QByteArray("a\xF0\x9F\x98\x80\xF0\x9F\x98\x80") << 2 << "a";
+        QTest::newRow("nothing") << QByteArray("abc") << 0 << "";
+    }
+    void textAnfang() {
+        QFETCH(QByteArray, feld);
+        QFETCH(int, hoechstens);
+        QFETCH(QString, erwartet);
+        const RecordLeser leser;
+        QCOMPARE(leser.textAnfang(feld, hoechstens), erwartet);
     }
 
     void dateiversion_data() {

@@ -246,6 +246,35 @@ private slots:
         QVERIFY(!dateiLesen(pfad()).startsWith("\xEF\xBB\xBF"));
     }
 
+    // One invalid byte in a UTF-8 file spoils only its own field; the save keeps the file as it was.
+    void gemischteKodierung() {
+        const QByteArray inhalt = kopfV30 + wortZeile("0", "B\xC3\xA4r", "f\xC3\xBCr") +
+                                  wortZeile("0", "B\xE4r", "caf\xE9");
+        laden(inhalt);
+        QCOMPARE(f_->st.VokabelAnzahl, 2);
+        QCOMPARE(f_->st.Vokabeln[1].Fremdwort, QStringLiteral(u"B\u00E4r"));
+        QCOMPARE(f_->st.Vokabeln[1].Deutschwort, QStringLiteral(u"f\u00FCr"));
+        QCOMPARE(f_->st.Vokabeln[2].Fremdwort, QStringLiteral(u"B\u00E4r"));
+        QCOMPARE(f_->st.Vokabeln[2].Deutschwort, QStringLiteral(u"caf\u00E9"));
+        QVERIFY(f_->ui.meldungen.isEmpty());
+
+        QCOMPARE(LektionSpeichern(f_->st), 1);
+        QCOMPARE(dateiLesen(pfad() + ".bak"), inhalt);
+        QCOMPARE(dateiLesen(pfad()), kopfV30 + wortZeile("0", "B\xC3\xA4r", "f\xC3\xBCr") +
+                                         wortZeile("0", "B\xC3\xA4r", "caf\xC3\xA9"));
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(), "Unit '" + pfad() +
+                                           "' mixed two text encodings and is now saved in one. Its file as "
+                                           "it was before has been kept as '" +
+                                           pfad() + ".bak'.");
+        QCOMPARE(f_->ui.meldungen[0].stil, 48);
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Save unit"));
+
+        f_->ui.meldungen.clear();
+        QCOMPARE(LektionSpeichern(f_->st), 1);
+        QVERIFY(f_->ui.meldungen.isEmpty());
+    }
+
     void unbekannteVersion() {
         laden("\"V 4.0\" \"2004-03-07 08:05:09<<>>2004-03-08 09:00:00<<>>1986-02-13 00:00:00\"\r\n" +
               wortZeile("0", "a", "b"));

@@ -132,6 +132,34 @@ private slots:
         QVERIFY(f_->ui.letzterText().contains(QStringLiteral("\r\nunknown\r\ndamaged")));
     }
 
+    // A unit read completely but in two encodings is written back, after its file is kept as .bak.
+    void gemischteKodierung() {
+        const QByteArray gemischt =
+            kopfV30 + wortZeile("0", "B\xC3\xA4r", "m") + wortZeile("0", "B\xE4r", "m");
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 1, "a"));
+        anlegen(QStringLiteral("mixed"), gemischt);
+        QCOMPARE(MultiLektionenLaden(f_->st, {QStringLiteral("a"), QStringLiteral("mixed")}, ordner_), 1);
+        QCOMPARE(f_->st.VokabelAnzahl, 3);
+        QCOMPARE(f_->st.Vokabeln[3].Fremdwort, QStringLiteral(u"B\u00E4r"));
+        f_->st.Vokabeln[3].AnzahlAbfragen = 4;
+
+        QCOMPARE(MultiLektionenSpeichern(f_->st), 1);
+        QCOMPARE(dateiLesen(datei(QStringLiteral("mixed")) + ".bak"), gemischt);
+        QCOMPARE(dateiLesen(datei(QStringLiteral("mixed"))),
+                 kopfV30 + wortZeile("0", "B\xC3\xA4r", "m") + wortZeile("4", "B\xC3\xA4r", "m"));
+        QVERIFY(!QFile::exists(datei(QStringLiteral("a")) + ".bak"));
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(
+            f_->ui.letzterText(),
+            QStringLiteral("These units mixed two text encodings and are now saved in one. Their files as "
+                           "they were before have been kept beside them with the ending .bak:\r\nmixed"));
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Save unit"));
+
+        f_->ui.meldungen.clear();
+        QCOMPARE(MultiLektionenSpeichern(f_->st), 1);
+        QVERIFY(f_->ui.meldungen.isEmpty());
+    }
+
     void schreibfehlerNurEinmalGemeldet() {
         anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 1, "a"));
         anlegen(QStringLiteral("b"), einheitDaten(kopfV30, 1, "b"));

@@ -175,6 +175,30 @@ private slots:
         QCOMPARE(f_->ui.meldungen.size(), 1);
     }
 
+    void gemischteKodierung() {
+        const QByteArray inhalt = kopf + eintragV30() +
+                                  "\"J\xC3\xBCrgen\" \"Fran\xE7\x61is\" \"u\" \"2004-05-01\" \"00:01:00\" \"0\" "
+                                  "\"1\" \"1\" \"2\"\r\n";
+        laden(inhalt);
+        QCOMPARE(f_->st.ProtokollAnzahl, 2);
+        QCOMPARE(f_->st.ProtokollEintraege[2].Benutzer, QStringLiteral(u"J\u00FCrgen"));
+        QCOMPARE(f_->st.ProtokollEintraege[2].Sprache, QStringLiteral(u"Fran\u00E7ais"));
+        QVERIFY(f_->ui.meldungen.isEmpty());
+
+        QCOMPARE(ProtokollSpeichern(f_->st), 1);
+        QCOMPARE(dateiLesen(f_->st.ProtokollPfad + ".bak"), inhalt);
+        QVERIFY(dateiLesen(f_->st.ProtokollPfad).contains("\"Fran\xC3\xA7\x61is\""));
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(), "The protocol mixed two text encodings and is now saved in one. Its "
+                                       "file as it was before has been kept as '" +
+                                           f_->st.ProtokollPfad + ".bak'.");
+        QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Save protocol"));
+
+        f_->ui.meldungen.clear();
+        QCOMPARE(ProtokollSpeichern(f_->st), 1);
+        QVERIFY(f_->ui.meldungen.isEmpty());
+    }
+
     void eintragsgrenze_data() {
         QTest::addColumn<int>("inDatei");
         QTest::newRow("1000 entries") << 1000;
