@@ -9,14 +9,21 @@ enum class Schreibfehler { Keiner, DatentraegerVoll, ZugriffVerweigert, Sonstige
 // The class of a failed write from the system's error number.
 Schreibfehler SchreibfehlerAusErrno(int fehlernummer);
 
-// Writes the whole file beside the target and renames it over the target, so that a failure at any
-// point leaves the old file as it was.
+// Writes the whole file to its temporary file beside the target (TemporaerPfad), syncs it and renames it
+// over the target, so that a failure at any point leaves the old file as it was. A temporary file left by
+// an interrupted earlier save of the same file is removed first. A target that is a symbolic link is
+// written through the link.
 Schreibfehler DateiSicherSchreiben(const QString& pfad, const QByteArray& daten);
 
-// DateiSicherSchreiben, but with `sichern` the file as it was is first kept by SicherungAnlegen; a failed
-// copy writes nothing and is a Sonstiger failure.
+// DateiSicherSchreiben, but with `sichern` the file as it was is first kept by SicherungAnlegen; when that
+// copy fails, nothing is written and its failure is the answer.
 Schreibfehler DateiErsetzen(const QString& pfad, const QByteArray& daten, bool sichern);
 
-// Keeps the file as it is as "<pfad>.bak", replacing an older copy. False when the copy failed.
-bool SicherungAnlegen(const QString& pfad);
+// Keeps the file as it is as "<pfad>.bak". The copy is written beside an older .bak and replaces it only
+// when complete, so a failed copy leaves the older one.
+Schreibfehler SicherungAnlegen(const QString& pfad);
 QString SicherungPfad(const QString& pfad);
+
+// The one temporary name a save of `pfad` writes to: hidden, in the same folder, and never matching a
+// unit, language or protocol name ("<folder>/.<name>.morvquil-tmp").
+QString TemporaerPfad(const QString& pfad);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <csignal>
+#include <sys/resource.h>
 
 inline void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile datei(pfad);
@@ -38,4 +40,17 @@ inline QByteArray einheitDaten(const QByteArray& kopf, int worte, const QByteArr
     for (int i = 0; i < worte; ++i)
         inhalt += wortZeile("0", name + QByteArray::number(i), "m");
     return inhalt;
+}
+
+// Runs `schreiben` under a file-size limit of `bytes`, which stands in for a full disk.
+template <typename F> auto mitGroessengrenze(rlim_t bytes, F schreiben) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit klein = alt;
+    klein.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &klein);
+    const auto ergebnis = schreiben();
+    setrlimit(RLIMIT_FSIZE, &alt);
+    return ergebnis;
 }

@@ -8,9 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -248,8 +246,8 @@ private slots:
 
     // One invalid byte in a UTF-8 file spoils only its own field; the save keeps the file as it was.
     void gemischteKodierung() {
-        const QByteArray inhalt = kopfV30 + wortZeile("0", "B\xC3\xA4r", "f\xC3\xBCr") +
-                                  wortZeile("0", "B\xE4r", "caf\xE9");
+        const QByteArray inhalt =
+            kopfV30 + wortZeile("0", "B\xC3\xA4r", "f\xC3\xBCr") + wortZeile("0", "B\xE4r", "caf\xE9");
         laden(inhalt);
         QCOMPARE(f_->st.VokabelAnzahl, 2);
         QCOMPARE(f_->st.Vokabeln[1].Fremdwort, QStringLiteral(u"B\u00E4r"));
@@ -442,14 +440,7 @@ private slots:
         f_->st.VokabelAnzahl = anzahl;
         f_->st.LektionAbgefragtAm = zeitpunkt(2005, 1, 1);
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit alt{};
-        getrlimit(RLIMIT_FSIZE, &alt);
-        rlimit klein = alt;
-        klein.rlim_cur = 64 * 1024;
-        setrlimit(RLIMIT_FSIZE, &klein);
-        const int ergebnis = LektionSpeichern(f_->st);
-        setrlimit(RLIMIT_FSIZE, &alt);
+        const int ergebnis = mitGroessengrenze(64 * 1024, [this] { return LektionSpeichern(f_->st); });
 
         QCOMPARE(ergebnis, 0);
         QCOMPARE(dateiLesen(pfad()), inhalt);
@@ -458,7 +449,29 @@ private slots:
         QCOMPARE(f_->st.LektionAbgefragtAm, zeitpunkt(2005, 1, 1));
         QCOMPARE(f_->ui.letzterText(), QStringLiteral("Unit '") + pfad() +
                                            QStringLiteral("' could not be saved! The data carrier is full."));
-        QCOMPARE(QDir(f_->env.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("unit.lek")});
+        QCOMPARE(QDir(f_->env.pfad()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("unit.lek")});
+    }
+
+    // When the copy of a file that was not read completely cannot be made, nothing is written, the older
+    // copy stays, and the message names the reason.
+    void sicherungScheitert() {
+        QByteArray inhalt = kopfV30;
+        for (int i = 0; i < 100; ++i)
+            inhalt += wortZeile("0", "a", "b");
+        inhalt += wortZeile("x", "damaged", "b");
+        laden(inhalt);
+        dateiSchreiben(pfad() + ".bak", "older copy");
+        f_->ui.meldungen.clear();
+        const int ergebnis = mitGroessengrenze(4 * 1024, [this] { return LektionSpeichern(f_->st); });
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(dateiLesen(pfad()), inhalt);
+        QCOMPARE(dateiLesen(pfad() + ".bak"), QByteArray("older copy"));
+        QCOMPARE(f_->ui.meldungen.size(), 1);
+        QCOMPARE(f_->ui.letzterText(), QStringLiteral("Unit '") + pfad() +
+                                           QStringLiteral("' could not be saved! The data carrier is full."));
+        QCOMPARE(QDir(f_->env.pfad()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("unit.lek"), QStringLiteral("unit.lek.bak")}));
     }
 
     // A file that was not read completely is kept as .bak before the save overwrites it.

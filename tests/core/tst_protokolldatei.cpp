@@ -7,9 +7,7 @@
 
 #include <QTest>
 #include <cerrno>
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -176,9 +174,10 @@ private slots:
     }
 
     void gemischteKodierung() {
-        const QByteArray inhalt = kopf + eintragV30() +
-                                  "\"J\xC3\xBCrgen\" \"Fran\xE7\x61is\" \"u\" \"2004-05-01\" \"00:01:00\" \"0\" "
-                                  "\"1\" \"1\" \"2\"\r\n";
+        const QByteArray inhalt =
+            kopf + eintragV30() +
+            "\"J\xC3\xBCrgen\" \"Fran\xE7\x61is\" \"u\" \"2004-05-01\" \"00:01:00\" \"0\" "
+            "\"1\" \"1\" \"2\"\r\n";
         laden(inhalt);
         QCOMPARE(f_->st.ProtokollAnzahl, 2);
         QCOMPARE(f_->st.ProtokollEintraege[2].Benutzer, QStringLiteral(u"J\u00FCrgen"));
@@ -276,14 +275,7 @@ private slots:
             f_->st.ProtokollEintraege[i] = f_->st.ProtokollEintraege[1];
         f_->st.ProtokollAnzahl = 1000;
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit alt{};
-        getrlimit(RLIMIT_FSIZE, &alt);
-        rlimit klein = alt;
-        klein.rlim_cur = 16 * 1024;
-        setrlimit(RLIMIT_FSIZE, &klein);
-        const int ergebnis = ProtokollSpeichern(f_->st);
-        setrlimit(RLIMIT_FSIZE, &alt);
+        const int ergebnis = mitGroessengrenze(16 * 1024, [this] { return ProtokollSpeichern(f_->st); });
 
         QCOMPARE(ergebnis, 0);
         QCOMPARE(dateiLesen(f_->st.ProtokollPfad), inhalt);
