@@ -1,5 +1,6 @@
 #include "base/einstellungsspeicher.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <cmath>
@@ -7,9 +8,18 @@
 
 namespace {
 
+const QString organisation = QStringLiteral("Morvellanquist");
+
 QSettings oeffnen(const QString& anwendung) {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Morvellanquist"),
-                     anwendung);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, anwendung);
+}
+
+// The application's file, found without reading it: beside the organisation's own file (which the store
+// reads anyway), so that the folder the store was pointed to is honoured.
+QString dateipfad(const QString& anwendung) {
+    const QSettings nurOrganisation(QSettings::NativeFormat, QSettings::UserScope, organisation);
+    return QFileInfo(nurOrganisation.fileName()).path() + u'/' + organisation + u'/' + anwendung +
+           QStringLiteral(".conf");
 }
 
 QString pfad(QStringView abschnitt, QStringView schluessel) {
@@ -79,10 +89,13 @@ std::optional<qint32> textAlsZahl(const QString& text) {
 }
 
 Einstellungsspeicher::Einstellungsspeicher(QString anwendung)
-    : anwendung_(std::move(anwendung)) {}
+    : anwendung_(std::move(anwendung))
+    , beschaedigt_(QFileInfo(dateipfad(anwendung_)).size() > MaxGroesse) {}
 
 std::optional<QString> Einstellungsspeicher::roh(QStringView abschnitt, QStringView schluessel) const {
     melden('r', abschnitt, schluessel);
+    if (beschaedigt_)
+        return std::nullopt;
     const QSettings s = oeffnen(anwendung_);
     const QVariant wert = s.value(pfad(abschnitt, schluessel));
     if (!wert.isValid())
@@ -125,11 +138,15 @@ void Einstellungsspeicher::schreibeZahl(QStringView abschnitt, QStringView schlu
 
 void Einstellungsspeicher::schreibeText(QStringView abschnitt, QStringView schluessel, const QString& wert) {
     melden('w', abschnitt, schluessel);
+    if (beschaedigt_)
+        return;
     QSettings s = oeffnen(anwendung_);
     s.setValue(pfad(abschnitt, schluessel), wert);
 }
 
 void Einstellungsspeicher::loesche(QStringView abschnitt, QStringView schluessel) {
+    if (beschaedigt_)
+        return;
     QSettings s = oeffnen(anwendung_);
     s.remove(pfad(abschnitt, schluessel));
 }

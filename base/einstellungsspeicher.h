@@ -25,8 +25,12 @@ struct TextEinstellung {
 
 // The per-user settings store of one application: one group per section, every value kept as text
 // ("-1"/"0" for booleans, decimal numbers). A value that does not convert reads as the default.
+// A store file far beyond any real size is damaged: every key reads as its default and nothing is
+// written to it, so the user's file stays as it is.
 class Einstellungsspeicher {
 public:
+    static constexpr qint64 MaxGroesse = 1024 * 1024;
+
     explicit Einstellungsspeicher(QString anwendung = QStringLiteral("Morvellanquist"));
 
     bool lese(const BoolEinstellung& e) const { return leseBool(e.abschnitt, e.schluessel, e.vorgabe); }
@@ -56,9 +60,11 @@ public:
     void loesche(QStringView abschnitt, QStringView schluessel);
 
     const QString& anwendung() const { return anwendung_; }
+    bool beschaedigt() const { return beschaedigt_; }
 
 private:
     QString anwendung_;
+    bool beschaedigt_ = false;
 };
 
 // Tests follow every read ('r') and write ('w') of the store in its order; empty: nobody follows.

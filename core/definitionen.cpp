@@ -30,13 +30,8 @@ const ZahlDefinition zahlDefinitionen[] = {
 const QString eingebauteSonderzeichen = QStringLiteral(u"\u00E7\u00C7\u00EB\u00CB\u00EF\u00CF\u0153\u0152");
 const QString eingebauteSchrift = QStringLiteral("Liberation Sans");
 
-QString lesen(const AppState& st, const QString& abschnitt, const QString& schluessel,
-              const QString& vorgabe) {
-    return ReadIniValue(st.EinstellungsdateiPfad, abschnitt, schluessel, vorgabe);
-}
-
-void zahlLesen(AppState& st, const QString& schluessel, qint32& wert) {
-    if (const auto zahl = textAlsZahl(lesen(st, abschnittDefinitionen, schluessel, QString::number(wert))))
+void zahlLesen(const IniDatei& ini, const QString& schluessel, qint32& wert) {
+    if (const auto zahl = textAlsZahl(ini.wert(abschnittDefinitionen, schluessel, QString::number(wert))))
         wert = *zahl;
 }
 
@@ -53,53 +48,62 @@ void DefinitionenLaden(AppState& st) {
     st.HomepageURL = QStringLiteral("https://www.morvellanquist.example/");
     st.SupportEmail = QStringLiteral("support@morvellanquist.example");
 
+    // Read once; every key below is asked of the lines in memory.
+    IniDatei ini(st.EinstellungsdateiPfad);
+    // A file far beyond any real size is damaged: its owner gets the defaults, and the file stays.
+    if (ini.zustand() == IniDatei::Zustand::Beschaedigt)
+        return;
     for (const auto& d : zahlDefinitionen)
-        zahlLesen(st, QString::fromUtf16(d.schluessel), st.*d.wert);
+        zahlLesen(ini, QString::fromUtf16(d.schluessel), st.*d.wert);
     if (st.MaxWordsPerUnit > AppState::MaxVokabeln || st.MaxWordsPerUnit < 3)
         st.MaxWordsPerUnit = 500;
 
-    zahlLesen(st, QStringLiteral("MaxPeculiars"), st.MaxPeculiars);
+    zahlLesen(ini, QStringLiteral("MaxPeculiars"), st.MaxPeculiars);
     const QString zeichen =
-        lesen(st, abschnittDefinitionen, QStringLiteral("DefaultPeculiars"), st.DefaultPeculiars);
+        ini.wert(abschnittDefinitionen, QStringLiteral("DefaultPeculiars"), st.DefaultPeculiars);
     // A limit of 0 or less limits nothing; a negative one keeps the built-in characters.
     if (st.MaxPeculiars > 0)
         st.DefaultPeculiars = SchriftzeichenAnfang(zeichen, st.MaxPeculiars);
     else if (st.MaxPeculiars == 0)
         st.DefaultPeculiars = zeichen;
 
-    st.DefaultFont = lesen(st, abschnittDefinitionen, QStringLiteral("DefaultFont"), st.DefaultFont);
+    st.DefaultFont = ini.wert(abschnittDefinitionen, QStringLiteral("DefaultFont"), st.DefaultFont);
     if (!st.ui().schriftartInstalliert(st.DefaultFont))
         st.DefaultFont = eingebauteSchrift;
 
-    st.UpdateFileURL = lesen(st, abschnittProgramm, QStringLiteral("UpdateFileURL"), st.UpdateFileURL);
-    st.HomepageURL = lesen(st, abschnittProgramm, QStringLiteral("HomepageURL"), st.HomepageURL);
-    st.SupportEmail = lesen(st, abschnittProgramm, QStringLiteral("SupportEmail"), st.SupportEmail);
-    st.AppLanguage = lesen(st, abschnittProgramm, QStringLiteral("AppLanguage"), st.AppLanguage);
+    st.UpdateFileURL = ini.wert(abschnittProgramm, QStringLiteral("UpdateFileURL"), st.UpdateFileURL);
+    st.HomepageURL = ini.wert(abschnittProgramm, QStringLiteral("HomepageURL"), st.HomepageURL);
+    st.SupportEmail = ini.wert(abschnittProgramm, QStringLiteral("SupportEmail"), st.SupportEmail);
+    st.AppLanguage = ini.wert(abschnittProgramm, QStringLiteral("AppLanguage"), st.AppLanguage);
 
     const QString sprache = st.AppLanguage.toLower();
     if (sprache != u"ge" && sprache != u"en") {
         st.AppLanguage = QStringLiteral("en");
-        DefinitionenSchreiben(st);
+        DefinitionenSchreiben(st, ini);
         return;
     }
     st.AppLanguage = sprache;
 
-    if (lesen(st, abschnittProgramm, QStringLiteral("AppVersion"), QString()) != AppState::Version) {
-        DefinitionenSchreiben(st);
+    if (ini.wert(abschnittProgramm, QStringLiteral("AppVersion"), QString()) != AppState::Version) {
+        DefinitionenSchreiben(st, ini);
         return;
     }
-    const auto build = textAlsZahl(lesen(st, abschnittProgramm, QStringLiteral("AppBuild"), QString()));
+    const auto build = textAlsZahl(ini.wert(abschnittProgramm, QStringLiteral("AppBuild"), QString()));
     if (!build || *build != AppState::Build)
-        DefinitionenSchreiben(st);
+        DefinitionenSchreiben(st, ini);
 }
 
 void DefinitionenSchreiben(const AppState& st) {
-    const QString& datei = st.EinstellungsdateiPfad;
+    IniDatei ini(st.EinstellungsdateiPfad);
+    DefinitionenSchreiben(st, ini);
+}
+
+void DefinitionenSchreiben(const AppState& st, IniDatei& ini) {
     const auto programm = [&](const char16_t* schluessel, const QString& wert) {
-        WriteIniValue(datei, abschnittProgramm, QString::fromUtf16(schluessel), wert);
+        ini.setzen(abschnittProgramm, QString::fromUtf16(schluessel), wert);
     };
     const auto definition = [&](const char16_t* schluessel, const QString& wert) {
-        WriteIniValue(datei, abschnittDefinitionen, QString::fromUtf16(schluessel), wert);
+        ini.setzen(abschnittDefinitionen, QString::fromUtf16(schluessel), wert);
     };
     programm(u"AppVersion", AppState::Version);
     programm(u"AppBuild", QString::number(AppState::Build));
@@ -112,4 +116,6 @@ void DefinitionenSchreiben(const AppState& st) {
     definition(u"MaxPeculiars", QString::number(st.MaxPeculiars));
     definition(u"DefaultPeculiars", st.DefaultPeculiars);
     definition(u"DefaultFont", st.DefaultFont);
+    // One write for all keys; a file that cannot be written is left alone.
+    ini.speichern();
 }

@@ -1,39 +1,14 @@
 #include "core/inidatei.h"
 
 #include "base/textkodierung.h"
+#include "core/dateischreiben.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <QStringList>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr qsizetype maxWertLaenge = 254;
-
-struct IniText {
-    QStringList zeilen;
-    bool crlf = false;
-};
-
-// nullopt when the file exists but cannot be read; no lines when it is missing.
-std::optional<IniText> lesen(const QString& datei) {
-    IniText ini;
-    QFile f(datei);
-    if (!f.exists())
-        return ini;
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // A file edited on Windows is in its single-byte code page.
-    QString text = TextDekodieren(f.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    ini.crlf = text.contains(u"\r\n");
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ini.zeilen = text.split(u'\n');
-    if (!ini.zeilen.isEmpty() && ini.zeilen.last().isEmpty())
-        ini.zeilen.removeLast();
-    return ini;
-}
 
 // The name of a "[section]" line, or nullopt for any other line.
 std::optional<QString> abschnittsname(const QString& zeile) {
@@ -69,18 +44,55 @@ QString blankTrim(const QString& text) {
     return text.mid(anfang, ende - anfang);
 }
 
+// The first line end of the text, "\n" when it has none.
+QString erstesZeilenende(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n')
+            return QStringLiteral("\n");
+        if (text.at(i) == u'\r')
+            return i + 1 < text.size() && text.at(i + 1) == u'\n' ? QStringLiteral("\r\n")
+                                                                  : QStringLiteral("\r");
+    }
+    return QStringLiteral("\n");
+}
+
 } // namespace
 
-QString ReadIniValue(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                     const QString& vorgabe) {
-    // An unreadable file reads like a missing one, as the platform's reader does.
-    const auto ini = lesen(datei);
-    if (!ini)
-        return vorgabe;
+IniDatei::IniDatei(QString pfad)
+    : pfad_(std::move(pfad)) {
+    QFile f(pfad_);
+    if (!f.exists())
+        return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        zustand_ = Zustand::Unlesbar;
+        return;
+    }
+    // Read no more than shows the file is damaged.
+    const QByteArray daten = f.read(MaxGroesse + 1);
+    if (f.error() != QFileDevice::NoError) {
+        zustand_ = Zustand::Unlesbar;
+        return;
+    }
+    if (daten.size() > MaxGroesse) {
+        zustand_ = Zustand::Beschaedigt;
+        return;
+    }
+    zustand_ = Zustand::Gelesen;
+    // A file edited on Windows is in its single-byte code page.
+    QString text = TextDekodieren(daten);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    zeilenende_ = erstesZeilenende(text);
+    zeilen_ = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+    if (!zeilen_.isEmpty() && zeilen_.last().isEmpty())
+        zeilen_.removeLast();
+}
+
+QString IniDatei::wert(const QString& abschnitt, const QString& schluessel, const QString& vorgabe) const {
     const QString gesuchterAbschnitt = abschnitt.trimmed();
     const QString gesuchterSchluessel = schluessel.trimmed();
     bool imAbschnitt = false;
-    for (const QString& zeile : ini->zeilen) {
+    for (const QString& zeile : zeilen_) {
         if (const auto name = abschnittsname(zeile)) {
             imAbschnitt = gleicherName(*name, gesuchterAbschnitt);
             continue;
@@ -97,56 +109,61 @@ QString ReadIniValue(const QString& datei, const QString& abschnitt, const QStri
     return vorgabe;
 }
 
-bool WriteIniValue(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                   const QString& wert) {
+bool IniDatei::setzen(const QString& abschnitt, const QString& schluessel, const QString& wert) {
     const QString name = blankTrim(schluessel);
-    if (name.isEmpty() || abschnitt.trimmed().isEmpty())
-        return false;
-    // A write-protected file stays as it is, even for root.
-    if (QFile::exists(datei) && !(QFile::permissions(datei) & QFileDevice::WriteOwner))
-        return false;
-    auto ini = lesen(datei);
-    if (!ini)
+    const QString abschnittName = abschnitt.trimmed();
+    if (name.isEmpty() || abschnittName.isEmpty())
         return false;
     const QString neueZeile = name + u'=' + blankTrim(wert);
 
-    QStringList& zeilen = ini->zeilen;
     qsizetype einfuegenNach = -1; // last non-blank line of the first matching section
     bool imAbschnitt = false;
-    bool erledigt = false;
-    for (qsizetype i = 0; i < zeilen.size() && !erledigt; ++i) {
-        if (const auto n = abschnittsname(zeilen.at(i))) {
+    for (qsizetype i = 0; i < zeilen_.size(); ++i) {
+        if (const auto n = abschnittsname(zeilen_.at(i))) {
             if (imAbschnitt)
                 break;
-            imAbschnitt = gleicherName(*n, abschnitt.trimmed());
+            imAbschnitt = gleicherName(*n, abschnittName);
             if (imAbschnitt)
                 einfuegenNach = i;
             continue;
         }
         if (!imAbschnitt)
             continue;
-        if (istSchluesselzeile(zeilen.at(i), name)) {
-            zeilen[i] = neueZeile;
-            erledigt = true;
-        } else if (!zeilen.at(i).trimmed().isEmpty()) {
+        if (istSchluesselzeile(zeilen_.at(i), name)) {
+            zeilen_[i] = neueZeile;
+            return true;
+        }
+        if (!zeilen_.at(i).trimmed().isEmpty())
             einfuegenNach = i;
-        }
     }
-    if (!erledigt) {
-        if (einfuegenNach >= 0) {
-            zeilen.insert(einfuegenNach + 1, neueZeile);
-        } else {
-            if (!zeilen.isEmpty() && !zeilen.last().trimmed().isEmpty())
-                zeilen.append(QString());
-            zeilen.append(u'[' + abschnitt.trimmed() + u']');
-            zeilen.append(neueZeile);
-        }
+    if (einfuegenNach >= 0) {
+        zeilen_.insert(einfuegenNach + 1, neueZeile);
+        return true;
     }
+    if (!zeilen_.isEmpty() && !zeilen_.last().trimmed().isEmpty())
+        zeilen_.append(QString());
+    zeilen_.append(u'[' + abschnittName + u']');
+    zeilen_.append(neueZeile);
+    return true;
+}
 
-    const QString ende = ini->crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
+bool IniDatei::speichern() const {
+    if (zustand_ == Zustand::Unlesbar || zustand_ == Zustand::Beschaedigt)
         return false;
-    f.write((zeilen.join(ende) + ende).toUtf8());
-    return f.commit();
+    // A write-protected file stays as it is, even for root.
+    if (QFile::exists(pfad_) && !(QFile::permissions(pfad_) & QFileDevice::WriteOwner))
+        return false;
+    return DateiSicherSchreiben(pfad_, (zeilen_.join(zeilenende_) + zeilenende_).toUtf8()) ==
+           Schreibfehler::Keiner;
+}
+
+QString ReadIniValue(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                     const QString& vorgabe) {
+    return IniDatei(datei).wert(abschnitt, schluessel, vorgabe);
+}
+
+bool WriteIniValue(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                   const QString& wert) {
+    IniDatei ini(datei);
+    return ini.setzen(abschnitt, schluessel, wert) && ini.speichern();
 }

@@ -1,6 +1,7 @@
 #include "base/einstellungsspeicher.h"
 #include "testenv.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 
@@ -102,6 +103,37 @@ private slots:
         Einstellungsspeicher schoner(QStringLiteral("Morvellanquist ScreenSaver"));
         programm.schreibeText(u"Einstellungen", u"Benutzer", "Anna");
         QCOMPARE(schoner.roh(u"Einstellungen", u"Benutzer"), std::nullopt);
+    }
+
+    // A store file far beyond any real size is damaged: defaults, and the user's file is not rewritten.
+    void zuGrosseDatei_data() {
+        QTest::addColumn<QString>("anwendung");
+        QTest::newRow("program") << "Morvellanquist";
+        QTest::newRow("screensaver") << "Morvellanquist ScreenSaver";
+    }
+    void zuGrosseDatei() {
+        QFETCH(QString, anwendung);
+        TestEnv env;
+        const TextEinstellung benutzer{u"Einstellungen", u"Benutzer", u"User"};
+        Einstellungsspeicher(anwendung).schreibe(benutzer, "Anna");
+        const QString pfad =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, "Morvellanquist", anwendung).fileName();
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::Append));
+        datei.write("\n[Filler]\n" + QByteArray(Einstellungsspeicher::MaxGroesse, 'x') + "=1\n");
+        datei.close();
+        const QByteArray inhalt = [&] {
+            QFile f(pfad);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        Einstellungsspeicher speicher(anwendung);
+        QVERIFY(speicher.beschaedigt());
+        QCOMPARE(speicher.lese(benutzer), QString("User"));
+        speicher.schreibe(benutzer, "Bert");
+        speicher.loesche(u"Einstellungen", u"Benutzer");
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), inhalt);
     }
 };
 

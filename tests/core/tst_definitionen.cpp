@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +132,61 @@ private slots:
         QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultPeculiars", ""), QString::fromUtf8("çÇëËïÏœŒ"));
         QCOMPARE(ReadIniValue(ini, "Definitions", "DefaultFont", ""), QString("Liberation Sans"));
         QVERIFY(ReadIniValue(ini, "Morvellanquist", "UpdateFileURL", "").endsWith("/UpdateInfo.txt"));
+    }
+
+    // A file far beyond any real size is damaged: the defaults hold and the file is left as it is.
+    void zuGrosseDatei() {
+        AppFixture f;
+        f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
+        QByteArray inhalt = "[Definitions]\r\nMaxWordsPerUnit=700\r\nMaxLenUserName=10\r\n";
+        inhalt += QByteArray(IniDatei::MaxGroesse, ';');
+        {
+            QFile ini(f.st.EinstellungsdateiPfad);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(inhalt);
+        }
+        DefinitionenLaden(f.st);
+        QCOMPARE(f.st.MaxWordsPerUnit, 500);
+        QCOMPARE(f.st.MaxLenUserName, 32);
+        QFile ini(f.st.EinstellungsdateiPfad);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(ini.readAll(), inhalt);
+        QVERIFY(f.ui.meldungen.isEmpty());
+    }
+
+    // However many keys are asked, and whether or not the file is rewritten (a new file renamed over it),
+    // it is opened once.
+    void einmalGelesen_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("oeffnungen");
+        QTest::newRow("current file") << aktuell + "[Definitions]\r\nMaxWordsPerUnit=700\r\n" << 1;
+        QTest::newRow("rewritten file") << QByteArray("[Definitions]\r\nMaxWordsPerUnit=700\r\n") << 1;
+    }
+    void einmalGelesen() {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, oeffnungen);
+        AppFixture f;
+        f.st.EinstellungsdateiPfad = f.env.pfad("Morvquil.ini");
+        {
+            QFile ini(f.st.EinstellungsdateiPfad);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(datei);
+        }
+        const int wache = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(wache >= 0);
+        QVERIFY(inotify_add_watch(wache, QFile::encodeName(f.st.EinstellungsdateiPfad).constData(),
+                                  IN_OPEN) >= 0);
+        DefinitionenLaden(f.st);
+        QCOMPARE(f.st.MaxWordsPerUnit, 700);
+        int gezaehlt = 0;
+        alignas(inotify_event) char puffer[4096];
+        for (ssize_t n; (n = read(wache, puffer, sizeof puffer)) > 0;) {
+            for (char* p = puffer; p < puffer + n;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                gezaehlt += (reinterpret_cast<inotify_event*>(p)->mask & IN_OPEN) ? 1 : 0;
+        }
+        close(wache);
+        QCOMPARE(gezaehlt, oeffnungen);
     }
 
     // Something that is no readable file stands where the definitions should be.

@@ -69,6 +69,12 @@ private slots:
                                           << "k" << QString::fromUtf8("çÇ");
         QTest::newRow("Windows single-byte text") << QByteArray("[A]\nk=\x9c\x8c\x80\n") << "A"
                                                   << "k" << QString::fromUtf8("œŒ€");
+        QTest::newRow("CR line ends") << QByteArray("[A]\rk=v\rx=1\r") << "A"
+                                      << "k"
+                                      << "v";
+        QTest::newRow("CR LF, LF and CR mixed") << QByteArray("[B]\r\nk=1\n[A]\rj=2\r\nk=v\r") << "A"
+                                                << "k"
+                                                << "v";
         QTest::newRow("254 characters at most") << "[A]\nk=" + QByteArray(300, 'x') + "\n"
                                                 << "A"
                                                 << "k" << QString(254, 'x');
@@ -107,6 +113,9 @@ private slots:
         QTest::newRow("new section at the end") << QByteArray("[A]\nx=1\n") << "B"
                                                 << "y"
                                                 << "2" << QByteArray("[A]\nx=1\n\n[B]\ny=2\n");
+        QTest::newRow("CR line ends kept") << QByteArray("[A]\rx=1\r") << "A"
+                                           << "k"
+                                           << "v" << QByteArray("[A]\rx=1\rk=v\r");
         QTest::newRow("key and value trimmed") << QByteArray() << "A"
                                                << "  k "
                                                << "  v w  " << QByteArray("[A]\nk=v w\n");
@@ -123,6 +132,22 @@ private slots:
             dateiSchreiben(pfad, vorher);
         QVERIFY(WriteIniValue(pfad, abschnitt, schluessel, wert));
         QCOMPARE(inhalt(pfad), nachher);
+    }
+
+    // Far beyond any real size: read as empty, never written.
+    void zuGross() {
+        TestEnv env;
+        const QString pfad = env.pfad("Morvquil.ini");
+        const QByteArray datei = "[A]\nk=1\n" + QByteArray(IniDatei::MaxGroesse, ';');
+        dateiSchreiben(pfad, datei);
+        QCOMPARE(IniDatei(pfad).zustand(), IniDatei::Zustand::Beschaedigt);
+        QCOMPARE(ReadIniValue(pfad, "A", "k", "DEF"), QString("DEF"));
+        QVERIFY(!WriteIniValue(pfad, "A", "k", "2"));
+        QCOMPARE(inhalt(pfad), datei);
+
+        const QByteArray grenze = "[A]\nk=1\n" + QByteArray(IniDatei::MaxGroesse - 8, ';');
+        dateiSchreiben(pfad, grenze);
+        QCOMPARE(ReadIniValue(pfad, "A", "k", "DEF"), QString("1"));
     }
 
     void nichtSchreibbar() {
