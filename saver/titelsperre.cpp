@@ -1,26 +1,21 @@
 #include "saver/titelsperre.h"
 
+#include "base/laufzeitordner.h"
+
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStandardPaths>
 
-namespace {
-
-QString Sperrordner() {
-    const QString laufzeit = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return laufzeit.isEmpty() ? QDir::tempPath() : laufzeit;
-}
-
-} // namespace
-
-Titelsperre::Titelsperre(const QString& titel) {
+Titelsperre::Titelsperre(const QString& titel, const QString& ordner) {
+    const QString sperrordner = ordner.isEmpty() ? Laufzeitordner() : ordner;
+    if (sperrordner.isEmpty()) {
+        erhalten_ = true;
+        return;
+    }
     const QByteArray name =
         QCryptographicHash::hash(titel.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
-    const QString pfad =
-        QDir(Sperrordner())
-            .filePath(QStringLiteral("morvquilsaver-%1-%2.lock")
-                          .arg(QString::fromLocal8Bit(qgetenv("USER")), QString::fromLatin1(name)));
-    datei_ = std::make_unique<QLockFile>(pfad);
+    datei_ = std::make_unique<QLockFile>(
+        QDir(sperrordner).filePath(QStringLiteral("morvquilsaver-%1.lock").arg(QString::fromLatin1(name))));
     datei_->setStaleLockTime(0);
-    erhalten_ = datei_->tryLock(0);
+    // Only a lock that another process holds keeps this one from running.
+    erhalten_ = datei_->tryLock(0) || datei_->error() != QLockFile::LockFailedError;
 }

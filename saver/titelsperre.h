@@ -6,11 +6,14 @@
 
 // Keeps a second screensaver of the same kind (full screen and settings share one, the preview has its
 // own) from running beside the first: held from before the words are read until the program ends.
-// A lock left behind by a crashed process is taken over.
+// A lock left behind by a crashed process is taken over. The lock lives in the user's own runtime folder;
+// when it cannot be made at all, the screensaver runs without it.
 class Titelsperre {
 public:
-    explicit Titelsperre(const QString& titel);
+    // `ordner` empty: the user's runtime folder (Laufzeitordner).
+    explicit Titelsperre(const QString& titel, const QString& ordner = QString());
     bool erhalten() const { return erhalten_; }
+    QString pfad() const { return datei_ ? datei_->fileName() : QString(); }
 
 private:
     std::unique_ptr<QLockFile> datei_;

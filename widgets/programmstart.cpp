@@ -7,7 +7,8 @@
 #include "widgets/singleinstance.h"
 
 bool EinzigeInstanz(AppState& st, SingleInstance& instanz) {
-    if (instanz.sichern())
+    // A guard that cannot be set up at all is ignored: the program starts without it.
+    if (instanz.sichern() != SingleInstance::Sicherung::Besetzt)
         return true;
     if (!instanz.ersteNachVorne())
         st.ui().meldung(AppState::AppName + QStringLiteral(" is already running."), UserInterface::Critical,

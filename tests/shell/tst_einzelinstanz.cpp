@@ -29,7 +29,7 @@ void TstEinzelinstanz::zweiterStartHebtHauptfenster() {
     app.AppInfoDuration = 0;
     const QString name = QStringLiteral("MorvquilMutexShell%1").arg(QCoreApplication::applicationPid());
     SingleInstance erste(name);
-    QVERIFY(erste.sichern());
+    QCOMPARE(erste.sichern(), SingleInstance::Sicherung::Erhalten);
     Hauptstart start(app, erste);
 
     // Only the splash: nothing to raise.

@@ -1,6 +1,7 @@
 #include "zweiterstart.h"
 
 #include <QApplication>
+#include <QLocalSocket>
 
 // Besides "--zweite <name>", the test program started as "--halten <name>" takes the lock and waits to be
 // killed.
@@ -8,7 +9,7 @@ namespace {
 
 int sperreHalten(const QString& name) {
     SingleInstance instanz(name);
-    std::printf("%s\n", instanz.sichern() ? "gesperrt" : "besetzt");
+    std::printf("%s\n", instanz.sichern() == SingleInstance::Sicherung::Erhalten ? "gesperrt" : "besetzt");
     std::fflush(stdout);
     return QCoreApplication::exec();
 }
@@ -25,7 +26,7 @@ class TestSingleInstance : public QObject {
 private slots:
     void zweiterStartHebtHauptfenster() {
         SingleInstance erste(eindeutigerName());
-        QVERIFY(erste.sichern());
+        QCOMPARE(erste.sichern(), SingleInstance::Sicherung::Erhalten);
         int anfragen = 0;
         erste.setNachVorne([&] {
             ++anfragen;
@@ -37,7 +38,7 @@ private slots:
 
     void zweiterStartOhneHauptfenster() {
         SingleInstance erste(eindeutigerName());
-        QVERIFY(erste.sichern());
+        QCOMPARE(erste.sichern(), SingleInstance::Sicherung::Erhalten);
         erste.setNachVorne([] { return false; });
         QCOMPARE(andererProzess("--zweite", eindeutigerName()),
                  (QStringList{"ende", "Morvellanquist is already running.|16|Morvellanquist"}));
@@ -55,14 +56,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(halter.canReadLine(), 10000);
         QCOMPARE(halter.readLine().trimmed(), QByteArray("gesperrt"));
         SingleInstance waehrenddessen(eindeutigerName());
-        QVERIFY(!waehrenddessen.sichern());
+        QCOMPARE(waehrenddessen.sichern(), SingleInstance::Sicherung::Besetzt);
 
         halter.kill();
         QVERIFY(halter.waitForFinished());
         SingleInstance danach(eindeutigerName());
-        QVERIFY(danach.sichern());
+        QCOMPARE(danach.sichern(), SingleInstance::Sicherung::Erhalten);
         int anfragen = 0;
         danach.setNachVorne([&] { return ++anfragen > 0; });
+        QCOMPARE(andererProzess("--zweite", eindeutigerName()), QStringList{"ende"});
+        QCOMPARE(anfragen, 1);
+    }
+
+    // A lock that cannot be made (its folder is gone) must not keep the user from starting the program.
+    void ohneSperreGehtDerStartWeiter() {
+        SingleInstance instanz(eindeutigerName(), QStringLiteral("/nonexistent/runtime/folder"));
+        QCOMPARE(instanz.sichern(), SingleInstance::Sicherung::OhneSchutz);
+        ScriptedUi ui;
+        AppState st;
+        st.setUi(&ui);
+        SingleInstance nochmal(eindeutigerName(), QStringLiteral("/nonexistent/runtime/folder"));
+        QVERIFY(EinzigeInstanz(st, nochmal));
+        QVERIFY(ui.meldungen.isEmpty());
+    }
+
+    // A request is one short line: a flood without a line end ends the connection unanswered.
+    void langeAnfrageBeendetDieVerbindung() {
+        SingleInstance erste(eindeutigerName());
+        QCOMPARE(erste.sichern(), SingleInstance::Sicherung::Erhalten);
+        int anfragen = 0;
+        erste.setNachVorne([&] { return ++anfragen > 0; });
+        QLocalSocket socket;
+        socket.connectToServer(erste.pfad());
+        QVERIFY(socket.waitForConnected(3000));
+        socket.write(QByteArray(1024 * 1024, 'x'));
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState,
+                                  SingleInstance::AnfrageWartezeitMs - 1000);
+        QCOMPARE(socket.readAll(), QByteArray());
+        QCOMPARE(anfragen, 0);
+        // The guard still answers a proper request.
         QCOMPARE(andererProzess("--zweite", eindeutigerName()), QStringList{"ende"});
         QCOMPARE(anfragen, 1);
     }
