@@ -49,9 +49,15 @@ bool WebseiteOeffnen(const QString& ziel) {
 }
 
 bool EmailSenden(const QString& adresse) {
-    if (adresse.trimmed().isEmpty())
+    // The address alone: whatever follows a "?" would add headers, a body or an attachment to the mail.
+    // Set as the link's path, anything else in it stays part of the address.
+    const QString text = adresse.section(u'?', 0, 0).trimmed();
+    if (text.isEmpty())
         return false;
-    return oeffnen(QUrl(QStringLiteral("mailto:") + adresse.trimmed()));
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(text, QUrl::DecodedMode);
+    return oeffnen(url);
 }
 
 namespace {

@@ -13,7 +13,8 @@ bool WebseiteOeffnen(const QString& ziel);
 // The same; when the desktop can't open it, a message shows the address, so the user can take it elsewhere.
 bool WebseiteOeffnen(AppState& app, const QString& ziel);
 
-// Opens a new mail to the address with the desktop's mail program.
+// Opens a new mail to the address with the desktop's mail program; nothing but the address reaches the
+// mail link.
 bool EmailSenden(const QString& adresse);
 // The same; when the desktop can't open it, a message shows the address.
 bool EmailSenden(AppState& app, const QString& adresse);
