@@ -6,8 +6,11 @@
 #include "widgets/singleinstance.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[]) {
+    // Under a file-size limit a write must fail with its error, not end the process and lose the work.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(AppState::AppName);
     QCoreApplication::setApplicationName(AppState::AppName);

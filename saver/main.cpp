@@ -3,8 +3,11 @@
 #include "saver/schonerstart.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[]) {
+    // Under a file-size limit a write must fail with its error, not end the process and lose the work.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvellanquist ScreenSaver"));
     QApplication::setOrganizationName(QStringLiteral("Morvellanquist"));
