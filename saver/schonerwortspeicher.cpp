@@ -124,9 +124,9 @@ void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad) {
         if (!RichtungLesen(*leser, felder, 4, v3, en) || !RichtungLesen(*leser, felder, 14, v3, fl))
             return;
         SchonerVokabel v;
-        v.Fremdwort = leser->text(felder[1]);
-        v.Deutschwort = leser->text(felder[2]);
-        v.Anmerkung = leser->text(felder[3]);
+        v.Fremdwort = leser->textAnfang(felder[1], MaxFeldlaenge);
+        v.Deutschwort = leser->textAnfang(felder[2], MaxFeldlaenge);
+        v.Anmerkung = leser->textAnfang(felder[3], MaxFeldlaenge);
         v.WertFL = SchonerWissenBerechnen(fl.ergebnisse, fl.daten, heute);
         v.WertEN = SchonerWissenBerechnen(en.ergebnisse, en.daten, heute);
         SchonerVokabeln.push_back(std::move(v));

@@ -14,6 +14,9 @@ public:
     static constexpr int MaxSprachen = 300;
     static constexpr int MaxLektionen = 550;
     static constexpr qsizetype MaxVokabeln = 10000;
+    // No text is taken longer than this: the rest of a longer field is skipped, the word kept, so that
+    // a damaged or hostile file cannot flood the display.
+    static constexpr qsizetype MaxFeldlaenge = 4096;
 
     // Finds the user folder, reads the screensaver settings into e, then all words.
     void Initialisieren(SchonerEinstellungen& e);

@@ -229,6 +229,24 @@ private slots:
         QCOMPARE(v.AnzahlAngezeigt, qint64(0));
     }
 
+    // A huge word (a damaged or hostile file) is kept, but only its first 4096 characters are read.
+    void langeFelderGekuerzt() {
+        TestEnv env;
+        Daten d(env);
+        Wort riesig = EinfachesWort(QString(3 * 1024 * 1024, u'x'));
+        riesig.deutsch = QString(SchonerWortspeicher::MaxFeldlaenge, u'\u00e4');
+        riesig.anmerkung = QString(5000, u'\u20ac');
+        d.lektion(QStringLiteral("Spanish"), QStringLiteral("One"),
+                  {riesig, EinfachesWort(QStringLiteral("uno"))});
+        const SchonerWortspeicher s = Geladen(d);
+        QCOMPARE(s.SchonerVokabeln.size(), std::size_t(2));
+        const SchonerVokabel& v = s.SchonerVokabeln.front();
+        QCOMPARE(v.Fremdwort, QString(SchonerWortspeicher::MaxFeldlaenge, u'x'));
+        QCOMPARE(v.Deutschwort, riesig.deutsch);
+        QCOMPARE(v.Anmerkung, QString(SchonerWortspeicher::MaxFeldlaenge, u'\u20ac'));
+        QCOMPARE(s.SchonerVokabeln.back().Fremdwort, QStringLiteral("uno"));
+    }
+
     void wissen_data() {
         QTest::addColumn<QStringList>("ergebnisse");
         QTest::addColumn<QList<int>>("tageAlt"); // -1: empty slot
