@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -15,6 +17,11 @@ inline void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
 inline QByteArray dateiLesen(const QString& pfad) {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// Every file of the folder, hidden ones (a save's temporary file) too, by name.
+inline QStringList alleDateien(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 // One word line as the files hold it: count, three texts, five results and dates per direction.

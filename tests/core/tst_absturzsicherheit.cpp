@@ -109,10 +109,6 @@ int kindprozess(Art art, const QString& ordner, int generation) {
     }
 }
 
-QStringList alleDateien(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
 } // namespace
 
 class TestAbsturzsicherheit : public QObject {

@@ -6,15 +6,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace {
-
-// Every entry of the folder, hidden ones too.
-QStringList alleDateien(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-} // namespace
-
 class TestDateischreiben : public QObject {
     Q_OBJECT
 

@@ -449,8 +449,7 @@ private slots:
         QCOMPARE(f_->st.LektionAbgefragtAm, zeitpunkt(2005, 1, 1));
         QCOMPARE(f_->ui.letzterText(), QStringLiteral("Unit '") + pfad() +
                                            QStringLiteral("' could not be saved! The data carrier is full."));
-        QCOMPARE(QDir(f_->env.pfad()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("unit.lek")});
+        QCOMPARE(alleDateien(f_->env.pfad()), QStringList{QStringLiteral("unit.lek")});
     }
 
     // When the copy of a file that was not read completely cannot be made, nothing is written, the older
@@ -470,7 +469,7 @@ private slots:
         QCOMPARE(f_->ui.meldungen.size(), 1);
         QCOMPARE(f_->ui.letzterText(), QStringLiteral("Unit '") + pfad() +
                                            QStringLiteral("' could not be saved! The data carrier is full."));
-        QCOMPARE(QDir(f_->env.pfad()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(alleDateien(f_->env.pfad()),
                  (QStringList{QStringLiteral("unit.lek"), QStringLiteral("unit.lek.bak")}));
     }
 
