@@ -132,8 +132,12 @@ private slots:
         // A unit is saved only over its existing file.
         if (a == Art::Lektion)
             QVERIFY(LektionsdateiAnlegen(f.st, QDir(ordner).filePath(dateiname(a))));
+        QElapsedTimer einmal;
+        einmal.start();
         fuellen(f.st, a, 0);
         QCOMPARE(speichern(f.st, a), 1);
+        // Kills fall anywhere in the first few saves, however fast this machine saves.
+        const qint64 fensterUs = qMax<qint64>(20000, 8 * einmal.nsecsElapsed() / 1000);
 
         AppFixture ref;
         pfadSetzen(ref.st, a, vergleich);
@@ -159,8 +163,7 @@ private slots:
             QVERIFY(kind.waitForStarted());
             QVERIFY(kind.waitForReadyRead(30000));
             QCOMPARE(kind.readLine().trimmed(), QByteArray("bereit"));
-            // Somewhere in the first few saves, at any point of one.
-            std::this_thread::sleep_for(std::chrono::microseconds(zufall.bounded(60000)));
+            std::this_thread::sleep_for(std::chrono::microseconds(zufall.bounded(fensterUs)));
             kind.kill();
             QVERIFY(kind.waitForFinished());
             QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
@@ -186,10 +189,11 @@ private slots:
             QCOMPARE(alleDateien(ordner), QStringList{dateiname(a)});
             QVERIFY(f.ui.meldungen.isEmpty());
         }
-        qInfo("%s: %d kills in %lld ms (seed %u): every file complete; %d left a temporary file, removed by "
-              "the "
-              "next save; %d found no new version written; %d versions written in all",
-              qPrintable(art), Abbrueche, uhr.elapsed(), saat, mitTemporaerdatei, unveraendert, generation);
+        qInfo("%s: %d kills, each 0-%lld ms after the saver was ready, in %lld ms (seed %u): every file "
+              "complete; %d left a temporary file, removed by the next save; %d found no new version "
+              "written; %d versions written in all",
+              qPrintable(art), Abbrueche, fensterUs / 1000, uhr.elapsed(), saat, mitTemporaerdatei,
+              unveraendert, generation);
     }
 };
 
