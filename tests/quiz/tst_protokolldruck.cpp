@@ -132,7 +132,7 @@ void TstProtokollDruck::tabelle() {
                              "Date", "Duration", "s/words"};
     QCOMPARE(Zeile(s, 1750), koepfe);
     for (int c = 0; c < 13; ++c) {
-        const DruckText& k = TexteMit(s, koepfe.at(c)).at(0);
+        const DruckText k = TexteMit(s, koepfe.at(c)).at(0);
         QCOMPARE(k.x, 350.0 + (spalten.at(c) - (c == 6 ? 1 : 0)) * 90);
         QVERIFY(k.schrift.unterstrichen);
         QCOMPARE(k.schrift.groesse, 9);
@@ -184,7 +184,7 @@ void TstProtokollDruck::seitenumbruch() {
         QCOMPARE(TexteMit(s, QStringLiteral("Entries:")).size(), p == 0 ? 1 : 0);
     }
     const DruckSeite& zweite = dok.seiten.at(1);
-    const DruckText& titel = TexteMit(zweite, QStringLiteral("Protocol")).at(0);
+    const DruckText titel = TexteMit(zweite, QStringLiteral("Protocol")).at(0);
     QCOMPARE(titel.y, 350.0);
     QVERIFY(titel.schrift.fett);
     QCOMPARE(titel.schrift.groesse, 10);

@@ -118,7 +118,8 @@ void TstSpracheSichern::dialog() {
         QCOMPARE(ort(d)->text(), f_->daten.pfad() + u'/');
         auto* ok = d->findChild<QPushButton*>(QStringLiteral("OKButton"));
         QVERIFY(ok->isDefault());
-        QVERIFY(ok->hasFocus());
+        // The dialog may be up before the window system made it active (a slow, sanitized build).
+        QTRY_VERIFY(ok->hasFocus());
         QCOMPARE(d->findChild<QToolButton*>(QStringLiteral("OrdnerWaehlen"))->toolTip(),
                  QStringLiteral("Choose path"));
         // The folder chooser: a folder that exists is taken with a trailing separator, a cancel changes
