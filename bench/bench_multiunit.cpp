@@ -1,5 +1,6 @@
 // The multi-unit selection over a language of 550 units of 40 words each: opening the window, and
-// continuing with 150 chosen units into one word table (6000 words).
+// continuing with 150 chosen units into one word table (6000 words, as a quizzed unit holds them).
+#include "bench/benchdaten.h"
 #include "core/appstate.h"
 #include "core/multilektionen.h"
 #include "quiz/frmmultiunit.h"
@@ -17,19 +18,6 @@
 
 namespace {
 
-QByteArray wortZeile(int i) {
-    QByteArray z = "\"" + QByteArray::number(i % 5) + "\" \"palabra " + QByteArray::number(i) +
-                   "\" \"word meaning " + QByteArray::number(i) + "\" \"" +
-                   (i % 3 == 0 ? QByteArray("an annotation") : QByteArray()) + "\"";
-    for (int richtung = 0; richtung < 2; ++richtung) {
-        for (int k = 0; k < 5; ++k)
-            z += " \"" + QByteArray::number((i + k) % 11) + "\"";
-        for (int k = 0; k < 5; ++k)
-            z += k < 2 ? " \"2024-03-1" + QByteArray::number(k) + "\"" : QByteArray(" \"1986-02-13\"");
-    }
-    return z + "\r\n";
-}
-
 struct Sprache {
     QTemporaryDir dir;
     QString ordner = dir.filePath(QStringLiteral("Espa\u00F1ol.spr"));
@@ -39,12 +27,7 @@ struct Sprache {
         QDir().mkpath(ordner);
         for (int l = 1; l <= 550; ++l) {
             namen.append(QStringLiteral("Unidad %1").arg(l, 3, 10, QLatin1Char('0')));
-            QFile f(ordner + u'/' + namen.last() + QStringLiteral(".lek"));
-            if (!f.open(QIODevice::WriteOnly))
-                continue;
-            f.write("\"V 3.0\" \"2024-01-01 10:00:00<<>>2024-02-01 10:00:00<<>>2024-03-01 10:00:00\"\r\n");
-            for (int w = 0; w < 40; ++w)
-                f.write(wortZeile(l * 40 + w));
+            BenchDateiSchreiben(ordner + u'/' + namen.last() + QStringLiteral(".lek"), BenchLektion(l * 40, 40));
         }
     }
 };

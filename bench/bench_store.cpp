@@ -1,6 +1,8 @@
 // Unit and protocol files: load and save a full unit, a 150-unit multi-unit run and a full protocol,
-// and the load against merely reading the same bytes and counting their quotes.
+// and the load against merely reading the same bytes and counting their quotes. The units hold what a
+// quizzed unit holds (benchdaten.h).
 #include "base/datum.h"
+#include "bench/benchdaten.h"
 #include "bestzeit.h"
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
@@ -17,43 +19,13 @@
 
 namespace {
 
-QByteArray wortZeile(int i) {
-    QByteArray z = "\"" + QByteArray::number(i % 7) + "\" \"palabra " + QByteArray::number(i) +
-                   "\" \"word meaning " + QByteArray::number(i) + "\" \"" +
-                   (i % 3 == 0 ? QByteArray("an annotation of some length") : QByteArray()) + "\"";
-    for (int richtung = 0; richtung < 2; ++richtung) {
-        for (int k = 0; k < 5; ++k)
-            z += " \"" + QByteArray::number((i + k) % 11) + "\"";
-        for (int k = 0; k < 5; ++k) {
-            if (i % 2 == 0 && k < 3)
-                z += " \"2024-0" + QByteArray::number(1 + (i + k) % 9) + "-1" + QByteArray::number(k) + "\"";
-            else
-                z += " \"1986-02-13\"";
-        }
-    }
-    return z + "\r\n";
-}
-
-QByteArray einheit(int von, int anzahl) {
-    QByteArray inhalt = "\"V 3.0\" \"2024-01-01 10:00:00<<>>2024-02-01 10:00:00<<>>2024-03-01 10:00:00\"\r\n";
-    for (int i = von; i < von + anzahl; ++i)
-        inhalt += wortZeile(i);
-    return inhalt;
-}
-
 QByteArray protokoll(int anzahl) {
     QByteArray inhalt = "\"V 3.0\" \"\"\r\n";
     for (int i = 0; i < anzahl; ++i)
-        inhalt += "\"Learner\" \"French\" \"Lesson " + QByteArray::number(i % 40) + "\" \"2024-0" +
+        inhalt += "\"Learner\" \"Fran\xC3\xA7" "ais\" \"Le\xC3\xA7" "on " + QByteArray::number(i % 40) + "\" \"2024-0" +
                   QByteArray::number(1 + i % 9) + "-12\" \"00:0" + QByteArray::number(i % 10) + ":31\" \"" +
                   QByteArray::number(i % 2) + "\" \"1\" \"" + QByteArray::number(i % 30) + "\" \"30\"\r\n";
     return inhalt;
-}
-
-void schreiben(const QString& pfad, const QByteArray& daten) {
-    QFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        datei.write(daten);
 }
 
 struct Umgebung {
@@ -67,20 +39,20 @@ struct Umgebung {
     qint64 protokollBytes = 0;
 
     Umgebung() {
-        const QByteArray unit = einheit(0, 6000);
+        const QByteArray unit = BenchLektion(0, 6000);
         lektionBytes = unit.size();
-        schreiben(lektion, unit);
+        BenchDateiSchreiben(lektion, unit);
         QDir().mkpath(sprache);
         for (int k = 0; k < 150; ++k) {
             const QString name = QStringLiteral("Lesson %1").arg(k);
             namen << name;
-            const QByteArray teil = einheit(k * 40, 40);
+            const QByteArray teil = BenchLektion(k * 40, 40);
             multiBytes += teil.size();
-            schreiben(QDir(sprache).filePath(name + QStringLiteral(".lek")), teil);
+            BenchDateiSchreiben(QDir(sprache).filePath(name + QStringLiteral(".lek")), teil);
         }
         const QByteArray prot = protokoll(1000);
         protokollBytes = prot.size();
-        schreiben(protokollPfad, prot);
+        BenchDateiSchreiben(protokollPfad, prot);
     }
 };
 
