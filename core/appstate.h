@@ -105,6 +105,15 @@ public:
     QString LektionNoteTextEN;
     Datum LektionLetzteAbfrage = KeinDatum;
     bool LernstatusLaeuft = false;
+    // What the unit status was computed from: the table's change count, its word count and the day.
+    struct Lernstand {
+        quint64 stand = 0;
+        qint32 anzahl = -1;
+        qint64 tag = 0;
+        bool operator==(const Lernstand&) const = default;
+    };
+    quint64 LektionStand = 0; // counts the marks of LektionGeaendert
+    Lernstand LernstatusStand;
 
     // Protocol.
     std::vector<ProtokollEintrag> ProtokollEintraege =

@@ -9,6 +9,7 @@
 #include "core/dateischreiben.h"
 #include "core/dateitests.h"
 #include "core/kopfdaten.h"
+#include "core/lernstatus.h"
 #include "core/vokabelzeile.h"
 
 #include <QFile>
@@ -100,6 +101,7 @@ int LektionLaden(AppState& s) {
                 }
             }
         }
+        LektionGeaendert(s);
         befehleNachAnzahl(s);
         ui.vokabelAnzahlAnzeigen(s.VokabelAnzahl);
         s.VokabelAnzahlGespeichert = s.VokabelAnzahl;
@@ -118,6 +120,7 @@ int LektionLaden(AppState& s) {
 }
 
 int LektionSpeichern(AppState& s) {
+    LektionGeaendert(s); // the words were changed before; the status follows the table, saved or not
     UserInterface& ui = s.ui();
     BusyCursor sanduhr(&ui);
     const QString pfad = s.LektionPfad;

@@ -10,11 +10,11 @@
 namespace {
 
 // Grade and text of one direction from the average score of the unit; 0 and "" when it has no words.
-void unitNote(AppState& s, bool richtung, qint32& note, QString& text) {
+void unitNote(AppState& s, bool richtung, qint64 heute, qint32& note, QString& text) {
     qint64 summe = 0;
     qint64 anzahl = 0;
     for (int i = 1; i <= s.VokabelAnzahl && i < int(s.Vokabeln.size()); ++i) {
-        VokabelWissenBerechnen(s, i, richtung);
+        VokabelWissenBerechnen(s, i, richtung, heute);
         summe += s.Vokabeln[std::size_t(i)].Wert;
         ++anzahl;
     }
@@ -63,18 +63,33 @@ void LernstatusBerechnen(AppState& s) {
     s.LernstatusLaeuft = true;
     s.LektionNoteTextFL.clear();
     s.LektionNoteTextEN.clear();
-    unitNote(s, false, s.LektionNoteEN, s.LektionNoteTextEN);
-    unitNote(s, true, s.LektionNoteFL, s.LektionNoteTextFL);
+    const qint64 heute = HeuteTag();
+    unitNote(s, false, heute, s.LektionNoteEN, s.LektionNoteTextEN);
+    unitNote(s, true, heute, s.LektionNoteFL, s.LektionNoteTextFL);
     s.LernstatusLaeuft = false;
     s.LektionLetzteAbfrage = s.LektionAbgefragtAm;
+    s.LernstatusStand = {s.LektionStand, s.VokabelAnzahl, heute};
+}
+
+void LektionGeaendert(AppState& s) {
+    ++s.LektionStand;
+}
+
+void LernstatusAktualisieren(AppState& s) {
+    const AppState::Lernstand jetzt{s.LektionStand, s.VokabelAnzahl, HeuteTag()};
+    if (s.LernstatusStand != jetzt || s.LernstatusLaeuft)
+        LernstatusBerechnen(s);
+    else
+        s.LektionLetzteAbfrage = s.LektionAbgefragtAm;
 }
 
 void VokabelNoteBerechnen(AppState& s) {
     const int i = s.AktuelleVokabel;
     if (s.VokabelAnzahl > 0 && i >= 1 && i <= s.VokabelAnzahl && i < int(s.Vokabeln.size())) {
-        VokabelWissenBerechnen(s, i, true);
+        const qint64 heute = HeuteTag();
+        VokabelWissenBerechnen(s, i, true, heute);
         const qint64 fl = s.Vokabeln[std::size_t(i)].Wert;
-        VokabelWissenBerechnen(s, i, false);
+        VokabelWissenBerechnen(s, i, false, heute);
         const qint64 en = s.Vokabeln[std::size_t(i)].Wert;
         s.VokabelNoteFL = LernnoteAusWert(fl);
         s.VokabelNoteEN = LernnoteAusWert(en);

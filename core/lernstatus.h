@@ -19,6 +19,14 @@ QString LernnoteText(bool richtung, int note);
 // Learning status of the whole loaded unit; every word's Wert is left at its FL score.
 void LernstatusBerechnen(AppState& s);
 
+// Every change of the word table's results or dates, and every load and save, marks it here.
+void LektionGeaendert(AppState& s);
+
+// The status bar's refresh: LernstatusBerechnen when the table was marked changed or the word count or
+// the day changed since the last run (an answer's weight depends on its age), else only the last-quiz
+// date is taken again.
+void LernstatusAktualisieren(AppState& s);
+
 // Learning status of word AktuelleVokabel; without a current word both grades are 1 and the texts empty.
 void VokabelNoteBerechnen(AppState& s);
 

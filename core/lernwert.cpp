@@ -3,6 +3,7 @@
 #include "base/uhr.h"
 #include "base/zufall.h"
 #include "core/appstate.h"
+#include "core/lernstatus.h"
 #include "core/rundung.h"
 
 #include <cmath>
@@ -51,10 +52,14 @@ qint64 HeuteTag() {
 }
 
 void VokabelWissenBerechnen(AppState& s, int index, bool richtung) {
+    VokabelWissenBerechnen(s, index, richtung, HeuteTag());
+}
+
+void VokabelWissenBerechnen(AppState& s, int index, bool richtung, qint64 heute) {
     if (!indexGueltig(s, index))
         return;
     Vokabel& v = s.Vokabeln[std::size_t(index)];
-    v.Wert = Begrenzt32(Wissenswert(v, richtung, s.Gewichte, HeuteTag()));
+    v.Wert = Begrenzt32(Wissenswert(v, richtung, s.Gewichte, heute));
 }
 
 void VokabelPrioritaetBerechnen(AppState& s, int index, bool richtung) {
@@ -82,6 +87,7 @@ void AbfrageErgebnisEintragen(AppState& s, int ergebnis) {
     daten[0] = datumAus(jetzt.date());
     if (v.AnzahlAbfragen < std::numeric_limits<qint32>::max())
         ++v.AnzahlAbfragen;
+    LektionGeaendert(s);
 
     if (!s.MultiUnitAbfrage) {
         s.LektionAbgefragtAm = datumAus(jetzt);

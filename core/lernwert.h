@@ -24,8 +24,10 @@ qint32 MitZufallsversatz(qint64 wert);
 // Today as a whole day number of the date type, from the injectable clock.
 qint64 HeuteTag();
 
-// Word index 1..6000 (outside: nothing happens); richtung true = FL history.
+// Word index 1..6000 (outside: nothing happens); richtung true = FL history. A pass over many words
+// reads today once and hands it in: each reading of the clock checks the time zone again.
 void VokabelWissenBerechnen(AppState& s, int index, bool richtung);
+void VokabelWissenBerechnen(AppState& s, int index, bool richtung, qint64 heute);
 void VokabelPrioritaetBerechnen(AppState& s, int index, bool richtung);
 
 // Records a result for word AktuelleVokabel in direction AbfrageRichtung and stamps the quiz date.

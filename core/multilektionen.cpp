@@ -9,6 +9,7 @@
 #include "core/dateitests.h"
 #include "core/kopfdaten.h"
 #include "core/lektionsdatei.h"
+#include "core/lernstatus.h"
 #include "core/vokabelzeile.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ int MultiLektionenLaden(AppState& s, const QStringList& lektionen, const QString
     s.AktuelleVokabel = 0;
     s.VokabelAnzahl = 0;
     s.MultiLektionenAnzahl = 0;
+    LektionGeaendert(s);
     bool versionFehler = false;
 
     for (const QString& name : lektionen) {

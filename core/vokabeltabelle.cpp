@@ -2,6 +2,7 @@
 
 #include "base/recordschreiber.h"
 #include "core/appstate.h"
+#include "core/lernstatus.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +28,7 @@ bool VokabelHinzufuegen(AppState& s, const QString& fremdwort, const QString& de
     v.Deutschwort = FeldGekuerzt(deutschwort, s.MaxLenWordMeanings);
     v.Anmerkung = FeldGekuerzt(anmerkung, s.MaxLenWordAnnotation);
     s.AktuelleVokabel = s.VokabelAnzahl;
+    LektionGeaendert(s);
     return true;
 }
 
@@ -40,6 +42,7 @@ bool VokabelLoeschen(AppState& s) {
     else
         s.AktuelleVokabel = c - 1;
     s.VokabelAnzahl = n - 1;
+    LektionGeaendert(s);
     return true;
 }
 

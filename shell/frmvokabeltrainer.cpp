@@ -427,7 +427,7 @@ void FrmVokabelTrainer::StatusleisteAktualisieren(bool takt) {
     if (!menue_)
         return; // still being built
     if (!takt) {
-        LernstatusBerechnen(app_);
+        LernstatusAktualisieren(app_);
         LektionsstatusAnzeigen();
     }
     if (statuszeile_.weiter(takt, app_.StatusBarMode))

@@ -1,6 +1,9 @@
+#include "base/uhr.h"
 #include "core/appstate.h"
 #include "core/lernstatus.h"
+#include "core/lernwert.h"
 #include "core/rundung.h"
+#include "core/vokabeltabelle.h"
 #include "stichtag.h"
 
 #include <QTest>
@@ -152,6 +155,79 @@ private slots:
         QCOMPARE(f_->st.LektionNoteFL, 0);
         QCOMPARE(f_->st.LektionLetzteAbfrage, TestHeute);
         QVERIFY(f_->st.LernstatusLaeuft);
+    }
+
+    // Every word and direction once asking the clock made a 6000-word unit cost 72 000 time-zone checks.
+    void einUhrblickJeDurchlauf() {
+        int blicke = 0;
+        setzeUhr([&blicke] {
+            ++blicke;
+            return TestJetzt;
+        });
+        f_->st.VokabelAnzahl = 50;
+        for (int i = 1; i <= 50; ++i)
+            mitWert(f_->st.Vokabeln[std::size_t(i)], true, 800);
+        LernstatusBerechnen(f_->st);
+        QCOMPARE(blicke, 1);
+        QCOMPARE(f_->st.LektionNoteTextFL, QStringLiteral("FL: C"));
+        blicke = 0;
+        f_->st.AktuelleVokabel = 3;
+        VokabelNoteBerechnen(f_->st);
+        QCOMPARE(blicke, 1);
+        f_->env.setzeJetzt(TestJetzt);
+    }
+
+    // The status bar's refresh computes again after a change of the table or of the day, else keeps it.
+    void aktualisieren_data() {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<QString>("textFL");
+        QTest::newRow("nothing marked") << "none"
+                                        << "FL: A";
+        QTest::newRow("marked") << "mark"
+                                << "FL: F";
+        QTest::newRow("quiz result") << "result"
+                                     << "FL: F";
+        QTest::newRow("word added") << "add"
+                                    << "FL: F";
+        QTest::newRow("word deleted") << "delete"
+                                      << "FL: F";
+        QTest::newRow("word count") << "count"
+                                    << "";
+        QTest::newRow("next day") << "day"
+                                  << "FL: F";
+    }
+    void aktualisieren() {
+        QFETCH(QString, aenderung);
+        QFETCH(QString, textFL);
+        AppState& st = f_->st;
+        st.MaxWordsPerUnit = 10;
+        st.VokabelAnzahl = 2;
+        mitWert(st.Vokabeln[1], true, 1600);
+        mitWert(st.Vokabeln[2], true, 1600);
+        LernstatusAktualisieren(st);
+        QCOMPARE(st.LektionNoteTextFL, QStringLiteral("FL: A"));
+
+        // Both words forgotten, which the status sees only once it is told or the day moves on.
+        for (int i = 1; i <= 2; ++i)
+            st.Vokabeln[std::size_t(i)].ErgebnisseFL = {0, 0, 0, 0, 0};
+        st.AktuelleVokabel = 1;
+        st.AbfrageRichtung = true;
+        if (aenderung == u"mark")
+            LektionGeaendert(st);
+        else if (aenderung == u"result")
+            AbfrageErgebnisEintragen(st, 0);
+        else if (aenderung == u"add")
+            VokabelHinzufuegen(st, QStringLiteral("neu"), QStringLiteral("new"), QString());
+        else if (aenderung == u"delete")
+            VokabelLoeschen(st);
+        else if (aenderung == u"count")
+            st.VokabelAnzahl = 0;
+        else if (aenderung == u"day")
+            f_->env.setzeJetzt(TestJetzt.addDays(1));
+        st.LektionAbgefragtAm = TestHeute - 2;
+        LernstatusAktualisieren(st);
+        QCOMPARE(st.LektionNoteTextFL, textFL);
+        QCOMPARE(st.LektionLetzteAbfrage, TestHeute - 2);
     }
 
     void vokabelNote() {
