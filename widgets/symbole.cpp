@@ -32,14 +32,11 @@ QPixmap SymbolBild(const QString& name, int groesse) {
     return bild;
 }
 
+// Rendered by Qt's SVG icon engine when a size is first drawn, not at start.
 QIcon Symbol(const QString& name) {
     static QHash<QString, QIcon> cache;
     auto it = cache.find(name);
-    if (it != cache.end())
-        return *it;
-    QIcon icon;
-    for (int g : {16, 24, 32})
-        icon.addPixmap(SymbolBild(name, g));
-    cache.insert(name, icon);
-    return icon;
+    if (it == cache.end())
+        it = cache.insert(name, QIcon(pfad(name)));
+    return *it;
 }
