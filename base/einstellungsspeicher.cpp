@@ -10,10 +10,6 @@ namespace {
 
 const QString organisation = QStringLiteral("Morvellanquist");
 
-QSettings oeffnen(const QString& anwendung) {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, organisation, anwendung);
-}
-
 // The application's file, found without reading it: beside the organisation's own file (which the store
 // reads anyway), so that the folder the store was pointed to is honoured.
 QString dateipfad(const QString& anwendung) {
@@ -90,14 +86,20 @@ std::optional<qint32> textAlsZahl(const QString& text) {
 
 Einstellungsspeicher::Einstellungsspeicher(QString anwendung)
     : anwendung_(std::move(anwendung))
-    , beschaedigt_(QFileInfo(dateipfad(anwendung_)).size() > MaxGroesse) {}
+    , beschaedigt_(QFileInfo(dateipfad(anwendung_)).size() > MaxGroesse) {
+    // A damaged file is never opened: the store would read all of it.
+    if (!beschaedigt_)
+        settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organisation,
+                                                anwendung_);
+}
+
+Einstellungsspeicher::~Einstellungsspeicher() = default;
 
 std::optional<QString> Einstellungsspeicher::roh(QStringView abschnitt, QStringView schluessel) const {
     melden('r', abschnitt, schluessel);
     if (beschaedigt_)
         return std::nullopt;
-    const QSettings s = oeffnen(anwendung_);
-    const QVariant wert = s.value(pfad(abschnitt, schluessel));
+    const QVariant wert = settings_->value(pfad(abschnitt, schluessel));
     if (!wert.isValid())
         return std::nullopt;
     // An unquoted value with commas, written by hand, comes back as a list.
@@ -140,13 +142,11 @@ void Einstellungsspeicher::schreibeText(QStringView abschnitt, QStringView schlu
     melden('w', abschnitt, schluessel);
     if (beschaedigt_)
         return;
-    QSettings s = oeffnen(anwendung_);
-    s.setValue(pfad(abschnitt, schluessel), wert);
+    settings_->setValue(pfad(abschnitt, schluessel), wert);
 }
 
 void Einstellungsspeicher::loesche(QStringView abschnitt, QStringView schluessel) {
     if (beschaedigt_)
         return;
-    QSettings s = oeffnen(anwendung_);
-    s.remove(pfad(abschnitt, schluessel));
+    settings_->remove(pfad(abschnitt, schluessel));
 }

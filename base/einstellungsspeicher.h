@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QSettings;
 
 // A key of the settings store with the default it yields when missing or unreadable.
 struct BoolEinstellung {
@@ -27,11 +30,16 @@ struct TextEinstellung {
 // ("-1"/"0" for booleans, decimal numbers). A value that does not convert reads as the default.
 // A store file far beyond any real size is damaged: every key reads as its default and nothing is
 // written to it, so the user's file stays as it is.
+// One object opens the store once; what it writes reaches the file, in one write and one sync, when it
+// goes out of scope. Every other object in the process sees the written values at once.
 class Einstellungsspeicher {
 public:
     static constexpr qint64 MaxGroesse = 1024 * 1024;
 
     explicit Einstellungsspeicher(QString anwendung = QStringLiteral("Morvellanquist"));
+    ~Einstellungsspeicher();
+    Einstellungsspeicher(const Einstellungsspeicher&) = delete;
+    Einstellungsspeicher& operator=(const Einstellungsspeicher&) = delete;
 
     bool lese(const BoolEinstellung& e) const { return leseBool(e.abschnitt, e.schluessel, e.vorgabe); }
     qint32 lese(const ZahlEinstellung& e) const;
@@ -65,6 +73,7 @@ public:
 private:
     QString anwendung_;
     bool beschaedigt_ = false;
+    std::unique_ptr<QSettings> settings_; // none for a damaged file
 };
 
 // Tests follow every read ('r') and write ('w') of the store in its order; empty: nobody follows.

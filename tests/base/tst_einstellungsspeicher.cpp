@@ -97,6 +97,26 @@ private slots:
         QCOMPARE(speicher.roh(u"ZuletztBearbeitet", u"Lektion"), text);
     }
 
+    // One object writes the file once, when it goes; every other object sees its values before that.
+    void schreibtBeimEnde() {
+        TestEnv env;
+        QString datei;
+        {
+            Einstellungsspeicher speicher;
+            speicher.schreibeText(u"Einstellungen", u"EXEPath", "/opt/m");
+            speicher.schreibeText(u"Einstellungen", u"UserPath", "daten");
+            const Einstellungsspeicher anderer;
+            QCOMPARE(anderer.roh(u"Einstellungen", u"EXEPath"), QString("/opt/m"));
+            datei = QSettings(QSettings::NativeFormat, QSettings::UserScope, "Morvellanquist", "Morvellanquist")
+                        .fileName();
+        }
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        QVERIFY(inhalt.contains("EXEPath=/opt/m"));
+        QVERIFY(inhalt.contains("UserPath=daten"));
+    }
+
     void anwendungenGetrennt() {
         TestEnv env;
         Einstellungsspeicher programm;
