@@ -125,10 +125,21 @@ QString RecordLeser::text(QByteArrayView feld) const {
 }
 
 void RecordLeser::textLesen(QByteArrayView feld, QString& ziel) const {
-    if (feld.isEmpty())
+    if (feld.isEmpty()) {
         ziel.clear();
-    else
-        dekodieren(feld, KodierungErkennen(feld), ziel);
+        return;
+    }
+    // Checked and decoded as UTF-8 in one pass; only a field that is not UTF-8 is read again.
+    ziel.resize(feld.size());
+    bool nichtAscii = false;
+    const qsizetype laenge = Utf8Dekodieren(feld, reinterpret_cast<char16_t*>(ziel.data()), &nichtAscii);
+    if (laenge < 0) {
+        dekodieren(feld, Kodierung::Windows1252, ziel);
+        return;
+    }
+    ziel.truncate(laenge);
+    if (nichtAscii)
+        utf8Gesehen_ = true;
 }
 
 QString RecordLeser::textAnfang(QByteArrayView feld, qsizetype hoechstens) const {

@@ -1,6 +1,10 @@
 #include "base/textkodierung.h"
 
+#include <QtAlgorithms>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -90,5 +94,82 @@ QString Windows1252Dekodieren(QByteArrayView daten) {
 }
 
 QString TextDekodieren(QByteArrayView daten) {
-    return IstGueltigesUtf8(daten) ? QString::fromUtf8(daten) : Windows1252Dekodieren(daten);
+    QString text(daten.size(), Qt::Uninitialized);
+    const qsizetype laenge = Utf8Dekodieren(daten, reinterpret_cast<char16_t*>(text.data()));
+    if (laenge < 0)
+        return Windows1252Dekodieren(daten);
+    text.truncate(laenge);
+    return text;
+}
+
+qsizetype Utf8Dekodieren(QByteArrayView daten, char16_t* ziel, bool* nichtAscii) {
+    const auto* p = reinterpret_cast<const unsigned char*>(daten.data());
+    const qsizetype n = daten.size();
+    char16_t* z = ziel;
+    bool hoch = false;
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes become sixteen units at once; the units written never outrun the bytes read,
+        // so the store stays inside ziel.
+        if (i + 16 <= n) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const auto maske = unsigned(_mm_movemask_epi8(block));
+            if (maske == 0) {
+                const __m128i null = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(block, null));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(z + 8), _mm_unpackhi_epi8(block, null));
+                i += 16;
+                z += 16;
+                continue;
+            }
+            for (const qsizetype ende = i + qCountTrailingZeroBits(maske); i < ende; ++i)
+                *z++ = p[i];
+        }
+#endif
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            *z++ = c;
+            ++i;
+            continue;
+        }
+        hoch = true;
+        int folge = 0;
+        char32_t wert = 0;
+        char32_t minimum = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+            wert = c & 0x1F;
+            minimum = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            wert = c & 0x0F;
+            minimum = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            wert = c & 0x07;
+            minimum = 0x10000;
+        } else {
+            return -1;
+        }
+        if (i + folge >= n)
+            return -1;
+        for (int k = 1; k <= folge; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return -1;
+            wert = (wert << 6) | (p[i + k] & 0x3F);
+        }
+        if (wert < minimum || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+            return -1;
+        if (wert >= 0x10000) {
+            *z++ = QChar::highSurrogate(wert);
+            *z++ = QChar::lowSurrogate(wert);
+        } else {
+            *z++ = char16_t(wert);
+        }
+        i += folge + 1;
+    }
+    if (nichtAscii)
+        *nichtAscii = hoch;
+    return z - ziel;
 }

@@ -14,3 +14,8 @@ Kodierung KodierungErkennen(QByteArrayView daten);
 
 // UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 QString TextDekodieren(QByteArrayView daten);
+
+// Checks and decodes UTF-8 in one pass into ziel, which has room for daten.size() units. Answers the
+// units written, or -1 when the bytes are not valid UTF-8 (as IstGueltigesUtf8 judges them; ziel then
+// holds a part). nichtAscii, when given, tells whether any character was beyond ASCII.
+qsizetype Utf8Dekodieren(QByteArrayView daten, char16_t* ziel, bool* nichtAscii = nullptr);

@@ -12,18 +12,29 @@ class RecordLeser;
 std::optional<qint32> LongLesenAllgemein(QByteArrayView feld);
 std::optional<qint32> IntegerLesenAllgemein(QByteArrayView feld);
 
-// Most fields are a single digit.
+// Most fields are one or two digits (a result of 10, a count of times asked).
+inline bool KurzeZahl(QByteArrayView feld, qint32& ziel) {
+    const auto ziffer = [&feld](qsizetype i) { return unsigned(static_cast<unsigned char>(feld[i])) - '0'; };
+    if (feld.size() == 1 && ziffer(0) <= 9) {
+        ziel = qint32(ziffer(0));
+        return true;
+    }
+    if (feld.size() == 2 && ziffer(0) <= 9 && ziffer(1) <= 9) {
+        ziel = qint32(ziffer(0) * 10 + ziffer(1));
+        return true;
+    }
+    return false;
+}
+
 inline std::optional<qint32> LongLesen(QByteArrayView feld) {
-    if (feld.size() == 1 && feld[0] >= '0' && feld[0] <= '9')
-        return feld[0] - '0';
+    if (qint32 wert = 0; KurzeZahl(feld, wert))
+        return wert;
     return LongLesenAllgemein(feld);
 }
 
 inline bool IntegerLesen(QByteArrayView feld, qint32& ziel) {
-    if (feld.size() == 1 && feld[0] >= '0' && feld[0] <= '9') {
-        ziel = feld[0] - '0';
+    if (KurzeZahl(feld, ziel))
         return true;
-    }
     const auto wert = IntegerLesenAllgemein(feld);
     ziel = wert.value_or(0);
     return wert.has_value();

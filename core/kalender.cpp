@@ -1,5 +1,6 @@
 #include "core/kalender.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,25 @@ constexpr qint64 tageAusDatum(qint64 j, unsigned m, unsigned t) {
 }
 
 constexpr qint64 nullTag = tageAusDatum(1899, 12, 30);
+
+// The day number of the first of every month from 1900 to 2199 (and of 2200-01-01 after them): the
+// history dates of real units lie there, and a table look-up is a fraction of the calendar arithmetic.
+constexpr int tabelleVon = 1900;
+constexpr int tabelleBis = 2199;
+struct Monatsanfaenge {
+    std::array<qint32, (tabelleBis - tabelleVon + 1) * 12 + 1> tag{};
+};
+constexpr Monatsanfaenge monatsanfaenge = [] {
+    Monatsanfaenge m;
+    for (int j = tabelleVon; j <= tabelleBis + 1; ++j) {
+        for (unsigned monat = 1; monat <= 12; ++monat) {
+            const std::size_t i = std::size_t(j - tabelleVon) * 12 + monat - 1;
+            if (i < m.tag.size())
+                m.tag[i] = qint32(tageAusDatum(j, monat, 1) - nullTag);
+        }
+    }
+    return m;
+}();
 
 int monatsTage(int jahr, int monat) {
     static constexpr int tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -34,19 +54,26 @@ std::optional<Datum> TagAusTextAllgemein(QByteArrayView t) {
     if (t.size() < 10)
         return std::nullopt;
     const char* p = t.data();
-    const auto z = [p](int i) { return unsigned(p[i] - '0'); };
-    const unsigned ziffern[8] = {z(0), z(1), z(2), z(3), z(5), z(6), z(8), z(9)};
-    for (const unsigned d : ziffern) {
-        if (d > 9)
-            return std::nullopt;
-    }
+    const auto z = [p](int i) { return unsigned(static_cast<unsigned char>(p[i])) - unsigned('0'); };
+    const unsigned z0 = z(0), z1 = z(1), z2 = z(2), z3 = z(3), z5 = z(5), z6 = z(6), z8 = z(8), z9 = z(9);
+    if ((z0 > 9) | (z1 > 9) | (z2 > 9) | (z3 > 9) | (z5 > 9) | (z6 > 9) | (z8 > 9) | (z9 > 9))
+        return std::nullopt;
     // A multi-byte character before the day would move the day's place in the decoded text.
     if ((p[4] & 0x80) || (p[7] & 0x80))
         return std::nullopt;
-    const int jahr = int(ziffern[0] * 1000 + ziffern[1] * 100 + ziffern[2] * 10 + ziffern[3]);
-    const int monat = int(ziffern[4] * 10 + ziffern[5]);
-    const int tag = int(ziffern[6] * 10 + ziffern[7]);
-    if (jahr < 1899 || monat < 1 || monat > 12 || tag < 1 || tag > monatsTage(jahr, monat))
+    const int jahr = int(z0 * 1000 + z1 * 100 + z2 * 10 + z3);
+    const int monat = int(z5 * 10 + z6);
+    const int tag = int(z8 * 10 + z9);
+    if (monat < 1 || monat > 12 || tag < 1)
+        return std::nullopt;
+    if (jahr >= tabelleVon && jahr <= tabelleBis) {
+        const std::size_t i = std::size_t(jahr - tabelleVon) * 12 + std::size_t(monat) - 1;
+        const qint32 erster = monatsanfaenge.tag[i];
+        if (tag > monatsanfaenge.tag[i + 1] - erster)
+            return std::nullopt;
+        return double(erster + tag - 1);
+    }
+    if (jahr < 1899 || tag > monatsTage(jahr, monat))
         return std::nullopt;
     return double(tageAusDatum(jahr, unsigned(monat), unsigned(tag)) - nullTag);
 }

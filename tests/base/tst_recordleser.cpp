@@ -4,6 +4,8 @@
 #include "base/textkodierung.h"
 
 #include <QTest>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -216,6 +218,38 @@ private slots:
         QFETCH(QByteArray, daten);
         QFETCH(bool, gueltig);
         QCOMPARE(IstGueltigesUtf8(daten), gueltig);
+    }
+
+    // The one-pass decoder judges as the check does and, where valid, decodes as Qt does; the rows put
+    // sequences on both sides of its sixteen-byte steps.
+    void utf8dekodieren_data() {
+        QTest::addColumn<QByteArray>("daten");
+        const QByteArray sechzehn("0123456789abcdef");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("ascii run") << sechzehn + sechzehn + "xyz";
+        QTest::newRow("accent at 15") << QByteArray("0123456789abcde\xC3\xA9") + sechzehn;
+        QTest::newRow("accent at 16") << sechzehn + "\xC3\xA9" + sechzehn;
+        QTest::newRow("three-byte across 16") << QByteArray("0123456789abcd\xE2\x82\xAC") + sechzehn;
+        QTest::newRow("four-byte") << sechzehn + "\xF0\x9F\x98\x80 " + sechzehn;
+        QTest::newRow("words") << QByteArray("\xC3\xA9l\xC3\xA8ve, gr\xC3\xBC\xC3\x9F \xC5\x93uf \xC2\xAB" "chaval\xC2\xBB");
+        QTest::newRow("latin-1 after a run") << sechzehn + "caf\xE9";
+        QTest::newRow("truncated at the end") << sechzehn + "ab\xE2\x82";
+        QTest::newRow("lead byte last") << sechzehn + "\xC3";
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") + sechzehn;
+        QTest::newRow("surrogate") << sechzehn + "\xED\xA0\x80";
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("lone continuation") << QByteArray("a\x80") + sechzehn;
+    }
+    void utf8dekodieren() {
+        QFETCH(QByteArray, daten);
+        std::vector<char16_t> ziel(std::size_t(daten.size()) + 1);
+        bool nichtAscii = false;
+        const qsizetype laenge = Utf8Dekodieren(daten, ziel.data(), &nichtAscii);
+        QCOMPARE(laenge >= 0, IstGueltigesUtf8(daten));
+        if (laenge >= 0) {
+            QCOMPARE(QString(reinterpret_cast<const QChar*>(ziel.data()), laenge), QString::fromUtf8(daten));
+            QCOMPARE(nichtAscii, std::any_of(daten.cbegin(), daten.cend(), [](char c) { return c & 0x80; }));
+        }
     }
 
     void windows1252() {

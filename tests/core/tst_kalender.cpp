@@ -1,6 +1,7 @@
 #include "base/datumtext.h"
 #include "core/kalender.h"
 
+#include <QDate>
 #include <QTest>
 
 // The fast date paths of the record files must answer exactly as the general routines do.
@@ -29,6 +30,7 @@ private slots:
         QTest::newRow("month 13 rolls over") << QByteArray("2004-13-01");
         QTest::newRow("day 0") << QByteArray("2004-03-00");
         QTest::newRow("any separators") << QByteArray("2004x03y07");
+        QTest::newRow("latin-1 separators") << QByteArray("2004\xE9" "03\xE9" "07");
         QTest::newRow("longer text") << QByteArray("2004-03-07 08:05:09");
         QTest::newRow("before 1899") << QByteArray("1500-06-15");
         QTest::newRow("year 0") << QByteArray("0000-01-01");
@@ -42,11 +44,20 @@ private slots:
         const auto allgemein = DatumLesen(QString::fromLatin1(text), 2);
         if (schnell)
             QCOMPARE(schnell, allgemein);
-        for (int j = 1899; j <= 2100; ++j) {
+        // Every month's last days and the days past them, on both sides of each century.
+        for (int j = 1899; j <= 2401; ++j) {
+            if (j > 1905 && j < 1995 && j % 100 != 0)
+                continue;
             for (int m = 1; m <= 12; ++m) {
-                const QByteArray t =
-                    QByteArray::number(j) + "-" + QByteArray::number(m).rightJustified(2, '0') + "-28";
-                QCOMPARE(TagAusText(t), DatumLesen(QString::fromLatin1(t), 2));
+                for (int tag : {1, 28, 29, 30, 31, 32}) {
+                    const QByteArray t = QByteArray::number(j) + "-" + QByteArray::number(m).rightJustified(2, '0') +
+                                         "-" + QByteArray::number(tag).rightJustified(2, '0');
+                    // A real date is answered here; only the general routine decides a roll-over.
+                    if (QDate::isValid(j, m, tag))
+                        QCOMPARE(TagAusText(t), DatumLesen(QString::fromLatin1(t), 2));
+                    else
+                        QCOMPARE(TagAusText(t), std::nullopt);
+                }
             }
         }
     }
