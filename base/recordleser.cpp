@@ -49,6 +49,24 @@ qsizetype anfuehrungszeichenSuchen(const char* d, qsizetype ab, qsizetype n) {
     return i;
 }
 
+// Bit k set when byte k of the 64 is a double quote.
+quint64 anfuehrungszeichen64(const char* d) {
+#if defined(__SSE2__)
+    const __m128i anfuehrung = _mm_set1_epi8('"');
+    quint64 maske = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16 * k));
+        maske |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, anfuehrung)))) << (16 * k);
+    }
+    return maske;
+#else
+    quint64 maske = 0;
+    for (int k = 0; k < 64; ++k)
+        maske |= quint64(d[k] == '"') << k;
+    return maske;
+#endif
+}
+
 } // namespace
 
 RecordLeser::RecordLeser(QByteArray inhalt)
@@ -110,7 +128,44 @@ bool RecordLeser::feldLesen(QByteArrayView& feld) {
     return true;
 }
 
+bool RecordLeser::zeileSchnellLesen(QByteArrayView* felder, int anzahl) {
+    const char* d = inhalt_.constData();
+    const qsizetype n = inhalt_.size();
+    qsizetype p = pos_;
+    while (p < n && (istLeer(d[p]) || istZeilenende(d[p])))
+        ++p;
+    qsizetype basis = p;
+    if (anzahl < 1 || basis + 64 > n || d[p] != '"')
+        return false;
+    quint64 maske = anfuehrungszeichen64(d + basis); // bit 0: the first field's opening quote
+    const auto naechstes = [&](qsizetype& ort) {
+        while (maske == 0) {
+            basis += 64;
+            if (basis + 64 > n)
+                return false;
+            maske = anfuehrungszeichen64(d + basis);
+        }
+        ort = basis + qCountTrailingZeroBits(maske);
+        maske &= maske - 1;
+        return true;
+    };
+    qsizetype auf = 0;
+    qsizetype zu = 0;
+    naechstes(auf);
+    for (int i = 0; i < anzahl; ++i) {
+        if (!naechstes(zu))
+            return false;
+        felder[i] = QByteArrayView(d + auf + 1, zu - auf - 1);
+        if (i + 1 < anzahl && (!naechstes(auf) || auf != zu + 2 || d[zu + 1] != ' '))
+            return false;
+    }
+    pos_ = zu + 1;
+    return true;
+}
+
 bool RecordLeser::felderLesen(QByteArrayView* felder, int anzahl) {
+    if (zeileSchnellLesen(felder, anzahl))
+        return true;
     for (int i = 0; i < anzahl; ++i) {
         if (!feldLesen(felder[i]))
             return false;

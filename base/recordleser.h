@@ -43,6 +43,9 @@ public:
 
 private:
     void dekodieren(QByteArrayView bytes, Kodierung kodierung, QString& ziel) const;
+    // A line as the program writes it (every field quoted, one blank between them) in one sweep; false,
+    // with nothing read, for anything else and near the end of the file, which feldLesen then takes.
+    bool zeileSchnellLesen(QByteArrayView* felder, int anzahl);
 
     QByteArray inhalt_;
     qsizetype start_ = 0; // behind a byte order mark

@@ -24,6 +24,32 @@ QString alleFelder(const QByteArray& inhalt) {
     return felder.join(u'|');
 }
 
+// Lines of `anzahl` fields read whole until the reader fails, each line's fields joined by "|" and the
+// lines by "/", "!" at the failure.
+QString alleZeilen(const QByteArray& inhalt, int anzahl, bool ganzeZeilen) {
+    RecordLeser leser(inhalt);
+    QStringList zeilen;
+    std::vector<QByteArrayView> felder(static_cast<std::size_t>(anzahl));
+    while (!leser.amEnde()) {
+        bool ok = true;
+        if (ganzeZeilen) {
+            ok = leser.felderLesen(felder.data(), anzahl);
+        } else {
+            for (auto& f : felder)
+                ok = ok && leser.feldLesen(f);
+        }
+        if (!ok) {
+            zeilen << QStringLiteral("!");
+            break;
+        }
+        QStringList texte;
+        for (const auto& f : felder)
+            texte << leser.text(f);
+        zeilen << texte.join(u'|');
+    }
+    return zeilen.join(u'/');
+}
+
 } // namespace
 
 class TestRecordLeser : public QObject {
@@ -123,6 +149,35 @@ private slots:
         QFETCH(QString, erwartet);
         const RecordLeser leser;
         QCOMPARE(leser.textAnfang(feld, hoechstens), erwartet);
+    }
+
+    // A whole line is read in one sweep when it is written as the program writes it; every other shape
+    // must read exactly as field by field does. The lines are long enough for the sweep to be tried.
+    void zeilen_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        const QByteArray zeile =
+            "\"3\" \"\xC3\xA9l\xC3\xA8ve\" \"pupil\" \"f., pl. -s\" \"10\" \"6\" \"2024-11-30\" \"1986-02-13\"\r\n";
+        QTest::newRow("as written") << zeile + zeile + zeile;
+        QTest::newRow("last line without end") << zeile + zeile + zeile.chopped(2);
+        QTest::newRow("LF alone") << zeile + QByteArray(zeile).replace("\r\n", "\n") + zeile;
+        QTest::newRow("two blanks") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\"  \"6\"") + zeile;
+        QTest::newRow("commas") << zeile + QByteArray(zeile).replace("\" \"", "\",\"") + zeile;
+        QTest::newRow("tab") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\"\t\"6\"") + zeile;
+        QTest::newRow("unquoted field") << zeile + QByteArray(zeile).replace("\"10\"", "10,") + zeile;
+        QTest::newRow("no blank") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\"\"6\"") + zeile;
+        QTest::newRow("too few fields") << zeile + QByteArray(zeile).replace("\"6\" ", "") + zeile;
+        QTest::newRow("too many fields") << zeile + QByteArray(zeile).replace("\"6\" ", "\"6\" \"7\" ") + zeile;
+        QTest::newRow("unterminated at the end") << zeile + zeile + "\"3\" \"abc";
+        QTest::newRow("blank lines between") << zeile + "\r\n  \r\n" + zeile + zeile;
+        QTest::newRow("long field") << zeile + QByteArray(zeile).replace("pupil", QByteArray(150, 'x')) + zeile;
+        QTest::newRow("empty fields") << zeile + QByteArray(zeile).replace("\"pupil\" \"f., pl. -s\"", "\"\" \"\"") + zeile;
+    }
+    void zeilen() {
+        QFETCH(QByteArray, inhalt);
+        const QString einzeln = alleZeilen(inhalt, 8, false);
+        QCOMPARE(alleZeilen(inhalt, 8, true), einzeln);
+        for (int anzahl : {1, 3, 7, 9})
+            QCOMPARE(alleZeilen(inhalt, anzahl, true), alleZeilen(inhalt, anzahl, false));
     }
 
     void dateiversion_data() {
