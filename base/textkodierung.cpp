@@ -27,6 +27,40 @@ bool nurAscii32(const unsigned char* p) {
     return ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) == 0;
 }
 
+// The character of the multi-byte sequence at p[i] (lead byte 0x80 or above): its length, or 0 when the
+// sequence is not valid UTF-8 (a bad lead or continuation byte, cut off, overlong, a surrogate, beyond
+// U+10FFFF).
+int Utf8Folge(const unsigned char* p, qsizetype i, qsizetype n, char32_t& wert) {
+    const unsigned char c = p[i];
+    int folge = 0;
+    char32_t minimum = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        folge = 1;
+        wert = c & 0x1F;
+        minimum = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        folge = 2;
+        wert = c & 0x0F;
+        minimum = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        folge = 3;
+        wert = c & 0x07;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + folge >= n)
+        return 0;
+    for (int k = 1; k <= folge; ++k) {
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+        wert = (wert << 6) | (p[i + k] & 0x3F);
+    }
+    if (wert < minimum || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+        return 0;
+    return folge + 1;
+}
+
 } // namespace
 
 Kodierung KodierungErkennen(QByteArrayView daten) {
@@ -43,38 +77,16 @@ Kodierung KodierungErkennen(QByteArrayView daten) {
             i += 8;
             continue;
         }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
         ascii = false;
-        int folge = 0;
         char32_t wert = 0;
-        char32_t minimum = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            folge = 1;
-            wert = c & 0x1F;
-            minimum = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            folge = 2;
-            wert = c & 0x0F;
-            minimum = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            folge = 3;
-            wert = c & 0x07;
-            minimum = 0x10000;
-        } else {
+        const int laenge = Utf8Folge(p, i, n, wert);
+        if (laenge == 0)
             return Kodierung::Windows1252;
-        }
-        for (int k = 1; k <= folge; ++k) {
-            if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return Kodierung::Windows1252;
-            wert = (wert << 6) | (p[i + k] & 0x3F);
-        }
-        if (wert < minimum || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
-            return Kodierung::Windows1252;
-        i += folge + 1;
+        i += laenge;
     }
     return ascii ? Kodierung::Ascii : Kodierung::Utf8;
 }
@@ -134,32 +146,9 @@ qsizetype Utf8Dekodieren(QByteArrayView daten, char16_t* ziel, bool* nichtAscii)
             continue;
         }
         hoch = true;
-        int folge = 0;
         char32_t wert = 0;
-        char32_t minimum = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            folge = 1;
-            wert = c & 0x1F;
-            minimum = 0x80;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            folge = 2;
-            wert = c & 0x0F;
-            minimum = 0x800;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            folge = 3;
-            wert = c & 0x07;
-            minimum = 0x10000;
-        } else {
-            return -1;
-        }
-        if (i + folge >= n)
-            return -1;
-        for (int k = 1; k <= folge; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return -1;
-            wert = (wert << 6) | (p[i + k] & 0x3F);
-        }
-        if (wert < minimum || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+        const int laenge = Utf8Folge(p, i, n, wert);
+        if (laenge == 0)
             return -1;
         if (wert >= 0x10000) {
             *z++ = QChar::highSurrogate(wert);
@@ -167,7 +156,7 @@ qsizetype Utf8Dekodieren(QByteArrayView daten, char16_t* ziel, bool* nichtAscii)
         } else {
             *z++ = char16_t(wert);
         }
-        i += folge + 1;
+        i += laenge;
     }
     if (nichtAscii)
         *nichtAscii = hoch;
