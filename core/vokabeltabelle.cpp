@@ -64,6 +64,7 @@ void BedeutungenTauschen(AppState& s, int von, int bis) {
         std::swap(v.ErgebnisseEN, v.ErgebnisseFL);
         std::swap(v.AbfragedatumEN, v.AbfragedatumFL);
     }
+    LektionGeaendert(s);
 }
 
 bool VokabelnLoeschen(AppState& s, int von, int bis) {
@@ -75,5 +76,6 @@ bool VokabelnLoeschen(AppState& s, int von, int bis) {
     s.VokabelAnzahl = anzahl - (letzter - erster + 1);
     // The last single deletion hits word `erster`: the word after it moves in, or the one before stays.
     s.AktuelleVokabel = erster <= s.VokabelAnzahl ? erster : erster - 1;
+    LektionGeaendert(s);
     return true;
 }

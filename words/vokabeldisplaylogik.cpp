@@ -125,6 +125,7 @@ void Wortstand::zurueckholen(AppState& s) const {
     s.AktuelleVokabel = aktuelle_;
     s.LektionGeaendertAm = geaendert_;
     s.LektionAbgefragtAm = abgefragt_;
+    LektionGeaendert(s);
 }
 
 bool SpeichernOderZuruecknehmen(AppState& s, const Wortstand& vorher) {

@@ -191,6 +191,8 @@ private slots:
                                     << "FL: F";
         QTest::newRow("word deleted") << "delete"
                                       << "FL: F";
+        QTest::newRow("meanings exchanged") << "exchange"
+                                            << "FL: F";
         QTest::newRow("word count") << "count"
                                     << "";
         QTest::newRow("next day") << "day"
@@ -220,6 +222,8 @@ private slots:
             VokabelHinzufuegen(st, QStringLiteral("neu"), QStringLiteral("new"), QString());
         else if (aenderung == u"delete")
             VokabelLoeschen(st);
+        else if (aenderung == u"exchange")
+            BedeutungenTauschen(st, 1, 2);
         else if (aenderung == u"count")
             st.VokabelAnzahl = 0;
         else if (aenderung == u"day")
