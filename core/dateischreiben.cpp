@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,11 +10,16 @@
 
 namespace {
 
-// Closes on every path; remembers the first error number.
+// Closes on every path; remembers the first error number. A stale file of the same name, left by an
+// interrupted save, is removed first.
 class Temporaerdatei {
 public:
     Temporaerdatei(const QByteArray& pfad, mode_t modus)
         : pfad_(pfad) {
+        if (::unlink(pfad_.constData()) != 0 && errno != ENOENT) {
+            fehler_ = errno;
+            return;
+        }
         fd_ = ::open(pfad_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, modus);
         if (fd_ < 0)
             fehler_ = errno;
@@ -48,6 +54,11 @@ public:
             fehler_ = errno;
         return ok();
     }
+    // Starts writing the data to the disk without waiting for it, so that the writes of many files overlap.
+    void anstossen() {
+        if (ok())
+            ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); // only a head start: syncen() decides
+    }
     // The data is on the disk before the name points to it.
     bool syncen() {
         if (ok() && ::fsync(fd_) != 0)
@@ -79,19 +90,31 @@ private:
     bool umbenannt_ = false;
 };
 
-// The permissions of the new file: those of the file it replaces, else the usual ones for a new file.
-Schreibfehler schreibenMitModus(const QString& pfad, const QByteArray& daten, const struct stat* vorbild) {
-    const QByteArray ziel = QFile::encodeName(pfad);
-    const QByteArray temporaer = QFile::encodeName(TemporaerPfad(pfad));
-    if (::unlink(temporaer.constData()) != 0 && errno != ENOENT)
-        return SchreibfehlerAusErrno(errno);
-    Temporaerdatei datei(temporaer, vorbild ? S_IRUSR | S_IWUSR : 0666);
+// The temporary file of `pfad`, written, with the permissions of the file it replaces (vorbild) or the
+// usual ones of a new file.
+std::unique_ptr<Temporaerdatei> temporaerSchreiben(const QString& pfad, const QByteArray& daten,
+                                                   const struct stat* vorbild) {
+    auto datei =
+        std::make_unique<Temporaerdatei>(QFile::encodeName(TemporaerPfad(pfad)), vorbild ? S_IRUSR | S_IWUSR : 0666);
     if (vorbild)
-        datei.modusSetzen(vorbild->st_mode & 07777);
-    if (datei.schreiben(daten) && datei.syncen() && datei.umbenennen(ziel))
-        return Schreibfehler::Keiner;
-    return SchreibfehlerAusErrno(datei.fehler());
+        datei->modusSetzen(vorbild->st_mode & 07777);
+    datei->schreiben(daten);
+    return datei;
 }
+
+Schreibfehler schreibenMitModus(const QString& pfad, const QByteArray& daten, const struct stat* vorbild) {
+    const auto datei = temporaerSchreiben(pfad, daten, vorbild);
+    if (datei->syncen() && datei->umbenennen(QFile::encodeName(pfad)))
+        return Schreibfehler::Keiner;
+    return SchreibfehlerAusErrno(datei->fehler());
+}
+
+// The target of a save and its permissions, when it exists.
+struct Ziel {
+    QString pfad;
+    struct stat alt {};
+    bool vorhanden = false;
+};
 
 // The file a save must replace: the target of a symbolic link rather than the link.
 QString endgueltigerPfad(const QString& pfad) {
@@ -121,11 +144,20 @@ QString TemporaerPfad(const QString& pfad) {
     return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".morvquil-tmp");
 }
 
+namespace {
+
+Ziel zielVon(const QString& pfad) {
+    Ziel z;
+    z.pfad = endgueltigerPfad(pfad);
+    z.vorhanden = ::stat(QFile::encodeName(z.pfad).constData(), &z.alt) == 0;
+    return z;
+}
+
+} // namespace
+
 Schreibfehler DateiSicherSchreiben(const QString& pfad, const QByteArray& daten) {
-    const QString ziel = endgueltigerPfad(pfad);
-    struct stat alt {};
-    const bool vorhanden = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
-    return schreibenMitModus(ziel, daten, vorhanden ? &alt : nullptr);
+    const Ziel z = zielVon(pfad);
+    return schreibenMitModus(z.pfad, daten, z.vorhanden ? &z.alt : nullptr);
 }
 
 QString SicherungPfad(const QString& pfad) {
@@ -153,4 +185,58 @@ Schreibfehler DateiErsetzen(const QString& pfad, const QByteArray& daten, bool s
             return fehler;
     }
     return DateiSicherSchreiben(pfad, daten);
+}
+
+struct Sammelersetzung::Eintrag {
+    QString ziel;
+    std::unique_ptr<Temporaerdatei> datei;
+    Schreibfehler fehler = Schreibfehler::Keiner;
+};
+
+Sammelersetzung::Sammelersetzung() = default;
+Sammelersetzung::~Sammelersetzung() = default;
+
+void Sammelersetzung::hinzufuegen(const QString& pfad, const QByteArray& daten, bool sichern) {
+    auto e = std::make_unique<Eintrag>();
+    if (sichern)
+        e->fehler = SicherungAnlegen(pfad);
+    if (e->fehler == Schreibfehler::Keiner) {
+        const Ziel z = zielVon(pfad);
+        e->ziel = z.pfad;
+        e->datei = temporaerSchreiben(z.pfad, daten, z.vorhanden ? &z.alt : nullptr);
+        e->datei->anstossen();
+    }
+    eintraege_.push_back(std::move(e));
+}
+
+std::vector<Schreibfehler> Sammelersetzung::abschliessen() {
+    // The data of all files first: their writes were started together, so waiting for the first one
+    // mostly waits for all.
+    for (const auto& e : eintraege_) {
+        if (e->datei)
+            e->datei->syncen();
+    }
+    std::vector<QByteArray> ordner;
+    std::vector<Schreibfehler> antworten;
+    for (const auto& e : eintraege_) {
+        if (e->datei) {
+            if (e->datei->umbenennen(QFile::encodeName(e->ziel)))
+                ordner.push_back(QFile::encodeName(QFileInfo(e->ziel).path()));
+            else
+                e->fehler = SchreibfehlerAusErrno(e->datei->fehler());
+        }
+        antworten.push_back(e->fehler);
+    }
+    // Each folder once, so that the new names are on the disk too. The files are in place either way.
+    std::sort(ordner.begin(), ordner.end());
+    ordner.erase(std::unique(ordner.begin(), ordner.end()), ordner.end());
+    for (const QByteArray& o : ordner) {
+        const int fd = ::open(o.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    eintraege_.clear();
+    return antworten;
 }

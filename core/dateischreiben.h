@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+#include <vector>
 
 // The classes of write failure the save messages tell apart.
 enum class Schreibfehler { Keiner, DatentraegerVoll, ZugriffVerweigert, Sonstiger };
@@ -27,3 +29,24 @@ QString SicherungPfad(const QString& pfad);
 // The one temporary name a save of `pfad` writes to: hidden, in the same folder, and never matching a
 // unit, language or protocol name ("<folder>/.<name>.morvquil-tmp").
 QString TemporaerPfad(const QString& pfad);
+
+// Many files replaced together, as a multi-unit quiz saves its units: each is written to its temporary file
+// and its writing to the disk started at once; abschliessen() then waits for all of them, renames each
+// over its target and syncs each folder once. Every file keeps what DateiErsetzen promises (a .bak first
+// with `sichern`, on the disk before its name points to it, the old file untouched on any failure) without
+// a wait on the disk for each file in turn. Temporary files of a batch never finished are removed.
+class Sammelersetzung {
+public:
+    Sammelersetzung();
+    ~Sammelersetzung();
+    Sammelersetzung(const Sammelersetzung&) = delete;
+    Sammelersetzung& operator=(const Sammelersetzung&) = delete;
+
+    void hinzufuegen(const QString& pfad, const QByteArray& daten, bool sichern);
+    // One answer per file, in the order they were added.
+    std::vector<Schreibfehler> abschliessen();
+
+private:
+    struct Eintrag;
+    std::vector<std::unique_ptr<Eintrag>> eintraege_;
+};

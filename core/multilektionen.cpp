@@ -124,9 +124,13 @@ int MultiLektionenSpeichern(AppState& s) {
     return MultiLektionenSpeichern(s, s.SprachePfad);
 }
 
-int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
-    UserInterface& ui = s.ui();
-    const int anzahl = qBound(0, s.MultiLektionenAnzahl, AppState::MaxMultiLektionen);
+namespace {
+
+enum class Ausgang { Geschrieben, Fehlt, Geschuetzt, Unvollstaendig, Fehlgeschlagen };
+
+// Writes every unit that can be written back: all files first, then all synced together. What happened
+// to each unit, by unit number.
+std::vector<Ausgang> einheitenSchreiben(AppState& s, const QString& sprachordner, int anzahl) {
     const int worte = qBound(0, s.VokabelAnzahl, AppState::MaxVokabeln);
     std::vector<std::vector<int>> worteJeEinheit(size_t(anzahl) + 1);
     for (int i = 1; i <= worte; ++i) {
@@ -134,7 +138,44 @@ int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
         if (k >= 1 && k <= anzahl)
             worteJeEinheit[size_t(k)].push_back(i);
     }
+    std::vector<Ausgang> ausgang(size_t(anzahl) + 1, Ausgang::Geschrieben);
+    Sammelersetzung stapel;
+    std::vector<int> imStapel;
+    for (int k = 1; k <= anzahl; ++k) {
+        const MultiLektion& einheit = s.MultiLektionen[k];
+        const QString pfad = lektionPfad(sprachordner, einheit.Name);
+        if (!Existiert(pfad)) {
+            ausgang[size_t(k)] = Ausgang::Fehlt;
+            continue;
+        }
+        if (IstSchreibgeschuetzt(pfad)) {
+            ausgang[size_t(k)] = Ausgang::Geschuetzt;
+            continue;
+        }
+        if (einheit.Unvollstaendig) {
+            ausgang[size_t(k)] = Ausgang::Unvollstaendig;
+            continue;
+        }
+        RecordSchreiber schreiber;
+        KopfSchreiben(schreiber, KopfDatenText(einheit.ErstelltAm, einheit.GeaendertAm, einheit.AbgefragtAm));
+        for (const int i : worteJeEinheit[size_t(k)])
+            VokabelSchreiben(schreiber, s.Vokabeln[i]);
+        stapel.hinzufuegen(pfad, schreiber.daten(), einheit.Gemischt);
+        imStapel.push_back(k);
+    }
+    const std::vector<Schreibfehler> antworten = stapel.abschliessen();
+    for (size_t j = 0; j < imStapel.size(); ++j) {
+        if (antworten[j] != Schreibfehler::Keiner)
+            ausgang[size_t(imStapel[j])] = Ausgang::Fehlgeschlagen;
+    }
+    return ausgang;
+}
 
+} // namespace
+
+int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
+    UserInterface& ui = s.ui();
+    const int anzahl = qBound(0, s.MultiLektionenAnzahl, AppState::MaxMultiLektionen);
     bool fehlend = false;
     bool fehlendGezeigt = false;
     bool fehlgeschlagen = false;
@@ -143,41 +184,37 @@ int MultiLektionenSpeichern(AppState& s, const QString& sprachordner) {
     QStringList gesichert;
     {
         BusyCursor sanduhr(&ui);
+        // Told in the units' order, as saving one unit after the other would tell it.
+        const std::vector<Ausgang> ausgang = einheitenSchreiben(s, sprachordner, anzahl);
         for (int k = 1; k <= anzahl; ++k) {
             MultiLektion& einheit = s.MultiLektionen[k];
-            const QString pfad = lektionPfad(sprachordner, einheit.Name);
-            if (!Existiert(pfad)) {
-                fehlend = true;
-                continue;
-            }
-            if (IstSchreibgeschuetzt(pfad)) {
-                fehlgeschlagen = true;
-                continue;
-            }
-            if (einheit.Unvollstaendig) {
-                ausgelassen << einheit.Name;
-                continue;
-            }
-            RecordSchreiber schreiber;
-            KopfSchreiben(schreiber,
-                          KopfDatenText(einheit.ErstelltAm, einheit.GeaendertAm, einheit.AbgefragtAm));
-            for (const int i : worteJeEinheit[size_t(k)])
-                VokabelSchreiben(schreiber, s.Vokabeln[i]);
-            if (DateiErsetzen(pfad, schreiber.daten(), einheit.Gemischt) == Schreibfehler::Keiner) {
+            switch (ausgang[size_t(k)]) {
+            case Ausgang::Geschrieben:
                 einheit.Dateiversion = QStringLiteral("V 3.0");
                 if (einheit.Gemischt)
                     gesichert << einheit.Name;
                 einheit.Gemischt = false;
-                continue;
-            }
-            fehlgeschlagen = true;
-            if (!fehlgeschlagenGezeigt) {
-                fehlgeschlagenMeldung(ui);
-                fehlgeschlagenGezeigt = true;
-            }
-            if (fehlend && !fehlendGezeigt) {
-                fehlendMeldung(ui);
-                fehlendGezeigt = true;
+                break;
+            case Ausgang::Fehlt:
+                fehlend = true;
+                break;
+            case Ausgang::Geschuetzt:
+                fehlgeschlagen = true;
+                break;
+            case Ausgang::Unvollstaendig:
+                ausgelassen << einheit.Name;
+                break;
+            case Ausgang::Fehlgeschlagen:
+                fehlgeschlagen = true;
+                if (!fehlgeschlagenGezeigt) {
+                    fehlgeschlagenMeldung(ui);
+                    fehlgeschlagenGezeigt = true;
+                }
+                if (fehlend && !fehlendGezeigt) {
+                    fehlendMeldung(ui);
+                    fehlendGezeigt = true;
+                }
+                break;
             }
         }
     }

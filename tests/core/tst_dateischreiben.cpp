@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <vector>
 
 class TestDateischreiben : public QObject {
     Q_OBJECT
@@ -89,6 +90,64 @@ private slots:
         QCOMPARE(DateiSicherSchreiben(env.pfad("link.lek"), "new"), Schreibfehler::Keiner);
         QVERIFY(QFileInfo(env.pfad("link.lek")).isSymLink());
         QCOMPARE(dateiLesen(ziel), QByteArray("new"));
+    }
+
+    // Many files replaced together: each as a single save would, a .bak where asked, permissions kept,
+    // nothing left beside them.
+    void sammelersetzung() {
+        TestEnv env;
+        const QString a = env.pfad("a.lek");
+        const QString b = env.pfad("b.lek");
+        const QString c = env.pfad("c.lek");
+        dateiSchreiben(a, "old a");
+        dateiSchreiben(b, "old b");
+        const auto rechte = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QFile::setPermissions(a, rechte);
+        Sammelersetzung stapel;
+        stapel.hinzufuegen(a, "new a", false);
+        stapel.hinzufuegen(b, "new b", true);
+        stapel.hinzufuegen(c, "new c", false);
+        QCOMPARE(dateiLesen(a), QByteArray("old a")); // nothing replaced before the end
+        QCOMPARE(stapel.abschliessen(), std::vector<Schreibfehler>(3, Schreibfehler::Keiner));
+        QCOMPARE(dateiLesen(a), QByteArray("new a"));
+        QCOMPARE(dateiLesen(b), QByteArray("new b"));
+        QCOMPARE(dateiLesen(SicherungPfad(b)), QByteArray("old b"));
+        QCOMPARE(dateiLesen(c), QByteArray("new c"));
+        QCOMPARE(QFile::permissions(a) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), rechte);
+        QCOMPARE(alleDateien(env.pfad()), (QStringList{"a.lek", "b.lek", "b.lek.bak", "c.lek"}));
+    }
+
+    // A file that fails keeps its old content and gets its own answer; the others are replaced.
+    void sammelersetzungMitFehlschlag() {
+        TestEnv env;
+        const QString klein = env.pfad("small.lek");
+        const QString gross = env.pfad("large.lek");
+        dateiSchreiben(klein, "old");
+        dateiSchreiben(gross, "old");
+        const auto antworten = mitGroessengrenze(1024, [&] {
+            Sammelersetzung stapel;
+            stapel.hinzufuegen(gross, QByteArray(64 * 1024, 'x'), false);
+            stapel.hinzufuegen(klein, "new", false);
+            return stapel.abschliessen();
+        });
+        QCOMPARE(antworten, (std::vector<Schreibfehler>{Schreibfehler::DatentraegerVoll, Schreibfehler::Keiner}));
+        QCOMPARE(dateiLesen(gross), QByteArray("old"));
+        QCOMPARE(dateiLesen(klein), QByteArray("new"));
+        QCOMPARE(alleDateien(env.pfad()), (QStringList{"large.lek", "small.lek"}));
+    }
+
+    // A batch given up before its end replaces nothing and leaves nothing behind.
+    void sammelersetzungAufgegeben() {
+        TestEnv env;
+        const QString a = env.pfad("a.lek");
+        dateiSchreiben(a, "old");
+        {
+            Sammelersetzung stapel;
+            stapel.hinzufuegen(a, "new", false);
+            stapel.hinzufuegen(env.pfad("b.lek"), "new", false);
+        }
+        QCOMPARE(dateiLesen(a), QByteArray("old"));
+        QCOMPARE(alleDateien(env.pfad()), QStringList{"a.lek"});
     }
 };
 

@@ -178,6 +178,27 @@ private slots:
         QCOMPARE(dateiLesen(datei(QStringLiteral("c"))), kopfV30 + wortZeile("5", "c0", "m"));
     }
 
+    // A unit whose file cannot be written keeps it; the others are saved, and the messages come as a save
+    // one unit after the other would give them: the failure, then the unit missing before it.
+    void schreibfehlerImStapel() {
+        anlegen(QStringLiteral("a"), einheitDaten(kopfV30, 1, "a"));
+        anlegen(QStringLiteral("b"), einheitDaten(kopfV30, 40, "b"));
+        anlegen(QStringLiteral("c"), einheitDaten(kopfV30, 1, "c"));
+        QCOMPARE(MultiLektionenLaden(f_->st, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                                     ordner_),
+                 1);
+        QFile::remove(datei(QStringLiteral("a")));
+        for (int i = 1; i <= f_->st.VokabelAnzahl; ++i)
+            f_->st.Vokabeln[i].AnzahlAbfragen = 5;
+        QCOMPARE(mitGroessengrenze(1024, [&] { return MultiLektionenSpeichern(f_->st); }), 1);
+        QCOMPARE(f_->ui.meldungen.size(), 2);
+        QCOMPARE(f_->ui.meldungen[0].text, QStringLiteral("One or more units couldn't be saved."));
+        QCOMPARE(f_->ui.meldungen[1].titel, QStringLiteral("Units don't exist anymore"));
+        QCOMPARE(dateiLesen(datei(QStringLiteral("b"))), einheitDaten(kopfV30, 40, "b"));
+        QCOMPARE(dateiLesen(datei(QStringLiteral("c"))), kopfV30 + wortZeile("5", "c0", "m"));
+        QCOMPARE(alleDateien(ordner_), (QStringList{"b.lek", "c.lek"}));
+    }
+
     void leereEinheitBehaeltAbfragedatum() {
         anlegen(QStringLiteral("a"), kopfV30);
         QCOMPARE(MultiLektionenLaden(f_->st, {QStringLiteral("a")}, ordner_), 1);
