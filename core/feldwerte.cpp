@@ -3,7 +3,7 @@
 #include "base/datumtext.h"
 #include "base/lokalesdatum.h"
 #include "base/recordleser.h"
-#include "core/kalender.h"
+#include "base/kalender.h"
 #include "core/serialdatum.h"
 
 #include <limits>

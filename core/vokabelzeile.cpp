@@ -3,7 +3,7 @@
 #include "base/datumtext.h"
 #include "base/recordleser.h"
 #include "base/recordschreiber.h"
-#include "core/kalender.h"
+#include "base/kalender.h"
 
 #include <QtEndian>
 #include <cstring>

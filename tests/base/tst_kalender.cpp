@@ -1,5 +1,5 @@
 #include "base/datumtext.h"
-#include "core/kalender.h"
+#include "base/kalender.h"
 
 #include <QDate>
 #include <QTest>

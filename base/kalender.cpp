@@ -1,4 +1,4 @@
-#include "core/kalender.h"
+#include "base/kalender.h"
 
 #include <array>
 #include <cmath>
