@@ -3,6 +3,7 @@
 #include "base/dateitest.h"
 #include "base/dateiversion.h"
 #include "base/datumtext.h"
+#include "base/kalender.h"
 #include "base/einstellungsspeicher.h"
 #include "base/lokalesdatum.h"
 #include "base/relativerpfad.h"
@@ -34,6 +35,11 @@ QStringList NamenOhneEndung(const QString& ordner, const QString& endung, QDir::
 // Numbers as the program writes them are read straight from the bytes; anything else takes the full
 // conversion.
 std::optional<qint32> Zahlfeld(const RecordLeser& leser, QByteArrayView feld) {
+    const auto ziffer = [&feld](qsizetype i) { return unsigned(static_cast<unsigned char>(feld[i])) - '0'; };
+    if (feld.size() == 1 && ziffer(0) <= 9)
+        return qint32(ziffer(0));
+    if (feld.size() == 2 && ziffer(0) <= 9 && ziffer(1) <= 9)
+        return qint32(ziffer(0) * 10 + ziffer(1));
     bool ok = false;
     const int wert = feld.toInt(&ok);
     return ok ? std::optional<qint32>(wert) : textAlsZahl(leser.text(feld));
@@ -49,8 +55,12 @@ bool RichtungLesen(const RecordLeser& leser, const QByteArrayView* felder, int e
                    Wortfelder& w) {
     for (int k = 0; k < 5; ++k) {
         const auto ergebnis = Zahlfeld(leser, felder[erstes + k]);
-        const QString datumText = leser.text(felder[erstes + 5 + k]);
-        const auto datum = v3 ? DatumLesen(datumText, 2) : LokalesDatumLesen(datumText);
+        const QByteArrayView datumFeld = felder[erstes + 5 + k];
+        auto datum = v3 ? TagAusText(datumFeld) : std::nullopt;
+        if (!datum) {
+            const QString datumText = leser.text(datumFeld);
+            datum = v3 ? DatumLesen(datumText, 2) : LokalesDatumLesen(datumText);
+        }
         if (!ergebnis || !datum)
             return false;
         w.ergebnisse[std::size_t(k)] = *ergebnis;
@@ -82,12 +92,24 @@ void SchonerWortspeicher::Initialisieren(SchonerEinstellungen& e) {
 
 void SchonerWortspeicher::WoerterLesen() {
     SchonerVokabeln.reserve(std::size_t(MaxVokabeln));
+    // Today once for the whole run; and once the table is full no further folder is listed and no further
+    // file opened, since none of their words would be taken.
+    const int heute = datumTage(datumAus(Jetzt().date()));
     const QDir wurzel(SchonerPfad);
     for (const QString& sprache : SprachenAuflisten()) {
-        const QString ordner = wurzel.filePath(sprache + QStringLiteral(".spr"));
-        for (const QString& lektion : LektionenAuflisten(sprache))
-            SchonerLektionLaden(QDir(ordner).filePath(lektion + QStringLiteral(".lek")));
+        if (Voll())
+            return;
+        const QDir ordner(wurzel.filePath(sprache + QStringLiteral(".spr")));
+        for (const QString& lektion : LektionenAuflisten(sprache)) {
+            if (Voll())
+                return;
+            SchonerLektionLaden(ordner.filePath(lektion + QStringLiteral(".lek")), heute);
+        }
     }
+}
+
+bool SchonerWortspeicher::Voll() const {
+    return qsizetype(SchonerVokabeln.size()) >= MaxVokabeln;
 }
 
 QStringList SchonerWortspeicher::SprachenAuflisten() const {
@@ -100,6 +122,10 @@ QStringList SchonerWortspeicher::LektionenAuflisten(const QString& sprache) cons
 }
 
 void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad) {
+    SchonerLektionLaden(pfad, datumTage(datumAus(Jetzt().date())));
+}
+
+void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad, int heute) {
     if (!Existiert(pfad))
         return;
     auto leser = RecordLeser::oeffnen(pfad);
@@ -109,10 +135,9 @@ void SchonerWortspeicher::SchonerLektionLaden(const QString& pfad) {
     if (!VersionUnterstuetzt(version.version))
         return;
     const bool v3 = version.version == u"V 3.0";
-    const int heute = datumTage(datumAus(Jetzt().date()));
     QByteArrayView felder[FelderProWort];
     while (!leser->amEnde()) {
-        if (qsizetype(SchonerVokabeln.size()) >= MaxVokabeln)
+        if (Voll())
             return;
         // A damaged word ends this unit; only the words before it are kept.
         if (!leser->felderLesen(felder, FelderProWort))

@@ -21,12 +21,15 @@ public:
     // Finds the user folder, reads the screensaver settings into e, then all words.
     void Initialisieren(SchonerEinstellungen& e);
 
-    // Every unit of every language under SchonerPfad, appended in listing order.
+    // Every unit of every language under SchonerPfad, appended in listing order until the table is full.
     void WoerterLesen();
+    bool Voll() const;
     QStringList SprachenAuflisten() const;
     QStringList LektionenAuflisten(const QString& sprache) const;
-    // Appends the words of one unit file; a damaged word ends this file, the words before it stay.
+    // Appends the words of one unit file; a damaged word ends this file, the words before it stay. The
+    // scores are counted from today, or from the day given as a whole day number.
     void SchonerLektionLaden(const QString& pfad);
+    void SchonerLektionLaden(const QString& pfad, int heute);
 
     QString SchonerPfad;
     bool KeineDaten = true;
