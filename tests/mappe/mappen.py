@@ -27,11 +27,11 @@ def wert(v):
     return v
 
 
-def schreiben(ziel, spec):
+def schreiben(ziel, auftrag):
     import openpyxl
     wb = openpyxl.Workbook()
     wb.remove(wb.active)
-    for blatt in spec["blaetter"]:
+    for blatt in auftrag["blaetter"]:
         if blatt.get("diagramm"):
             wb.create_chartsheet(blatt["name"])
             continue
@@ -46,26 +46,26 @@ def schreiben(ziel, spec):
     wb.save(ziel)
 
 
-def roh(ziel, spec):
+def roh(ziel, auftrag):
     """A minimal package: the sheets' XML as given, optional shared strings and styles."""
     ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
     rns = 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
     rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-    absolut = spec.get("absolut", False)
+    absolut = auftrag.get("absolut", False)
     teile = {}
     blaetter, beziehungen = [], []
-    for i, blatt in enumerate(spec["blaetter"], start=1):
+    for i, blatt in enumerate(auftrag["blaetter"], start=1):
         teile[f"xl/worksheets/sheet{i}.xml"] = f'<worksheet {ns}><sheetData>{blatt["daten"]}</sheetData></worksheet>'
         blaetter.append(f'<sheet name="{blatt["name"]}" sheetId="{i}" r:id="rId{i}"/>')
         ziel_teil = f"/xl/worksheets/sheet{i}.xml" if absolut else f"worksheets/sheet{i}.xml"
         beziehungen.append(f'<Relationship Id="rId{i}" Type="{rel}worksheet" Target="{ziel_teil}"/>')
-    if "texte" in spec:
-        teile["xl/sharedStrings.xml"] = f'<sst {ns}>{spec["texte"]}</sst>'
+    if "texte" in auftrag:
+        teile["xl/sharedStrings.xml"] = f'<sst {ns}>{auftrag["texte"]}</sst>'
         beziehungen.append(f'<Relationship Id="rIdS" Type="{rel}sharedStrings" Target="sharedStrings.xml"/>')
-    if "formate" in spec:
-        teile["xl/styles.xml"] = f'<styleSheet {ns}>{spec["formate"]}</styleSheet>'
+    if "formate" in auftrag:
+        teile["xl/styles.xml"] = f'<styleSheet {ns}>{auftrag["formate"]}</styleSheet>'
         beziehungen.append(f'<Relationship Id="rIdF" Type="{rel}styles" Target="styles.xml"/>')
-    pr = '<workbookPr date1904="1"/>' if spec.get("datum1904") else ""
+    pr = '<workbookPr date1904="1"/>' if auftrag.get("datum1904") else ""
     teile["xl/workbook.xml"] = f'<workbook {ns} {rns}>{pr}<sheets>{"".join(blaetter)}</sheets></workbook>'
     teile["xl/_rels/workbook.xml.rels"] = (
         '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'

@@ -16,7 +16,7 @@ QJsonObject blatt(const QString& name, const QString& daten) {
     return {{QStringLiteral("name"), name}, {QStringLiteral("daten"), daten}};
 }
 
-QJsonObject rohSpec(const QJsonArray& blaetter) {
+QJsonObject rohAuftrag(const QJsonArray& blaetter) {
     return {{QStringLiteral("blaetter"), blaetter}};
 }
 
@@ -203,12 +203,12 @@ void TstMappe::openpyxlZellarten() {
                    QJsonObject{{"formel", "=1+2"}}, QJsonObject{{"fehler", "#N/A"}}, false},
         QJsonArray{4, "merged", QJsonValue::Null, "after"},
     };
-    const QJsonObject spec{
+    const QJsonObject auftrag{
         {"blaetter",
          QJsonArray{QJsonObject{{"name", "Erste"}, {"zeilen", zeilen}, {"verbunden", QJsonArray{"A4:B5"}}},
                     QJsonObject{{"name", "Chart"}, {"diagramm", true}}, QJsonObject{{"name", "Zweite"}}}}};
     const QString pfad = env_.pfad(QStringLiteral("arten.xlsx"));
-    QVERIFY(mappentest::machen(QStringLiteral("schreiben"), pfad, spec));
+    QVERIFY(mappentest::machen(QStringLiteral("schreiben"), pfad, auftrag));
     auto leser = MappeOeffnen(pfad);
     QVERIFY(leser);
     QCOMPARE(leser->blattNamen(), (QStringList{QStringLiteral("Erste"), QStringLiteral("Zweite")}));
@@ -249,11 +249,11 @@ void TstMappe::gespeicherteErgebnisseUndTexte() {
         R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="dd/mm/yyyy"/></numFmts>)"
         R"(<cellStyleXfs count="1"><xf numFmtId="14"/></cellStyleXfs>)"
         R"(<cellXfs count="3"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="2"/></cellXfs>)");
-    QJsonObject spec = rohSpec({blatt(QStringLiteral("Blatt"), daten)});
-    spec[QStringLiteral("texte")] = texte;
-    spec[QStringLiteral("formate")] = formate;
+    QJsonObject auftrag = rohAuftrag({blatt(QStringLiteral("Blatt"), daten)});
+    auftrag[QStringLiteral("texte")] = texte;
+    auftrag[QStringLiteral("formate")] = formate;
     const QString pfad = env_.pfad(QStringLiteral("ergebnisse.xlsx"));
-    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, spec));
+    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, auftrag));
     auto leser = MappeOeffnen(pfad);
     QVERIFY(leser);
     Blattinhalt b;
@@ -271,15 +271,15 @@ void TstMappe::gespeicherteErgebnisseUndTexte() {
 }
 
 void TstMappe::datumssystem1904UndAbsoluteTeile() {
-    QJsonObject spec = rohSpec(
+    QJsonObject auftrag = rohAuftrag(
         {blatt(QStringLiteral("A"), QStringLiteral(R"(<row r="1"><c r="A1" s="1"><v>0</v></c></row>)")),
          blatt(QStringLiteral("B"), QStringLiteral(R"(<row r="1"><c r="A1"><v>1</v></c></row>)"))});
-    spec[QStringLiteral("formate")] =
+    auftrag[QStringLiteral("formate")] =
         QStringLiteral(R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs>)");
-    spec[QStringLiteral("datum1904")] = true;
-    spec[QStringLiteral("absolut")] = true;
+    auftrag[QStringLiteral("datum1904")] = true;
+    auftrag[QStringLiteral("absolut")] = true;
     const QString pfad = env_.pfad(QStringLiteral("1904.xlsx"));
-    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, spec));
+    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, auftrag));
     auto leser = MappeOeffnen(pfad);
     QVERIFY(leser);
     QCOMPARE(leser->blattNamen(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
@@ -297,7 +297,7 @@ void TstMappe::lesenEndetBeiZeile65536() {
                        R"(<row r="65537"><c r="A65537"><v>6</v></c></row>)"
                        R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)");
     const QString pfad = env_.pfad(QStringLiteral("grenze.xlsx"));
-    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohSpec({blatt(QStringLiteral("S"), daten)})));
+    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohAuftrag({blatt(QStringLiteral("S"), daten)})));
     auto leser = MappeOeffnen(pfad);
     QVERIFY(leser);
     Blattinhalt b;
@@ -327,7 +327,7 @@ void TstMappe::millionZeilen() {
 
 void TstMappe::mappeOhneBlaetter() {
     const QString pfad = env_.pfad(QStringLiteral("ohne.xlsx"));
-    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohSpec({})));
+    QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohAuftrag({})));
     auto leser = MappeOeffnen(pfad);
     QVERIFY(leser);
     QVERIFY(leser->blattNamen().isEmpty());
