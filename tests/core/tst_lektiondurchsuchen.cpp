@@ -62,6 +62,7 @@ private slots:
     void hundertUndEinTreffer();
     void dateien_data();
     void dateien();
+    void gemischteKodierung();
     void ohneDatei();
     void beschaedigteZeile_data();
     void beschaedigteZeile();
@@ -210,6 +211,9 @@ void TestLektionDurchsuchen::dateien_data() {
     QTest::newRow("header only") << kopfV30 << QStringList{};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("Windows-1252") << kopfV30 + wortZeile("0", "ab\xE9", "x") << QStringList{"ab\u00E9"};
+    QTest::newRow("UTF-8 and Windows-1252 mixed")
+        << kopfV30 + wortZeile("0", "ab\xC3\xA9", "x") + wortZeile("0", "ab\xE9", "y")
+        << QStringList{"ab\u00E9", "ab\u00E9"};
     QTest::newRow("LF line ends") << QByteArray(kopfV30 + zwei).replace("\r\n", "\n")
                                   << QStringList{"abc", "abd"};
     QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + kopfV30 + zwei << QStringList{"abc", "abd"};
@@ -228,6 +232,16 @@ void TestLektionDurchsuchen::dateien() {
     suchen(pfad(), QStringLiteral("AB"), QStringLiteral("FB"));
     QCOMPARE(treffer(), erwartet);
     QVERIFY(f_->ui.meldungen.isEmpty());
+}
+
+// Each field is decoded on its own, so an accented text is found whichever way its field was written.
+void TestLektionDurchsuchen::gemischteKodierung() {
+    dateiSchreiben(pfad(), kopfV30 + wortZeile("0", "caf\xC3\xA9", "x") + wortZeile("0", "x", "caf\xE9") +
+                               wortZeile("0", "cafe", "y"));
+    suchen(pfad(), QStringLiteral("CAF\u00C9"), QStringLiteral("FD"));
+    QCOMPARE(f_->st.SuchTrefferAnzahl, 2);
+    QCOMPARE(f_->st.SuchTreffer[1].Fremdwort, QStringLiteral("caf\u00E9"));
+    QCOMPARE(f_->st.SuchTreffer[2].Deutschwort, QStringLiteral("caf\u00E9"));
 }
 
 void TestLektionDurchsuchen::ohneDatei() {
