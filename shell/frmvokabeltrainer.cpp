@@ -173,7 +173,7 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
     const std::array<std::tuple<const char*, const char*, const char*>, 4> knoepfe{{
         {"Abfragen", "&Quiz", "abfragen"},
         {"Vokabeln_Editieren", "E&dit", "editieren"},
-        {"Vokabel_Anzeige", "&Show", "anzeigen"},
+        {"Vokabel_Anzeige", "S&how", "anzeigen"}, // Alt+S is the search button's
         {"Vokabel_Suchen", "&Search", "suchen"},
     }};
     const std::array<void (*)(), 4> hilfen{&InfoAbfragen, &InfoEditieren, &InfoAnzeige, &InfoSuchen};
@@ -229,6 +229,11 @@ void FrmVokabelTrainer::Form_Load() {
     connect(Lektionen_, &QComboBox::currentIndexChanged, this, [this] { Lektionen_Click(); });
     Lektionen_->view()->viewport()->installEventFilter(this);
     Lektionen_->installEventFilter(this);
+    // Tab goes from the lists at the top down through the buttons.
+    setTabOrder(Sprachen_, Lektionen_);
+    setTabOrder(Lektionen_, knoepfe_[0]);
+    for (std::size_t i = 1; i < knoepfe_.size(); ++i)
+        setTabOrder(knoepfe_[i - 1], knoepfe_[i]);
 
     HintergrundAnwenden();
     Aktualisiere_Sprachen(true, true);
