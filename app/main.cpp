@@ -1,3 +1,4 @@
+#include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "shell/hauptstart.h"
 #include "widgets/hilfe.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(AppState::AppName);
     QCoreApplication::setApplicationName(AppState::AppName);
+    QApplication::setWindowIcon(ProgrammSymbol()); // every window and message box of the program carries it
 
     AppState st;
     QtUserInterface ui;

@@ -1,6 +1,7 @@
 #include "quiz/frmprotokoll.h"
 
 #include "base/uhr.h"
+#include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
@@ -53,7 +54,7 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     , app_(app) {
     setObjectName(QStringLiteral("frmProtokoll"));
     setWindowTitle(QStringLiteral("Protocol"));
-    setWindowIcon(Symbol(QStringLiteral("protokoll")));
+    setWindowIcon(ProgrammSymbol());
 
     tabelle_ = new ProtokollTabelle(app_, this);
     grid_ = new QTableView(this);

@@ -1,6 +1,7 @@
 #include "shell/frmvokabeltrainer.h"
 
 #include "base/dateitest.h"
+#include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
 #include "core/lernstatus.h"
@@ -91,7 +92,7 @@ FrmVokabelTrainer::FrmVokabelTrainer(AppState& app, UserInterface* meldungsziel)
     : app_(app)
     , meldungsziel_(meldungsziel) {
     setObjectName(QStringLiteral("frmVokabelTrainer"));
-    setWindowIcon(Symbol(QStringLiteral("kopf")));
+    setWindowIcon(ProgrammSymbol()); // the header band shows its own picture
     befehle_ = new Hauptbefehle(*this);
 
     Arbeitsflaeche_ = new QWidget(this);

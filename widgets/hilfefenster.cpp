@@ -1,8 +1,8 @@
 #include "widgets/hilfefenster.h"
 
+#include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "widgets/desktop.h"
-#include "widgets/symbole.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     setObjectName(QStringLiteral("frmHilfe"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvellanquist Help"));
-    setWindowIcon(Symbol(QStringLiteral("hilfe")));
+    setWindowIcon(ProgrammSymbol());
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Hilfetext"));
     // Links are followed here: a page of the help inside, anything else on the desktop.

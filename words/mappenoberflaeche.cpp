@@ -1,5 +1,6 @@
 #include "words/mappenoberflaeche.h"
 
+#include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "widgets/kopfband.h"
 #include "widgets/symbole.h"
@@ -144,7 +145,7 @@ void MappenOberflaeche::spaltenSetzen(int deu, int fre, int anm) {
 }
 
 void MappenOberflaeche::beschriften(QDialog* fenster, const QString& titel, const AppState& app) {
-    fenster->setWindowIcon(Symbol(QStringLiteral("kopf")));
+    fenster->setWindowIcon(ProgrammSymbol()); // the main window's icon
     fenster->setWindowTitle(titel + QStringLiteral(" [") + app.ui().gewaehlteSprache() +
                             QStringLiteral(" - ") + app.ui().gewaehlteLektion() + QStringLiteral("]"));
 }

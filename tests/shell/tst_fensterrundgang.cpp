@@ -1,0 +1,197 @@
+#include "basegui/programmsymbol.h"
+#include "hauptfenstertest.h"
+#include "widgets/hilfefenster.h"
+#include "widgets/symbole.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+// Every window of the program as the keyboard and the desktop meet it: the program's icon, accelerators
+// that lead to one control each, and Tab reaching every control.
+namespace {
+
+QChar kuerzel(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// The accelerators that more than one visible control of the window answers to.
+QStringList kuerzelDoppelt(QWidget* fenster) {
+    QMap<QChar, QStringList> wer;
+    auto merken = [&wer](const QString& text, const QString& name) {
+        if (const QChar k = kuerzel(text); !k.isNull())
+            wer[k].append(name);
+    };
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(fenster))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            merken(b->text(), b->objectName());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            merken(l->text(), l->objectName());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            merken(g->title(), g->objectName());
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                merken(t->tabText(i), t->tabText(i));
+    }
+    QStringList doppelt;
+    for (auto it = wer.cbegin(); it != wer.cend(); ++it)
+        if (it->size() > 1)
+            doppelt.append(QStringLiteral("&") + it.key() + QStringLiteral(": ") + it->join(u','));
+    return doppelt;
+}
+
+// The controls Tab visits from the focused one until it comes back, in order.
+QList<QWidget*> tabRunde(QWidget* fenster) {
+    QList<QWidget*> runde;
+    QWidget* start = QApplication::focusWidget();
+    if (!start)
+        return runde;
+    runde.append(start);
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : fenster, Qt::Key_Tab);
+        QWidget* jetzt = QApplication::focusWidget();
+        if (!jetzt || jetzt == start)
+            break;
+        runde.append(jetzt);
+    }
+    return runde;
+}
+
+// Controls the user can work with but Tab never reaches.
+QStringList unerreichbar(QWidget* fenster) {
+    const QList<QWidget*> runde = tabRunde(fenster);
+    QStringList fehlt;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        // Of an option group Tab visits the chosen option; the arrow keys move within the group.
+        if (auto* r = qobject_cast<QRadioButton*>(w); r && !r->isChecked() && r->autoExclusive())
+            continue;
+        if (!runde.contains(w))
+            fehlt.append(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                   : w->objectName());
+    }
+    return fehlt;
+}
+
+QStringList namen(const QList<QWidget*>& widgets) {
+    QStringList n;
+    for (const QWidget* w : widgets)
+        n.append(w->objectName());
+    return n;
+}
+
+} // namespace
+
+class TstFensterRundgang : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setWindowIcon(ProgrammSymbol()); // as the program does at start
+    }
+
+    void hauptfenster() {
+        HauptfensterFixture f;
+        f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 4);
+        FrmVokabelTrainer& w = f.fenster();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.windowIcon().cacheKey(), ProgrammSymbol().cacheKey());
+        // The header band keeps its own picture.
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("imgIcon"))->pixmap().toImage(),
+                 SymbolBild(QStringLiteral("kopf"), 32).toImage());
+        QCOMPARE(kuerzelDoppelt(&w), QStringList());
+        w.sprachen()->setFocus();
+        QCOMPARE(namen(tabRunde(&w)), QStringList({"Sprachen", "Lektionen", "Abfragen", "Vokabeln_Editieren",
+                                                   "Vokabel_Anzeige", "Vokabel_Suchen"}));
+    }
+
+    void hilfefenster() {
+        AppState app;
+        HilfeFenster h(app, nullptr);
+        QCOMPARE(h.windowIcon().cacheKey(), ProgrammSymbol().cacheKey());
+    }
+
+    void fenster_data() {
+        QTest::addColumn<int>("fenster");
+        const std::initializer_list<std::pair<const char*, Fenster>> alle{
+            {"login", Fenster::Login},
+            {"tips", Fenster::Tip},
+            {"new language", Fenster::NeueSprache},
+            {"rename language", Fenster::SpracheBearbeiten},
+            {"language properties", Fenster::SprEigenschaften},
+            {"new unit", Fenster::NeueLektion},
+            {"rename unit", Fenster::LektionBearbeiten},
+            {"unit properties", Fenster::LekEigenschaften},
+            {"language backup", Fenster::SpracheSichern},
+            {"peculiars", Fenster::SonderzeichenEditor},
+            {"font", Fenster::Font},
+            {"settings", Fenster::Einstellungen},
+            {"update", Fenster::Update},
+            {"about", Fenster::PInfo},
+            {"acknowledgements", Fenster::Danksagungen},
+            {"protocol", Fenster::Protokoll},
+        };
+        for (const auto& [name, fenster] : alle)
+            QTest::newRow(name) << int(fenster);
+    }
+    void fenster() {
+        QFETCH(int, fenster);
+        HauptfensterFixture f;
+        f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 4);
+        FrmVokabelTrainer& haupt = f.fenster();
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        setzeFensterOeffner({});
+
+        bool gesehen = false;
+        qint64 symbol = 0;
+        QStringList doppelt;
+        QStringList fehlt;
+        // Every page of a window with tabs: its controls show only with their page.
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !QTest::qWaitFor([w] { return QApplication::focusWidget() &&
+                                                      QApplication::focusWidget()->window() == w; }))
+                return;
+            gesehen = true;
+            symbol = w->windowIcon().cacheKey();
+            QTabBar* reiter = w->findChild<QTabBar*>();
+            for (int seite = 0; seite < (reiter ? reiter->count() : 1); ++seite) {
+                if (reiter) {
+                    reiter->setCurrentIndex(seite);
+                    reiter->setFocus();
+                }
+                doppelt += kuerzelDoppelt(w);
+                fehlt += unerreichbar(w);
+            }
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+        });
+        QVERIFY(FensterOeffnen(Fenster(fenster), f.app, &haupt));
+        QVERIFY(gesehen);
+        QCOMPARE(symbol, ProgrammSymbol().cacheKey());
+        QCOMPARE(doppelt.join(u';'), QString());
+        QCOMPARE(fehlt.join(u','), QString());
+    }
+};
+
+QTEST_MAIN(TstFensterRundgang)
+#include "tst_fensterrundgang.moc"
