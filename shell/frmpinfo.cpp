@@ -107,7 +107,8 @@ FrmPInfo::FrmPInfo(AppState& app, QWidget* parent)
         f.setUnderline(true);
         link->setFont(f);
         link->setCursor(Qt::PointingHandCursor);
-        adressen->addWidget(link, i, 1);
+        link->setFocusPolicy(Qt::StrongFocus); // reached with Tab, opened with Enter
+        adressen->addWidget(link, i, 1, Qt::AlignLeft); // its focus frame and click area are its text
         links[std::size_t(i)] = link;
     }
     connect(links[0], &KlickBild::geklickt, this, [&app] { WebseiteOeffnen(app, app.HomepageURL); });
@@ -136,6 +137,7 @@ FrmPInfo::FrmPInfo(AppState& app, QWidget* parent)
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setContentsMargins(twipsZuPixelX(240), twipsZuPixelY(120), twipsZuPixelX(240),
                                 twipsZuPixelY(120));
+    knoepfe->setSpacing(twipsZuPixelX(120));
     knoepfe->addStretch();
     knoepfe->addWidget(weiteres);
     knoepfe->addWidget(ok);
@@ -175,6 +177,9 @@ FrmPInfo::FrmPInfo(AppState& app, QWidget* parent)
     ziehen << unten << strich << icon << titel << version << build << firma << beschreibung << homepageInfo
            << disclaimer;
     new Ziehgriff(this, ziehen);
+    setTabOrder(links[0], links[1]);
+    setTabOrder(links[1], weiteres);
+    setTabOrder(weiteres, ok);
     ok->setFocus();
 }
 

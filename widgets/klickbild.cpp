@@ -1,6 +1,9 @@
 #include "widgets/klickbild.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 void KlickBild::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton)
@@ -24,4 +27,25 @@ void KlickBild::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         emit doppelgeklickt();
     e->accept();
+}
+
+void KlickBild::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (hasFocus() && e->modifiers() == Qt::NoModifier &&
+        (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space)) {
+        emit geklickt();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+void KlickBild::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
 }

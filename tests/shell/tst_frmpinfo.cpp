@@ -120,6 +120,27 @@ private slots:
         QVERIFY(p.dlg->isVisible());
     }
 
+    // Tab goes down the addresses to the buttons; Enter or Space on an address opens it, not the default
+    // button.
+    void linksMitDerTastatur() {
+        PInfoFixture p;
+        p.dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(p.dlg.get()));
+        QCOMPARE(QApplication::focusWidget(), p.c<QWidget>("cmdOK"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.c<QWidget>("lblURL"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.c<QWidget>("lblEmail"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p.c<QWidget>("cmdWeiteres"));
+        QCOMPARE(p.geoeffnet.size(), 2);
+        QCOMPARE(p.geoeffnet[0], QUrl("https://www.morvellanquist.example/"));
+        QCOMPARE(p.geoeffnet[1].scheme(), "mailto");
+        QVERIFY(p.dlg->isVisible());
+    }
+
     void ziehen_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("zieht");
