@@ -7,6 +7,7 @@
 #include "widgets/ziehgriff.h"
 
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,6 +123,12 @@ FrmDanksagungen::FrmDanksagungen(AppState& app, QWidget* parent)
     f.setPointSizeF(danke->font().pointSizeF() * 1.3);
     danke->setFont(f);
     textfarbeSetzen(danke, Qt::white);
+    // White alone hardly shows on the light grey band: a dark edge below and right makes it readable.
+    auto* kante = new QGraphicsDropShadowEffect(danke);
+    kante->setOffset(1, 1);
+    kante->setBlurRadius(0);
+    kante->setColor(QColor(96, 96, 96));
+    danke->setGraphicsEffect(kante);
     auto* ok = new QPushButton(QStringLiteral("&OK"), bottom_);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
