@@ -107,7 +107,8 @@ void FrmUpdate::aufbauen() {
                                                                     {"lbl6", "Improvements:"}}};
     for (int i = 0; i < int(titel.size()); ++i) {
         QLabel* l = beschriftung(this, titel[i].first, QString::fromLatin1(titel[i].second));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // Beside the one-line fields a caption stands level with their text, beside the box at its top.
+        l->setAlignment(Qt::AlignLeft | (i == 4 ? Qt::AlignTop : Qt::AlignVCenter));
         beschriftungen_.append(l);
         raster->addWidget(l, i + 2, 0);
     }
