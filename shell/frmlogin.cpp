@@ -92,6 +92,7 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     innen->addLayout(knoepfe);
     haupt->addLayout(innen);
     setMinimumWidth(340);
+    haupt->setSizeConstraint(QLayout::SetFixedSize); // nothing in it gains from more room
 
     // Load.
     EingabeBegrenzen(txtUserName_, app_.MaxLenUserName);
