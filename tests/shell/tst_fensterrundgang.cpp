@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -49,6 +51,9 @@ QStringList kuerzelDoppelt(QWidget* fenster) {
         else if (auto* t = qobject_cast<QTabBar*>(w))
             for (int i = 0; i < t->count(); ++i)
                 merken(t->tabText(i), t->tabText(i));
+        else if (auto* leiste = qobject_cast<QMenuBar*>(w))
+            for (const QAction* a : leiste->actions())
+                merken(a->text(), a->text());
     }
     QStringList doppelt;
     for (auto it = wer.cbegin(); it != wer.cend(); ++it)
@@ -118,6 +123,14 @@ private slots:
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("imgIcon"))->pixmap().toImage(),
                  SymbolBild(QStringLiteral("kopf"), 32).toImage());
         QCOMPARE(kuerzelDoppelt(&w), QStringList());
+        for (const QMenu* m : w.findChildren<QMenu*>()) {
+            QStringList doppelt;
+            QMap<QChar, int> zahl;
+            for (const QAction* a : m->actions())
+                if (const QChar k = kuerzel(a->text()); !k.isNull() && ++zahl[k] == 2)
+                    doppelt.append(m->title() + QStringLiteral(": &") + k);
+            QCOMPARE(doppelt.join(u';'), QString());
+        }
         w.sprachen()->setFocus();
         QCOMPARE(namen(tabRunde(&w)), QStringList({"Sprachen", "Lektionen", "Abfragen", "Vokabeln_Editieren",
                                                    "Vokabel_Anzeige", "Vokabel_Suchen"}));
