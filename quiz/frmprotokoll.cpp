@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -71,8 +73,14 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
         QStringLiteral("QHeaderView::section { background-color: %1; padding: 2px; border: 0; "
                        "border-right: 1px solid #8ea9d8; border-bottom: 1px solid #8ea9d8; }")
             .arg(vbFarbe(KopfFarbe).name()));
-    for (int c = 0; c < ProtokollSpalten; ++c)
-        grid_->setColumnWidth(c, twipsZuPixelX(spaltenbreiten[std::size_t(c)]));
+    // The design's widths fit their headings in the platform's smaller grid font: a heading is never cut.
+    const QFontMetrics kopfschrift(grid_->horizontalHeader()->font());
+    for (int c = 0; c < ProtokollSpalten; ++c) {
+        const QString kopf = tabelle_->headerData(c, Qt::Horizontal).toString();
+        grid_->setColumnWidth(c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]),
+                                          kopfschrift.horizontalAdvance(kopf) + 12));
+    }
+    grid_->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 
     auto* Refresh = knopf(this, "Refresh", QStringLiteral("&Refresh"));
@@ -122,8 +130,8 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     });
 
     int breite = 0;
-    for (int b : spaltenbreiten)
-        breite += twipsZuPixelX(b);
+    for (int c = 0; c < ProtokollSpalten; ++c)
+        breite += grid_->columnWidth(c);
     resize(breite + 40, 460);
     Protokoll_einfuegen();
 }

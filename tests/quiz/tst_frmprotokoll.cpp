@@ -1,3 +1,4 @@
+#include "../widgets/tabfolge.h"
 #include "protokolltest.h"
 
 #include "base/dateitest.h"
@@ -29,6 +30,7 @@ private slots:
     void zuruecksetzen_data();
     void zuruecksetzen();
     void tasten();
+    void tabUndKoepfe();
     void kontextmenue();
     void tausendEintraege();
 };
@@ -341,6 +343,21 @@ void TstFrmProtokoll::tasten() {
     // Exit closes.
     knopf(w, "Exit")->click();
     QVERIFY(!w.isVisible());
+}
+
+// Tab leaves the table for the buttons instead of walking its cells, and no heading is cut.
+void TstFrmProtokoll::tabUndKoepfe() {
+    ProtokollFixture f;
+    f.eintraege(3);
+    QCOMPARE(ProtokollSpeichern(f.st), 1);
+    FrmProtokoll w(f.st);
+    QCOMPARE(TabFolge(w, grid(w)),
+             (QStringList{"Protokoll_Grid", "Refresh", "Print_Protokoll", "Reset", "Exit", "ShowAllUsers"}));
+    const QFontMetrics schrift(grid(w)->horizontalHeader()->font());
+    for (int c = 0; c < grid(w)->model()->columnCount(); ++c) {
+        const QString kopf = grid(w)->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(grid(w)->columnWidth(c) > schrift.horizontalAdvance(kopf), qPrintable(kopf));
+    }
 }
 
 void TstFrmProtokoll::kontextmenue() {
