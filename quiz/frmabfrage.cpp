@@ -10,6 +10,7 @@
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/sonderzeichenleiste.h"
+#include "widgets/tastenregel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -72,6 +73,9 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
     aufbau.innen->addLayout(statistikZeile());
     aufbau.innen->addWidget(SZFrame_);
     layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    // From the answer straight to Check; the two boxes below the fields come after the buttons.
+    TabReihenfolge(
+        {AntwortK_, pruefenKnopf(), tipKnopf(), pauseKnopf(), beendenKnopf(), AHilfeAnzeigen_, beepBox()});
 
     connect(AntwortK_, &QLineEdit::textChanged, this, &FrmAbfrage::AbfrageHilfeAktualisieren);
     connect(AHilfeAnzeigen_, &QCheckBox::clicked, this, [this](bool an) {

@@ -9,6 +9,7 @@
 #include "widgets/kopfband.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
+#include "widgets/tastenregel.h"
 
 #include <QDragEnterEvent>
 #include <QGridLayout>
@@ -141,6 +142,9 @@ void FrmMultiUnit::aufbauen() {
     gesamt->setSpacing(0);
     gesamt->addWidget(band);
     gesamt->addLayout(inhalt, 1);
+    // Left to right: the units, the buttons that move them, the chosen units, then the dialog's buttons.
+    TabReihenfolge({VorhandeneLektionen_, Hinzufuegen_, cmdAlleHin_, Entfernen_, cmdAlleEnt_,
+                    AusgewaehlteLektionen_, Weiter_, Abbrechen, cmdHelp});
 }
 
 QStringList FrmMultiUnit::gewaehlteLektionen() const {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QList>
+#include <QWidget>
 
 namespace {
 
@@ -24,4 +26,9 @@ protected:
 
 void EscapeOhneWirkung(QDialog* fenster) {
     fenster->installEventFilter(new EscapeSperre(fenster));
+}
+
+void TabReihenfolge(const QList<QWidget*>& reihe) {
+    for (qsizetype i = 1; i < reihe.size(); ++i)
+        QWidget::setTabOrder(reihe[i - 1], reihe[i]);
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/klickbild.h"
 #include "widgets/sonderzeichenleiste.h"
+#include "widgets/tastenregel.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -149,7 +150,6 @@ void EditorOberflaeche::aufbauen(QDialog* fenster) {
 
     LeisteUnterInhaltAnordnen(fenster, inhalt, szRahmen, statusBar);
 
-    QWidget::setTabOrder(aFeld, bFeld);
-    QWidget::setTabOrder(bFeld, zusatzFeld);
-    QWidget::setTabOrder(zusatzFeld, aendern);
+    // The fields, the button column from top to bottom, then the two steps through the unit.
+    TabReihenfolge({aFeld, bFeld, zusatzFeld, aendern, loeschen, speichern, hilfe, beenden, zurueck, vor});
 }

@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "widgets/kopfband.h"
 #include "widgets/symbole.h"
+#include "widgets/tastenregel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,8 +123,7 @@ void MappenOberflaeche::tabReihenfolge() {
     QList<QWidget*> reihe{dateiname, dateiWaehlen, blatt_, deuSpalte, freSpalte, anmSpalte};
     reihe += kaestchenListe_;
     reihe += {aktion, abbrechen, hilfe};
-    for (qsizetype i = 1; i < reihe.size(); ++i)
-        QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+    TabReihenfolge(reihe);
     dateiname->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "quiz/frmresults.h"
 #include "widgets/hilfe.h"
 
+#include "../widgets/tabfolge.h"
 #include "quiztest.h"
 
 #include <QFile>
@@ -202,6 +203,47 @@ private slots:
         QCOMPARE(druecken(*w, fokus, taste), TestTasten::befehl(befehl));
         QCOMPARE(w->isVisible(), befehl.isEmpty());
         w->close();
+    }
+
+    // Tab goes from the answer straight to Check, and through the selection from left to right.
+    void tabFolge_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QStringList>("folge");
+        const QStringList abfrage{"AntwortK",        "TEST",           "Tip", "Uhr_an_aus",
+                                  "Abfrage_beenden", "AHilfeAnzeigen", "Beep"};
+        const QStringList auswahl{"VorhandeneLektionen",
+                                  QStringLiteral("Hinzuf\u00FCgen"),
+                                  "cmdAlleHin",
+                                  "Entfernen",
+                                  "cmdAlleEnt",
+                                  QStringLiteral("Ausgew\u00E4hlteLektionen"),
+                                  "Weiter",
+                                  "Abbrechen",
+                                  "cmdHelp"};
+        QTest::newRow("typed quiz") << "frmAbfrage" << abfrage;
+        QTest::newRow("multi-unit selection") << "frmMultiUnit" << auswahl;
+    }
+    void tabFolge() {
+        QFETCH(QString, fenster);
+        QFETCH(QStringList, folge);
+        QuizFixture f(5);
+        std::unique_ptr<QDialog> w;
+        if (fenster == u"frmAbfrage") {
+            w = std::make_unique<FrmAbfrage>(f.st);
+        } else {
+            auto* m = new FrmMultiUnit(f.st, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+            w.reset(m);
+            // Every button enabled: one unit chosen, one entry selected in each list.
+            auto* vorhanden = m->findChild<QListWidget*>(QStringLiteral("VorhandeneLektionen"));
+            vorhanden->item(0)->setSelected(true);
+            m->AddUnits(false);
+            vorhanden->item(1)->setSelected(true);
+            m->findChild<QListWidget*>(QStringLiteral("Ausgew\u00E4hlteLektionen"))
+                ->item(0)
+                ->setSelected(true);
+            m->RefreshButtons();
+        }
+        QCOMPARE(TabFolge(*w, w->findChild<QWidget*>(folge.first())), folge);
     }
 };
 

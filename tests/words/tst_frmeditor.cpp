@@ -1,5 +1,6 @@
 #include "words/frmeditor.h"
 
+#include "../widgets/tabfolge.h"
 #include "core/appstate.h"
 #include "core/dateitests.h"
 #include "core/lektionsdatei.h"
@@ -296,6 +297,14 @@ private slots:
         QTest::keyClick(w, Qt::Key(taste));
         QTEST(ed.isVisible(), "offen");
         QTEST(int(u.app.VokabelAnzahl), "woerter");
+    }
+
+    // Tab: the fields, the button column from top to bottom, then the step back through the unit.
+    void tabFolge() {
+        Umgebung u(drei());
+        frmEditor& ed = u.oeffnen();
+        QCOMPARE(TabFolge(ed, u.feld(A)), (QStringList{A, B, Z, "Aendern", "Speichern", "cmdHelp", "Beenden",
+                                                       QStringLiteral("Eingabe_Zur\u00FCck")}));
     }
 
     void volleLektion() {
