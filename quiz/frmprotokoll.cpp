@@ -14,6 +14,7 @@
 #include "widgets/masse.h"
 #include "widgets/rechtsklickmenue.h"
 #include "widgets/symbole.h"
+#include "widgets/tastenregel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -113,6 +114,7 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     PMnu_ = kontextmenue();
+    OhneVorgabeknopf(this);
     setTabOrder(ShowAllUsers_, grid_);
     setTabOrder(grid_, Refresh);
     setTabOrder(Refresh, Print);

@@ -4,6 +4,7 @@
 #include "quiz/klartext.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
+#include "widgets/tastenregel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,6 +80,7 @@ FrmVokabelShow::FrmVokabelShow(AppState& app, QWidget* parent)
     , ablauf_(app) {
     setObjectName(QStringLiteral("frmVokabelShow"));
     aufbauen();
+    OhneVorgabeknopf(this);
     setWindowTitle(QStringLiteral("Word Show [") + app_.ui().gewaehlteSprache() + QStringLiteral(" - ") +
                    app_.ui().gewaehlteLektion() + QStringLiteral("]"));
     SetFonts();

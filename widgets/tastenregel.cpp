@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QList>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -22,6 +23,25 @@ protected:
     }
 };
 
+class EnterNurAufKnopf : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return QObject::eventFilter(o, e);
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste != Qt::Key_Return && taste != Qt::Key_Enter)
+            return QObject::eventFilter(o, e);
+        // Enter that no control took reaches the window: only a focused button answers it.
+        if (auto* knopf = qobject_cast<QPushButton*>(static_cast<QWidget*>(o)->focusWidget());
+            knopf && knopf->isEnabled())
+            knopf->click();
+        return true;
+    }
+};
+
 } // namespace
 
 void EscapeOhneWirkung(QDialog* fenster) {
@@ -31,4 +51,10 @@ void EscapeOhneWirkung(QDialog* fenster) {
 void TabReihenfolge(const QList<QWidget*>& reihe) {
     for (qsizetype i = 1; i < reihe.size(); ++i)
         QWidget::setTabOrder(reihe[i - 1], reihe[i]);
+}
+
+void OhneVorgabeknopf(QDialog* fenster) {
+    for (QPushButton* k : fenster->findChildren<QPushButton*>())
+        k->setAutoDefault(false);
+    fenster->installEventFilter(new EnterNurAufKnopf(fenster));
 }

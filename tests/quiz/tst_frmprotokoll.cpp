@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -339,6 +340,18 @@ void TstFrmProtokoll::tasten() {
     knopf(w, "Reset")->setEnabled(false);
     QTest::keyClick(grid(w), Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(f.ui.meldungen.size(), 1);
+
+    // No button is the default: Enter presses only a focused button.
+    QSignalSpy neu(knopf(w, "Refresh"), &QPushButton::clicked);
+    for (QWidget* steuer :
+         {static_cast<QWidget*>(grid(w)), w.findChild<QWidget*>(QStringLiteral("ShowAllUsers"))}) {
+        steuer->setFocus();
+        QTest::keyClick(steuer, Qt::Key_Return);
+    }
+    QCOMPARE(neu.count(), 0);
+    knopf(w, "Refresh")->setFocus();
+    QTest::keyClick(knopf(w, "Refresh"), Qt::Key_Return);
+    QCOMPARE(neu.count(), 1);
 
     // Exit closes.
     knopf(w, "Exit")->click();

@@ -186,6 +186,16 @@ private slots:
         QTest::keyClick(reihenfolge, Qt::Key_PageUp);
         QCOMPARE(pieps.count(), 2);
 
+        // The window has no default button: Enter elsewhere presses none.
+        QTest::keyClick(reihenfolge, Qt::Key_PageDown);
+        for (const char* name : {"Anzeigereihenfolge", "TempoSlider", "Wiederholen"}) {
+            QWidget* steuer = w.findChild<QWidget*>(QLatin1String(name));
+            steuer->setFocus();
+            QTest::keyClick(steuer, Qt::Key_Return);
+            QCOMPARE(text(w, QStringLiteral("VokabelNr")), QStringLiteral("Word 2 of 3"));
+        }
+        QTest::keyClick(reihenfolge, Qt::Key_PageUp);
+
         // Enter on a focused button presses it.
         knopf(w, QStringLiteral("PlayPause"))->setFocus();
         QTest::keyClick(knopf(w, QStringLiteral("PlayPause")), Qt::Key_Return);
