@@ -1,5 +1,6 @@
 #include "widgets/tastenregel.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QList>
@@ -42,6 +43,23 @@ protected:
     }
 };
 
+class EnterKlick : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int taste = static_cast<QKeyEvent*>(e)->key();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+                static_cast<QAbstractButton*>(o)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+};
+
 } // namespace
 
 void EscapeOhneWirkung(QDialog* fenster) {
@@ -57,4 +75,8 @@ void OhneVorgabeknopf(QDialog* fenster) {
     for (QPushButton* k : fenster->findChildren<QPushButton*>())
         k->setAutoDefault(false);
     fenster->installEventFilter(new EnterNurAufKnopf(fenster));
+}
+
+void EnterDrueckt(QAbstractButton* knopf) {
+    knopf->installEventFilter(new EnterKlick(knopf));
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QAbstractButton;
 class QDialog;
 class QWidget;
 
@@ -12,6 +13,10 @@ void EscapeOhneWirkung(QDialog* fenster);
 // For a window without a default button: Enter presses the button that has the focus and does nothing
 // elsewhere (a dialog would otherwise make its first button the default).
 void OhneVorgabeknopf(QDialog* fenster);
+
+// A button that does not take Enter itself (a tool button) is pressed by Enter while it has the focus, as
+// every button is, instead of passing Enter on to the window's default button.
+void EnterDrueckt(QAbstractButton* knopf);
 
 // Tab moves through the controls in this order (and Shift+Tab back).
 void TabReihenfolge(const QList<QWidget*>& reihe);

@@ -56,6 +56,7 @@ void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget*
     dateiWaehlen->setToolTip(QStringLiteral("Select file name"));
     dateiWaehlen->setIcon(Symbol(QStringLiteral("datei")));
     dateiWaehlen->setAutoRaise(true);
+    EnterDrueckt(dateiWaehlen);
     auto* datei = new QHBoxLayout;
     datei->addWidget(beschriftung(QStringLiteral("Label1"), QStringLiteral("Filename:"), dateiname, fenster));
     datei->addWidget(dateiname, 1);

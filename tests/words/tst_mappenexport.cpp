@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
@@ -396,6 +397,16 @@ void TstMappenExport::dateiWaehlen() {
     knopf->click();
     QCOMPARE(wuensche[1].startname, u.pfad(QStringLiteral("gewaehlt.xlsx")));
     QCOMPARE(name->text(), u.pfad(QStringLiteral("gewaehlt.xlsx")));
+
+    // Enter on the focused button opens the chooser; it does not start the export.
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("cmdExportieren"))->isEnabled());
+    knopf->setFocus();
+    QTest::keyClick(knopf, Qt::Key_Return);
+    QCOMPARE(wuensche.size(), 3);
+    QVERIFY(dlg.isVisible());
+    QVERIFY(!QFile::exists(u.pfad(QStringLiteral("gewaehlt.xlsx"))));
 }
 
 void TstMappenExport::ohneAuswahlNichtAnwaehlbar() {
