@@ -68,7 +68,7 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
                    fraMove);
     beschreibung->setObjectName(QStringLiteral("lblBeschreibung"));
     beschreibung->setWordWrap(true);
-    auto* add = DialogKnopf(QStringLiteral("A&dd"), QStringLiteral("cmdAdd"), fraMove); // Alt+A cancels
+    auto* add = DialogKnopf(QStringLiteral("&Add"), QStringLiteral("cmdAdd"), fraMove);
     cmdRemove_ = DialogKnopf(QStringLiteral("Remove"), QStringLiteral("cmdRemove"), fraMove);
     auto* reset = DialogKnopf(QStringLiteral("Reset"), QStringLiteral("cmdReset"), fraMove);
     auto* raster = new QGridLayout(fraMove);

@@ -174,7 +174,7 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
     const std::array<std::tuple<const char*, const char*, const char*>, 4> knoepfe{{
         {"Abfragen", "&Quiz", "abfragen"},
         {"Vokabeln_Editieren", "E&dit", "editieren"},
-        {"Vokabel_Anzeige", "S&how", "anzeigen"}, // Alt+S is the search button's
+        {"Vokabel_Anzeige", "&Show", "anzeigen"},
         {"Vokabel_Suchen", "&Search", "suchen"},
     }};
     const std::array<void (*)(), 4> hilfen{&InfoAbfragen, &InfoEditieren, &InfoAnzeige, &InfoSuchen};

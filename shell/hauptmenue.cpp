@@ -130,7 +130,7 @@ void Hauptmenue::menueleisteBauen() {
             18);
     m->addSeparator();
     eintrag(m, "Importieren", QStringLiteral("&Import..."), &H::Importieren_Click, QStringLiteral("F8"), 19);
-    eintrag(m, "Exportieren", QStringLiteral("E&xport..."), &H::Exportieren_Click, QStringLiteral("F9"), 20);
+    eintrag(m, "Exportieren", QStringLiteral("Ex&port..."), &H::Exportieren_Click, QStringLiteral("F9"), 20);
 
     m = neu("mnu_Extras", QStringLiteral("E&xtras"));
     eintrag(m, "mnu_EditSonderzeichen", QStringLiteral("Adjust peculiars..."),

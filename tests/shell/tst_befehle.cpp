@@ -92,7 +92,7 @@ void TstBefehle::menueleiste() {
         {"mnu_Abspielen", "&Play...", "Ctrl+S"},
         {"Suchen", "&Search...", "Ctrl+F"},
         {"Importieren", "&Import...", "F8"},
-        {"Exportieren", "E&xport...", "F9"},
+        {"Exportieren", "Ex&port...", "F9"},
         {"mnu_Einstellungen", "&Settings...", "F11"},
         {"mnu_SearchForUpdate", "Check for updates...", "F12"},
         {"Help", "&Help...", "F1"},
