@@ -111,54 +111,6 @@ private slots:
         QVERIFY(!f.st.Beep);
         QVERIFY(!f.st.MultiUnitAbfrage);
     }
-
-    void startUeberDialog_data() {
-        QTest::addColumn<int>("art");
-        QTest::addColumn<QString>("fenster");
-        QTest::newRow("typed") << 0 << "frmAbfrage";
-        QTest::newRow("multiple choice") << 1 << "frmMCAbfrage";
-    }
-    void startUeberDialog() {
-        QFETCH(int, art);
-        QFETCH(QString, fenster);
-        QuizFixture f(6);
-        f.st.Ergebnisfenster = false;
-        QWidget haupt;
-        QWidget* besitzer = nullptr;
-        const auto quiz = beimDialog(fenster, [&besitzer](QDialog* d) {
-            besitzer = d->parentWidget();
-            d->close();
-        });
-        const auto dialog = beimDialog(QStringLiteral("frmAbfrageEinstellungen"),
-                                       [art](QDialog* d) { abfrageartBestaetigen(d, art); });
-        AbfrageStarten(f.st, &haupt);
-        QVERIFY(dialog->gekommen());
-        QVERIFY(quiz->gekommen());
-        QCOMPARE(besitzer, &haupt);
-        QCOMPARE(f.st.MChoiceAbfrage, art == 1);
-    }
-
-    void abbruchStartetNichts() {
-        QuizFixture f(6);
-        const auto quiz = beimDialog(QStringLiteral("frmAbfrage"));
-        const auto dialog =
-            beimDialog(QStringLiteral("frmAbfrageEinstellungen"), [](QDialog* d) { d->reject(); });
-        AbfrageStarten(f.st, nullptr);
-        QVERIFY(dialog->gekommen());
-        QVERIFY(!quiz->gekommen());
-    }
-
-    void startDirekt() {
-        QuizFixture f(6);
-        f.st.AbfrageEinstellungenAnzeigen = 0;
-        f.st.MChoiceAbfrage = true;
-        f.st.Ergebnisfenster = false;
-        const auto dialog = beimDialog(QStringLiteral("frmAbfrageEinstellungen"));
-        const auto quiz = beimDialog(QStringLiteral("frmMCAbfrage"), [](QDialog* d) { d->close(); });
-        AbfrageStarten(f.st, nullptr);
-        QVERIFY(quiz->gekommen());
-        QVERIFY(!dialog->gekommen());
-    }
 };
 
 QTEST_MAIN(TestAbfrageStart)

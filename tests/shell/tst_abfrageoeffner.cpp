@@ -49,6 +49,30 @@ private slots:
         QVERIFY(einstellungen->gekommen());
         QVERIFY(quiz->gekommen());
         QCOMPARE(besitzer, &haupt);
+        QCOMPARE(f.st.MChoiceAbfrage, art == 1);
+    }
+
+    void einstellungenAbgebrochen() {
+        QuizFixture f(6);
+        const auto quiz = beimDialog(QStringLiteral("frmAbfrage"));
+        const auto einstellungen =
+            beimDialog(QStringLiteral("frmAbfrageEinstellungen"), [](QDialog* d) { d->reject(); });
+        QVERIFY(FensterOeffnen(AbfrageFensterWahl(f.st), f.st, nullptr));
+        QVERIFY(einstellungen->gekommen());
+        QVERIFY(!quiz->gekommen());
+    }
+
+    // Without the settings first, the chosen kind of quiz opens at once.
+    void ohneEinstellungen() {
+        QuizFixture f(6);
+        f.st.AbfrageEinstellungenAnzeigen = 0;
+        f.st.MChoiceAbfrage = true;
+        f.st.Ergebnisfenster = false;
+        const auto einstellungen = beimDialog(QStringLiteral("frmAbfrageEinstellungen"));
+        const auto quiz = beimDialog(QStringLiteral("frmMCAbfrage"), [](QDialog* d) { d->close(); });
+        QVERIFY(FensterOeffnen(AbfrageFensterWahl(f.st), f.st, nullptr));
+        QVERIFY(quiz->gekommen());
+        QVERIFY(!einstellungen->gekommen());
     }
 
     void quizDirekt_data() {
