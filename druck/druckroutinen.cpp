@@ -51,18 +51,20 @@ void DruckspalteSetzen(Druckblatt& d, qint32 n) {
     spalte(d, d.quer() ? DruckRandQuerformat : DruckRandHochformat, n);
 }
 
+void DruckeInSpalte(Druckblatt& d, qint32 spalte, const QString& text, bool zeileBeenden) {
+    DruckspalteSetzen(d, spalte);
+    d.drucke(text, zeileBeenden);
+}
+
 void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text) {
     d.setzeFett(true);
-    DruckspalteSetzen(d, spalte);
-    d.drucke(text);
+    DruckeInSpalte(d, spalte, text, true);
     d.setzeFett(false);
 }
 
 void DruckeTitelzeile(Druckblatt& d, const QString& name, const QString& wert) {
-    DruckspalteSetzen(d, 0);
-    d.drucke(name, false);
-    DruckspalteSetzen(d, 35);
-    d.drucke(wert);
+    DruckeInSpalte(d, 0, name, false);
+    DruckeInSpalte(d, 35, wert, true);
 }
 
 QString Fusszeilentext() {

@@ -22,6 +22,9 @@ void DruckspalteQuerformat(Druckblatt& d, qint32 n);
 // Column n in the page's own orientation.
 void DruckspalteSetzen(Druckblatt& d, qint32 n);
 
+// Text from column n in the page's own orientation; it ends its line or stays on it for the next column.
+void DruckeInSpalte(Druckblatt& d, qint32 spalte, const QString& text, bool zeileBeenden);
+
 // A line in bold from column n.
 void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text);
 

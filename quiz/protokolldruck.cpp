@@ -98,8 +98,8 @@ void ProtokollDruck::zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer)
     for (int c = 0; c < ProtokollSpalten; ++c) {
         const Druckspalte s = werteSpalten[std::size_t(c)];
         const QString wert = ProtokollZelle(e, c, nummer, app_.AppLanguage);
-        DruckspalteQuerformat(d, s.spalte);
-        d.drucke(s.kuerzen > 0 ? DruckTextKuerzen(d, wert, s.kuerzen) : wert, c == ProtokollSpalten - 1);
+        DruckeInSpalte(d, s.spalte, s.kuerzen > 0 ? DruckTextKuerzen(d, wert, s.kuerzen) : wert,
+                       c == ProtokollSpalten - 1);
     }
 }
 
@@ -108,8 +108,7 @@ void ProtokollDruck::DruckeTabellenKopf(Druckblatt& d) {
     for (int c = 0; c < ProtokollSpalten; ++c) {
         const qint32 spalte = werteSpalten[std::size_t(c)].spalte - (c == RichtigSpalte ? 1 : 0);
         const QString kopf = c == AbgefragtSpalte ? QStringLiteral("Quizzed") : ProtokollSpaltenkopf(c);
-        DruckspalteQuerformat(d, spalte);
-        d.drucke(kopf, c == ProtokollSpalten - 1);
+        DruckeInSpalte(d, spalte, kopf, c == ProtokollSpalten - 1);
     }
     d.setzeUnterstrichen(false);
 }

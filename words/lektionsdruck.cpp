@@ -18,16 +18,10 @@ constexpr qint32 BildSpalte = 7;
 constexpr qint32 ErsteSpalte = 13;
 constexpr qint32 ZweiteSpalte = 85;
 constexpr qint32 AnmerkungSpalte = 157;
-constexpr qint32 WertSpalte = 35;
 constexpr qint32 KeineWoerterSpalte = 55;
 constexpr qint32 Wortbreite = 72; // blanks a meaning may fill
 
 const QString leerzeile = QStringLiteral(" ");
-
-void spalte(Druckblatt& d, qint32 n, const QString& text, bool zeileBeenden) {
-    DruckspalteHochformat(d, n);
-    d.drucke(text, zeileBeenden);
-}
 
 } // namespace
 
@@ -54,53 +48,47 @@ Druckauftrag Lektionsdruck::auftrag() const {
 }
 
 void Lektionsdruck::lektionsKopf(Druckblatt& d) const {
-    d.setzeFett(true);
-    spalte(d, 0, lektion_, true);
-    d.setzeFett(false);
+    DruckeFettzeile(d, 0, lektion_);
     d.drucke(leerzeile);
 }
 
 void Lektionsdruck::titelblock(Druckblatt& d) const {
     const int anzahl = app_.VokabelAnzahl;
-    const QString werte[][2] = {
-        {QStringLiteral("Language:"), sprache_},
-        {QStringLiteral("Number of Words:"), anzahl >= 1 ? QString::number(anzahl) : QStringLiteral("-")},
-        {QStringLiteral("User:"), benutzer_},
-        {QStringLiteral("Date:"), datum_},
-    };
-    for (const auto& w : werte) {
-        spalte(d, 0, w[0], false);
-        spalte(d, WertSpalte, w[1], true);
-    }
+    DruckeTitelzeile(d, QStringLiteral("Language:"), sprache_);
+    DruckeTitelzeile(d, QStringLiteral("Number of Words:"),
+                     anzahl >= 1 ? QString::number(anzahl) : QStringLiteral("-"));
+    DruckeTitelzeile(d, QStringLiteral("User:"), benutzer_);
+    DruckeTitelzeile(d, QStringLiteral("Date:"), datum_);
     d.drucke(leerzeile);
 }
 
 void Lektionsdruck::DruckeTabellenKopf(Druckblatt& d) const {
     const QStringList k = DisplayUeberschriften(reihenfolge_, sprache_, anmerkungen_);
     d.setzeUnterstrichen(true);
-    spalte(d, NummerSpalte, k.at(0), false);
-    spalte(d, BildSpalte, k.at(1), false);
-    spalte(d, ErsteSpalte, k.at(2), false);
-    spalte(d, ZweiteSpalte, k.at(3), !anmerkungen_);
+    DruckeInSpalte(d, NummerSpalte, k.at(0), false);
+    DruckeInSpalte(d, BildSpalte, k.at(1), false);
+    DruckeInSpalte(d, ErsteSpalte, k.at(2), false);
+    DruckeInSpalte(d, ZweiteSpalte, k.at(3), !anmerkungen_);
     if (anmerkungen_)
-        spalte(d, AnmerkungSpalte, k.at(4), true);
+        DruckeInSpalte(d, AnmerkungSpalte, k.at(4), true);
     d.setzeUnterstrichen(false);
 }
 
 void Lektionsdruck::zeile(Druckblatt& d, int i, qint64 heute) const {
     const Vokabel& v = app_.Vokabeln[std::size_t(i)];
-    spalte(d, NummerSpalte, QString::number(i), false);
+    DruckeInSpalte(d, NummerSpalte, QString::number(i), false);
     DruckspalteHochformat(d, BildSpalte);
     // A grade outside 1..6 has no picture: nothing is drawn.
     if (const int bild = LernstatusBildNr(v, app_.Gewichte, heute); bild >= 1)
         d.bild(bild - 1, Bildgroesse, Bildgroesse);
     const bool fremdZuerst = reihenfolge_ == 0;
     const bool mitAnmerkung = anmerkungen_ && !v.Anmerkung.isEmpty();
-    spalte(d, ErsteSpalte, DruckTextKuerzen(d, fremdZuerst ? v.Fremdwort : v.Deutschwort, Wortbreite), false);
-    spalte(d, ZweiteSpalte, DruckTextKuerzen(d, fremdZuerst ? v.Deutschwort : v.Fremdwort, Wortbreite),
-           !mitAnmerkung);
+    DruckeInSpalte(d, ErsteSpalte, DruckTextKuerzen(d, fremdZuerst ? v.Fremdwort : v.Deutschwort, Wortbreite),
+                   false);
+    DruckeInSpalte(d, ZweiteSpalte,
+                   DruckTextKuerzen(d, fremdZuerst ? v.Deutschwort : v.Fremdwort, Wortbreite), !mitAnmerkung);
     if (mitAnmerkung)
-        spalte(d, AnmerkungSpalte, v.Anmerkung, true);
+        DruckeInSpalte(d, AnmerkungSpalte, v.Anmerkung, true);
 }
 
 void Lektionsdruck::layout(Druckblatt& d) const {
@@ -109,9 +97,7 @@ void Lektionsdruck::layout(Druckblatt& d) const {
     titelblock(d);
     const int anzahl = qBound(0, app_.VokabelAnzahl, AppState::MaxVokabeln);
     if (anzahl < 1) {
-        d.setzeFett(true);
-        spalte(d, KeineWoerterSpalte, QStringLiteral("No words existing."), true);
-        d.setzeFett(false);
+        DruckeFettzeile(d, KeineWoerterSpalte, QStringLiteral("No words existing."));
     } else {
         DruckeTabellenKopf(d);
         const qint64 heute = HeuteTag();

@@ -17,11 +17,6 @@ constexpr qint32 AnmerkungSpalte = 157;
 constexpr qint32 WortBreite = 75;
 constexpr qint32 HinweisSpalte = 55;
 
-void spalte(Druckblatt& d, qint32 n, const QString& text, bool zeileBeenden = false) {
-    DruckspalteHochformat(d, n);
-    d.drucke(text, zeileBeenden);
-}
-
 } // namespace
 
 SuchergebnisDruck::SuchergebnisDruck(const AppState& app, QString suchtext, bool alleLektionen,
@@ -76,17 +71,17 @@ void SuchergebnisDruck::titelblock(Druckblatt& d) const {
 
 void SuchergebnisDruck::DruckeTabellenKopf(Druckblatt& d) const {
     d.setzeUnterstrichen(true);
-    spalte(d, NummerSpalte, QStringLiteral("No."));
-    spalte(d, FremdSpalte, DruckTextKuerzen(d, sprache_ + QStringLiteral(":"), WortBreite));
-    spalte(d, DeutschSpalte, QStringLiteral("English:"));
-    spalte(d, AnmerkungSpalte, QStringLiteral("Annotation:"), true);
+    DruckeInSpalte(d, NummerSpalte, QStringLiteral("No."), false);
+    DruckeInSpalte(d, FremdSpalte, DruckTextKuerzen(d, sprache_ + QStringLiteral(":"), WortBreite), false);
+    DruckeInSpalte(d, DeutschSpalte, QStringLiteral("English:"), false);
+    DruckeInSpalte(d, AnmerkungSpalte, QStringLiteral("Annotation:"), true);
     d.setzeUnterstrichen(false);
 }
 
 void SuchergebnisDruck::zeile(Druckblatt& d, int nummer) const {
     const SuchTrefferEintrag& t = app_.SuchTreffer[std::size_t(nummer)];
-    spalte(d, NummerSpalte, QString::number(nummer));
-    spalte(d, FremdSpalte, DruckTextKuerzen(d, t.Fremdwort, WortBreite));
-    spalte(d, DeutschSpalte, DruckTextKuerzen(d, t.Deutschwort, WortBreite));
-    spalte(d, AnmerkungSpalte, t.Anmerkung, true);
+    DruckeInSpalte(d, NummerSpalte, QString::number(nummer), false);
+    DruckeInSpalte(d, FremdSpalte, DruckTextKuerzen(d, t.Fremdwort, WortBreite), false);
+    DruckeInSpalte(d, DeutschSpalte, DruckTextKuerzen(d, t.Deutschwort, WortBreite), false);
+    DruckeInSpalte(d, AnmerkungSpalte, t.Anmerkung, true);
 }
