@@ -73,6 +73,15 @@ inline QStringList Zeile(const DruckSeite& seite, double y) {
     return texte;
 }
 
+// The texts of a page that start at exactly the given height, each with its x: "text@x".
+inline QStringList ZeileMitX(const DruckSeite& seite, double y) {
+    QStringList texte;
+    for (const DruckText& t : seite.texte)
+        if (t.y == y)
+            texte << QStringLiteral("%1@%2").arg(t.text).arg(t.x);
+    return texte;
+}
+
 // Answers the print dialog in its place: `kopien` copies (-1: cancelled) into the PDF file on A4, counting
 // the dialogs in `gezeigt`. Undo with setzeDruckerDialog({}).
 inline void DruckerDialogAntwortet(int kopien, const QString& datei, int* gezeigt = nullptr) {

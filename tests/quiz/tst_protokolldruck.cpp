@@ -42,15 +42,6 @@ DruckDokument layout(const AppState& st, bool alle, DruckFlaeche flaeche = {1600
     return d.dokument();
 }
 
-// Label and value of a title line.
-QStringList titelzeile(const DruckSeite& s, double y) {
-    QStringList paar;
-    for (const DruckText& t : s.texte)
-        if (t.y == y)
-            paar << QStringLiteral("%1@%2").arg(t.text).arg(t.x);
-    return paar;
-}
-
 void druckfertig(ProtokollFixture& f) {
     f.ui.drucker = true;
     f.ui.installierteSchriften << QStringLiteral("Liberation Sans");
@@ -96,10 +87,10 @@ void TstProtokollDruck::ohneZeilen() {
     QCOMPARE(titel.x, 350.0);
     QCOMPARE(titel.y, 350.0);
     QVERIFY(titel.schrift.fett);
-    QCOMPARE(titelzeile(s, 750), (QStringList{"Entries:@350", "-@3850"}));
-    QCOMPARE(titelzeile(s, 950), (QStringList{"Users printed:@350", gedruckt + "@3850"}));
-    QCOMPARE(titelzeile(s, 1150), (QStringList{"User:@350", "pupil@3850"}));
-    QCOMPARE(titelzeile(s, 1350), (QStringList{"Date:@350", AllgemeinesDatum(jetzt) + "@3850"}));
+    QCOMPARE(ZeileMitX(s, 750), (QStringList{"Entries:@350", "-@3850"}));
+    QCOMPARE(ZeileMitX(s, 950), (QStringList{"Users printed:@350", gedruckt + "@3850"}));
+    QCOMPARE(ZeileMitX(s, 1150), (QStringList{"User:@350", "pupil@3850"}));
+    QCOMPARE(ZeileMitX(s, 1350), (QStringList{"Date:@350", AllgemeinesDatum(jetzt) + "@3850"}));
     QVERIFY(AllgemeinesDatum(jetzt).contains(QStringLiteral("14:15:16")));
 
     const QList<DruckText> hinweis = TexteMit(s, meldung);
@@ -123,7 +114,7 @@ void TstProtokollDruck::tabelle() {
     const DruckDokument dok = layout(f.st, false);
     QCOMPARE(dok.seiten.size(), 1);
     const DruckSeite& s = dok.seiten.at(0);
-    QCOMPARE(titelzeile(s, 750), (QStringList{"Entries:@350", "2@3850"}));
+    QCOMPARE(ZeileMitX(s, 750), (QStringList{"Entries:@350", "2@3850"}));
 
     // The head, underlined in size 9, one line below the title block; "Correct" stands one column left.
     const QList<int> spalten{0, 7, 46, 92, 112, 143, 173, 188, 208, 223, 235, 255, 271};

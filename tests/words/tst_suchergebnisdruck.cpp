@@ -60,15 +60,6 @@ void treffer(AppState& st, int anzahl, const QString& fremd = QStringLiteral("mo
     }
 }
 
-// Label and value of a title line, with their x.
-QStringList titelzeile(const DruckSeite& s, double y) {
-    QStringList paar;
-    for (const DruckText& t : s.texte)
-        if (t.y == y)
-            paar << QStringLiteral("%1@%2").arg(t.text).arg(t.x);
-    return paar;
-}
-
 // A language folder with one unit of the given words, and the search window over it.
 struct Suchfenster {
     AppFixture f;
@@ -130,13 +121,13 @@ void TstSuchergebnisDruck::titelblock() {
     QCOMPARE(titel.x, 800.0);
     QCOMPARE(titel.y, 350.0);
     QVERIFY(titel.schrift.fett);
-    QCOMPARE(titelzeile(s, 750), (QStringList{"Search for:@800", werte.at(0) + "@4300"}));
-    QCOMPARE(titelzeile(s, 950), (QStringList{"Language:@800", Sprache + "@4300"}));
-    QCOMPARE(titelzeile(s, 1150), (QStringList{"Searched:@800", werte.at(1) + "@4300"}));
-    QCOMPARE(titelzeile(s, 1350), (QStringList{"Number of Words:@800", werte.at(2) + "@4300"}));
-    QCOMPARE(titelzeile(s, 1550), (QStringList{"User:@800", "Ann@4300"}));
+    QCOMPARE(ZeileMitX(s, 750), (QStringList{"Search for:@800", werte.at(0) + "@4300"}));
+    QCOMPARE(ZeileMitX(s, 950), (QStringList{"Language:@800", Sprache + "@4300"}));
+    QCOMPARE(ZeileMitX(s, 1150), (QStringList{"Searched:@800", werte.at(1) + "@4300"}));
+    QCOMPARE(ZeileMitX(s, 1350), (QStringList{"Number of Words:@800", werte.at(2) + "@4300"}));
+    QCOMPARE(ZeileMitX(s, 1550), (QStringList{"User:@800", "Ann@4300"}));
     const QString datum = QLocale().toString(QDate(2024, 6, 3), QLocale::ShortFormat);
-    QCOMPARE(titelzeile(s, 1750), (QStringList{"Date:@800", datum + "@4300"}));
+    QCOMPARE(ZeileMitX(s, 1750), (QStringList{"Date:@800", datum + "@4300"}));
 
     const QList<DruckText> hinweis = TexteMit(s, QStringLiteral("Search had no success"));
     QCOMPARE(hinweis.size(), anzahl == 0 ? 1 : 0);
