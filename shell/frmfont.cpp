@@ -4,8 +4,8 @@
 #include "core/appstate.h"
 #include "core/einstellungen.h"
 #include "core/schriftart.h"
-#include "shell/dialogknoepfe.h"
 #include "widgets/desktop.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/kopfband.h"
 
 #include <QApplication>

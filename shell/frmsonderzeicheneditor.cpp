@@ -3,7 +3,7 @@
 #include "core/appstate.h"
 #include "core/einstellungen.h"
 #include "core/schriftzeichen.h"
-#include "shell/dialogknoepfe.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/hilfe.h"
 #include "widgets/kopfband.h"
 #include "widgets/programmfont.h"

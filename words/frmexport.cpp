@@ -7,7 +7,6 @@
 #include "core/einstellungstabelle.h"
 #include "mappe/blattname.h"
 #include "widgets/hilfe.h"
-#include "words/mappendateiwahl.h"
 #include "words/mappenregeln.h"
 
 #include <QCheckBox>
@@ -85,14 +84,8 @@ int frmExport::melden(const QString& text, int stil) {
 }
 
 void frmExport::DateiWaehlen_Click() {
-    MappenDateiWunsch wunsch;
-    wunsch.speichern = true;
-    wunsch.titel = QStringLiteral("Select file ...");
-    wunsch.filter = QStringLiteral("Microsoft Excel-Dateien (*.xlsx)");
-    wunsch.startname = o_.startname(app_, CheckFileName(o_.dateiname->text()));
-    const QString gewaehlt = MappenDateiWaehlen(this, wunsch);
-    if (!gewaehlt.isEmpty())
-        o_.dateiname->setText(gewaehlt);
+    o_.dateiAuswaehlen(this, app_, true, QStringLiteral("Microsoft Excel-Dateien (*.xlsx)"),
+                       CheckFileName(o_.dateiname->text()));
 }
 
 QString frmExport::blattName() const {

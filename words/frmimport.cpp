@@ -5,7 +5,6 @@
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
 #include "widgets/hilfe.h"
-#include "words/mappendateiwahl.h"
 #include "words/mappenregeln.h"
 
 #include <QCheckBox>
@@ -97,13 +96,8 @@ void frmImport::ControlsEnabled(bool an, bool dateiAn) {
 }
 
 void frmImport::DateiWaehlen_Click() {
-    MappenDateiWunsch wunsch;
-    wunsch.titel = QStringLiteral("Select file ...");
-    wunsch.filter = QStringLiteral("Microsoft Excel-Dateien (*.xls *.xlsx)");
-    wunsch.startname = o_.startname(app_, CheckFileName(o_.dateiname->text()));
-    const QString gewaehlt = MappenDateiWaehlen(this, wunsch);
-    if (!gewaehlt.isEmpty())
-        o_.dateiname->setText(gewaehlt);
+    o_.dateiAuswaehlen(this, app_, false, QStringLiteral("Microsoft Excel-Dateien (*.xls *.xlsx)"),
+                       CheckFileName(o_.dateiname->text()));
 }
 
 ImportOptionen frmImport::optionen() const {

@@ -2,9 +2,11 @@
 
 #include "basegui/programmsymbol.h"
 #include "core/appstate.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/kopfband.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
+#include "words/mappendateiwahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,12 +32,6 @@ QComboBox* spaltenListe(const QString& name, QWidget* parent) {
     auto* l = new QComboBox(parent);
     l->setObjectName(name);
     return l;
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* parent) {
-    auto* k = new QPushButton(text, parent);
-    k->setObjectName(name);
-    return k;
 }
 
 } // namespace
@@ -88,28 +83,15 @@ void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget*
     rahmen->addLayout(raster);
     rahmen->addLayout(kaestchen_);
 
-    aktion = knopf(aktionsName, aktionsText, fenster);
-    aktion->setDefault(true);
-    abbrechen = knopf(QStringLiteral("cmdAbbrechen"), QStringLiteral("C&ancel"), fenster);
-    hilfe = knopf(QStringLiteral("cmdHelp"), QStringLiteral("&Help"), fenster);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(aktion);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(hilfe);
+    aktion = DialogKnopf(aktionsText, aktionsName, fenster);
+    abbrechen = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("cmdAbbrechen"), fenster);
+    hilfe = DialogKnopf(QStringLiteral("&Help"), QStringLiteral("cmdHelp"), fenster);
 
-    auto* inhalt = new QVBoxLayout;
-    inhalt->setContentsMargins(12, 12, 12, 12);
+    QVBoxLayout* inhalt = DialogMitBand(fenster, band);
     inhalt->setSpacing(10);
     inhalt->addLayout(datei);
     inhalt->addWidget(felder);
-    inhalt->addLayout(knoepfe);
-    auto* gesamt = new QVBoxLayout(fenster);
-    gesamt->setContentsMargins(0, 0, 0, 0);
-    gesamt->setSpacing(0);
-    gesamt->addWidget(band);
-    gesamt->addLayout(inhalt);
-    gesamt->setSizeConstraint(QLayout::SetFixedSize);
+    inhalt->addLayout(DialogKnopfreihe({aktion, abbrechen, hilfe}));
 }
 
 QCheckBox* MappenOberflaeche::kontrollkaestchen(const QString& name, const QString& text) {
@@ -151,7 +133,16 @@ void MappenOberflaeche::beschriften(QDialog* fenster, const QString& titel, cons
                             QStringLiteral(" - ") + app.ui().gewaehlteLektion() + QStringLiteral("]"));
 }
 
-QString MappenOberflaeche::startname(const AppState& app, bool gueltig) const {
-    return gueltig ? dateiname->text()
-                   : app.BenutzerPfad + u'/' + app.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
+void MappenOberflaeche::dateiAuswaehlen(QDialog* fenster, const AppState& app, bool speichern,
+                                        const QString& filter, bool gueltig) {
+    MappenDateiWunsch wunsch;
+    wunsch.speichern = speichern;
+    wunsch.titel = QStringLiteral("Select file ...");
+    wunsch.filter = filter;
+    wunsch.startname = gueltig
+                           ? dateiname->text()
+                           : app.BenutzerPfad + u'/' + app.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
+    const QString gewaehlt = MappenDateiWaehlen(fenster, wunsch);
+    if (!gewaehlt.isEmpty())
+        dateiname->setText(gewaehlt);
 }

@@ -32,9 +32,11 @@ struct MappenOberflaeche {
     }
     // The program's icon and the caption "<titel> [<language> - <unit>]".
     static void beschriften(QDialog* fenster, const QString& titel, const AppState& app);
-    // Where the file chooser starts: the file name when it passes the dialog's check, else the unit's
-    // name in the user folder.
-    QString startname(const AppState& app, bool gueltig) const;
+    // The file chooser ("Select file ...", a save chooser or one for an existing file, showing the filter's
+    // files); the choice goes into the file name. It starts at the file name when that passes the dialog's
+    // check (`gueltig`), else at the unit's name in the user folder.
+    void dateiAuswaehlen(QDialog* fenster, const AppState& app, bool speichern, const QString& filter,
+                         bool gueltig);
     // The keyboard order down the window, the check boxes after the lists; the file name takes the focus.
     void tabReihenfolge();
     // Fills the column lists and selects the indexes; one a list cannot take leaves its default.

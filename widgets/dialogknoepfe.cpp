@@ -1,4 +1,4 @@
-#include "shell/dialogknoepfe.h"
+#include "widgets/dialogknoepfe.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
