@@ -11,6 +11,7 @@
 #include "quiz/protokolldruck.h"
 #include "quiz/protokolltabelle.h"
 #include "quiz/protokollzeile.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/masse.h"
 #include "widgets/rechtsklickmenue.h"
 #include "widgets/symbole.h"
@@ -37,12 +38,6 @@ constexpr std::array<int, ProtokollSpalten> spaltenbreiten{450, 1150, 1450, 850,
                                                            800, 700,  500,  1000, 800,  600};
 constexpr qint32 KopfFarbe = 0xFBCDB5;
 constexpr qint32 InfoFarbe = 0x800000;
-
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text) {
-    auto* k = new QPushButton(text, parent);
-    k->setObjectName(QLatin1String(name));
-    return k;
-}
 
 QAction* eintrag(QMenu* m, const char* name, const QString& text) {
     QAction* a = m->addAction(text);
@@ -84,10 +79,10 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     grid_->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 
-    auto* Refresh = knopf(this, "Refresh", QStringLiteral("&Refresh"));
-    auto* Print = knopf(this, "Print_Protokoll", QStringLiteral("&Print"));
-    Reset_ = knopf(this, "Reset", QStringLiteral("Reset"));
-    auto* Exit = knopf(this, "Exit", QStringLiteral("&Exit"));
+    auto* Refresh = DialogKnopf(QStringLiteral("&Refresh"), QStringLiteral("Refresh"), this);
+    auto* Print = DialogKnopf(QStringLiteral("&Print"), QStringLiteral("Print_Protokoll"), this);
+    Reset_ = DialogKnopf(QStringLiteral("Reset"), QStringLiteral("Reset"), this);
+    auto* Exit = DialogKnopf(QStringLiteral("&Exit"), QStringLiteral("Exit"), this);
     connect(Refresh, &QPushButton::clicked, this, &FrmProtokoll::Refresh_Click);
     connect(Print, &QPushButton::clicked, this, &FrmProtokoll::Print_Protokoll_Click);
     connect(Reset_, &QPushButton::clicked, this, &FrmProtokoll::Reset_Click);

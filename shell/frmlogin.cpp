@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/eingabegrenze.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
@@ -67,11 +68,8 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     letzter->setTextFormat(Qt::PlainText);
     immer_ = new QCheckBox(QStringLiteral("Show Login on each start"), this);
     immer_->setObjectName(QStringLiteral("Benutzernamenabfrage_immer"));
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("C&ancel"), this);
-    abbrechen->setObjectName(QStringLiteral("cmdCancel"));
+    auto* ok = DialogKnopf(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
+    auto* abbrechen = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("cmdCancel"), this);
 
     auto* raster = new QGridLayout;
     raster->addWidget(name, 0, 0);
@@ -79,17 +77,13 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     raster->addWidget(lauf, 1, 0);
     raster->addWidget(letzter, 1, 1);
     raster->addWidget(immer_, 2, 0, 1, 2);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch();
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 10);
     haupt->addWidget(kopf);
     auto* innen = new QVBoxLayout;
     innen->setContentsMargins(12, 6, 12, 0);
     innen->addLayout(raster);
-    innen->addLayout(knoepfe);
+    innen->addLayout(DialogKnopfreihe({ok, abbrechen}));
     haupt->addLayout(innen);
     setMinimumWidth(340);
     haupt->setSizeConstraint(QLayout::SetFixedSize); // nothing in it gains from more room

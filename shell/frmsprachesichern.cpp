@@ -6,9 +6,10 @@
 #include "core/einstellungstabelle.h"
 #include "core/ordnersicherung.h"
 #include "core/pfade.h"
-#include "widgets/kopfband.h"
 #include "widgets/desktop.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/hilfe.h"
+#include "widgets/kopfband.h"
 #include "widgets/masse.h"
 
 #include <QDir>
@@ -66,13 +67,9 @@ frmSpracheSichern::frmSpracheSichern(AppState& app, QString sprache, int lektion
     waehlen->setAutoRaise(true);
     connect(waehlen, &QToolButton::clicked, this, &frmSpracheSichern::OrdnerWaehlen_Click);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OKButton"));
-    ok->setDefault(true);
-    auto* abbrechen = new QPushButton(QStringLiteral("C&ancel"), this);
-    abbrechen->setObjectName(QStringLiteral("CancelButton"));
-    auto* hilfe = new QPushButton(QStringLiteral("Hel&p"), this);
-    hilfe->setObjectName(QStringLiteral("cmdHelp"));
+    auto* ok = DialogKnopf(QStringLiteral("&OK"), QStringLiteral("OKButton"), this);
+    auto* abbrechen = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("CancelButton"), this);
+    auto* hilfe = DialogKnopf(QStringLiteral("Hel&p"), QStringLiteral("cmdHelp"), this);
     connect(ok, &QPushButton::clicked, this, &frmSpracheSichern::OKButton_Click);
     connect(abbrechen, &QPushButton::clicked, this, &frmSpracheSichern::CancelButton_Click);
     connect(hilfe, &QPushButton::clicked, this, &frmSpracheSichern::cmdHelp_Click);
@@ -84,14 +81,9 @@ frmSpracheSichern::frmSpracheSichern(AppState& app, QString sprache, int lektion
     zeilen->addWidget(SicherungsOrt_, 1, 1);
     zeilen->addWidget(waehlen, 1, 2);
     zeilen->setColumnStretch(1, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
-    knoepfe->addWidget(hilfe);
     QVBoxLayout* inhalt = DialogMitBand(this, band);
     inhalt->addLayout(zeilen);
-    inhalt->addLayout(knoepfe);
+    inhalt->addLayout(DialogKnopfreihe({ok, abbrechen, hilfe}));
 
     setTabOrder(ok, abbrechen);
     setTabOrder(abbrechen, hilfe);

@@ -3,6 +3,7 @@
 #include "base/dateitest.h"
 #include "core/appstate.h"
 #include "core/dateiablage.h"
+#include "widgets/dialogknoepfe.h"
 #include "widgets/eingabegrenze.h"
 #include "widgets/kopfband.h"
 
@@ -34,11 +35,8 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
     feld_->setMinimumWidth(260);
     label->setBuddy(feld_);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    auto* abbrechen = abbrechen_ = new QPushButton(QStringLiteral("C&ancel"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    auto* ok = DialogKnopf(QStringLiteral("&OK"), QStringLiteral("OK"), this);
+    auto* abbrechen = abbrechen_ = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("Abbrechen"), this);
     connect(ok, &QPushButton::clicked, this, &NamensDialog::OK_Click);
     connect(abbrechen, &QPushButton::clicked, this, &NamensDialog::Abbrechen_Click);
 
@@ -46,14 +44,9 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
     zeilen_->addWidget(label, 1, 0);
     zeilen_->addWidget(feld_, 1, 1);
     zeilen_->setColumnStretch(1, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    knoepfe->addWidget(ok);
-    knoepfe->addWidget(abbrechen);
-
     QVBoxLayout* inhalt = DialogMitBand(this, band);
     inhalt->addLayout(zeilen_);
-    inhalt->addLayout(knoepfe);
+    inhalt->addLayout(DialogKnopfreihe({ok, abbrechen}));
 
     setTabOrder(feld_, ok);
     setTabOrder(ok, abbrechen);

@@ -1,5 +1,6 @@
 #include "words/editoroberflaeche.h"
 
+#include "widgets/dialogknoepfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/sonderzeichenleiste.h"
 #include "widgets/tastenregel.h"
@@ -25,12 +26,6 @@ QLabel* zaehlerLabel(const QString& name, QWidget* parent) {
     f.setBold(true);
     l->setFont(f);
     return l;
-}
-
-QPushButton* knopf(const QString& name, const QString& text, QWidget* parent) {
-    auto* k = new QPushButton(text, parent);
-    k->setObjectName(name);
-    return k;
 }
 
 } // namespace
@@ -103,13 +98,13 @@ QHBoxLayout* EditorOberflaeche::zaehlerAufbauen() {
 }
 
 QVBoxLayout* EditorOberflaeche::knoepfeAufbauen() {
-    aendern = knopf(QStringLiteral("Aendern"), QStringLiteral("&Add"), inhalt);
-    loeschen = knopf(QStringLiteral("Vokabel_loeschen"), QStringLiteral("&Delete word"), inhalt);
-    zurueck = knopf(QStringLiteral("Eingabe_Zurück"), QString(), inhalt);
-    vor = knopf(QStringLiteral("Eingabe_Vor"), QString(), inhalt);
-    speichern = knopf(QStringLiteral("Speichern"), QStringLiteral("&Save unit"), inhalt);
-    beenden = knopf(QStringLiteral("Beenden"), QStringLiteral("&Exit"), inhalt);
-    hilfe = knopf(QStringLiteral("cmdHelp"), QStringLiteral("Hel&p"), inhalt);
+    aendern = DialogKnopf(QStringLiteral("&Add"), QStringLiteral("Aendern"), inhalt);
+    loeschen = DialogKnopf(QStringLiteral("&Delete word"), QStringLiteral("Vokabel_loeschen"), inhalt);
+    zurueck = DialogKnopf(QString(), QStringLiteral("Eingabe_Zurück"), inhalt);
+    vor = DialogKnopf(QString(), QStringLiteral("Eingabe_Vor"), inhalt);
+    speichern = DialogKnopf(QStringLiteral("&Save unit"), QStringLiteral("Speichern"), inhalt);
+    beenden = DialogKnopf(QStringLiteral("&Exit"), QStringLiteral("Beenden"), inhalt);
+    hilfe = DialogKnopf(QStringLiteral("Hel&p"), QStringLiteral("cmdHelp"), inhalt);
     for (QPushButton* k : {zurueck, vor})
         k->setFixedWidth(48);
 

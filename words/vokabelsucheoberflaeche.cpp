@@ -1,5 +1,6 @@
 #include "words/vokabelsucheoberflaeche.h"
 
+#include "widgets/dialogknoepfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
 #include "widgets/sonderzeichenleiste.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr qint32 KopfFarbe = 0xFBCDB5;
 
-QPushButton* knopf(const char* name, const QString& text, QWidget* parent) {
-    auto* k = new QPushButton(text, parent);
-    k->setObjectName(QLatin1String(name));
-    return k;
-}
-
 QCheckBox* kasten(const char* name, const QString& text, QWidget* parent) {
     auto* k = new QCheckBox(text, parent);
     k->setObjectName(QLatin1String(name));
@@ -50,10 +45,10 @@ QWidget* VokabelSucheOberflaeche::kopfAufbauen(QDialog* fenster) {
     suchtext = new QLineEdit(inhalt);
     suchtext->setObjectName(QStringLiteral("Suchtext_Feld"));
     label->setBuddy(suchtext);
-    suchen = knopf("Suchen", QStringLiteral("&Search"), inhalt);
+    suchen = DialogKnopf(QStringLiteral("&Search"), QStringLiteral("Suchen"), inhalt);
     suchen->setDefault(true); // Enter in the search box searches
-    esc = knopf("ESC", QStringLiteral("&Exit"), inhalt);
-    drucken = knopf("Suchen_Print", QStringLiteral("Print search results"), inhalt);
+    esc = DialogKnopf(QStringLiteral("&Exit"), QStringLiteral("ESC"), inhalt);
+    drucken = DialogKnopf(QStringLiteral("Print search results"), QStringLiteral("Suchen_Print"), inhalt);
     for (QPushButton* k : {suchen, esc, drucken})
         k->setMinimumWidth(twipsZuPixelX(1800));
     szSchalter->setParent(inhalt);
