@@ -1,8 +1,9 @@
 #include "shell/eigenschaftendialog.h"
 
 #include "core/appstate.h"
-#include "widgets/kopfband.h"
 #include "widgets/desktop.h"
+#include "widgets/dialograhmen.h"
+#include "widgets/kopfband.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 
@@ -28,8 +29,7 @@ EigenschaftenDialog::EigenschaftenDialog(AppState& app, const QString& titel, co
     : QDialog(parent)
     , app_(app) {
     setWindowTitle(titel);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
 
     auto* band = new QFrame(this);
     band->setObjectName(QStringLiteral("frmInfo"));

@@ -9,6 +9,7 @@
 #include "shell/frmvokabeltrainer.h"
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
@@ -77,10 +78,7 @@ FrmEinstellungen::FrmEinstellungen(AppState& app, FrmVokabelTrainer* hauptfenste
     , hauptfenster_(hauptfenster) {
     setObjectName(QStringLiteral("frmEinstellungen"));
     setWindowTitle(QStringLiteral("Settings"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    if (hauptfenster_)
-        setWindowIcon(hauptfenster_->windowIcon());
+    HauptfensterDialogRahmen(this, hauptfenster_);
 
     tbsOptions_ = new QTabWidget(this);
     tbsOptions_->setObjectName(QStringLiteral("tbsOptions"));

@@ -6,6 +6,7 @@
 #include "core/schriftart.h"
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/kopfband.h"
 
 #include <QApplication>
@@ -42,10 +43,7 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     , app_(app) {
     setObjectName(QStringLiteral("frmFont"));
     setWindowTitle(QStringLiteral("Choose font"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    if (hauptfenster)
-        setWindowIcon(hauptfenster->windowIcon());
+    HauptfensterDialogRahmen(this, hauptfenster);
 
     auto* kopf = new KopfBand(QStringLiteral("Select a suitable font"), this);
     auto* fontLabel = new QLabel(QStringLiteral("Font:"), this);

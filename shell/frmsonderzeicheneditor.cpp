@@ -4,6 +4,7 @@
 #include "core/einstellungen.h"
 #include "core/schriftzeichen.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/hilfe.h"
 #include "widgets/kopfband.h"
 #include "widgets/programmfont.h"
@@ -30,10 +31,7 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
     , app_(app) {
     setObjectName(QStringLiteral("frmSonderzeichenEditor"));
     setWindowTitle(QStringLiteral("Adjust peculiars"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    if (hauptfenster)
-        setWindowIcon(hauptfenster->windowIcon());
+    HauptfensterDialogRahmen(this, hauptfenster);
 
     auto* kopf = new KopfBand(QStringLiteral("Here you can add or remove peculiars"), this);
 

@@ -8,6 +8,7 @@
 #include "core/pfade.h"
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/hilfe.h"
 #include "widgets/kopfband.h"
 #include "widgets/masse.h"
@@ -43,8 +44,7 @@ frmSpracheSichern::frmSpracheSichern(AppState& app, QString sprache, int lektion
     , lektionen_(lektionen) {
     setObjectName(QStringLiteral("frmSpracheSichern"));
     setWindowTitle(titel);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
 
     auto* band = new KopfBand(QStringLiteral("Save language, units and words"), this);
 

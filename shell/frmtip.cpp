@@ -2,6 +2,7 @@
 
 #include "base/zufall.h"
 #include "core/einstellungstabelle.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 
@@ -22,8 +23,7 @@ FrmTip::FrmTip(QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("frmTip"));
     setWindowTitle(QStringLiteral("Application Hints"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    HauptfensterDialogRahmen(this, owner);
 
     auto* box = new QFrame(this);
     box->setObjectName(QStringLiteral("FrameBox"));
@@ -82,8 +82,6 @@ FrmTip::FrmTip(QWidget* owner)
         accept();
     });
 
-    if (owner)
-        setWindowIcon(owner->windowIcon());
     chk_->setChecked(Einstellungsspeicher().lese(Einstellung::TipAnzeigen) == 1);
     Tips_hochladen();
     RandomTip();

@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/dateiablage.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/eingabegrenze.h"
 #include "widgets/kopfband.h"
 
@@ -22,8 +23,7 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
     , app_(app)
     , titel_(titel) {
     setWindowTitle(titel);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
 
     auto* band = new KopfBand(info, this);
 

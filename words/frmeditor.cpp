@@ -6,6 +6,7 @@
 #include "core/dateitests.h"
 #include "core/lektionsdatei.h"
 #include "core/vokabeltabelle.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/eingabegrenze.h"
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
@@ -32,8 +33,7 @@ frmEditor::frmEditor(AppState& app, QWidget* parent)
     : QDialog(parent)
     , app_(app) {
     setObjectName(QStringLiteral("frmEditor"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
     o_.aufbauen(this);
     verbinden();
     EscapeOhneWirkung(this); // Exit and the close box close the editor

@@ -6,6 +6,7 @@
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
 #include "mappe/blattname.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/hilfe.h"
 #include "words/mappenregeln.h"
 
@@ -21,8 +22,7 @@ frmExport::frmExport(AppState& app, std::optional<std::pair<int, int>> auswahl, 
     , auswahl_(auswahl)
     , export_(app) {
     setObjectName(QStringLiteral("frmExport"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
     tabellenBlatt_ = new QLineEdit(this);
     tabellenBlatt_->setObjectName(QStringLiteral("TabellenBlatt"));
     o_.aufbauen(this, QStringLiteral("Export words into an Excel-file"), tabellenBlatt_,

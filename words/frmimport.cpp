@@ -4,6 +4,7 @@
 #include "base/relativerpfad.h"
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/hilfe.h"
 #include "words/mappenregeln.h"
 
@@ -24,8 +25,7 @@ frmImport::frmImport(AppState& app, QWidget* parent)
     , app_(app)
     , import_(app) {
     setObjectName(QStringLiteral("frmImport"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
     tabellenBlatt_ = new QComboBox(this);
     tabellenBlatt_->setObjectName(QStringLiteral("TabellenBlatt"));
     o_.aufbauen(this, QStringLiteral("Import words out of an Excel-file"), tabellenBlatt_,

@@ -6,6 +6,7 @@
 #include "core/lektiondurchsuchen.h"
 #include "druck/druckauftrag.h"
 #include "druck/tabellealstext.h"
+#include "widgets/dialograhmen.h"
 #include "widgets/klickbild.h"
 #include "widgets/programmfont.h"
 #include "widgets/rechtsklickmenue.h"
@@ -50,8 +51,7 @@ FrmVokabelSuche::FrmVokabelSuche(AppState& app, QComboBox* lektionen, QWidget* p
     , app_(app)
     , lektionen_(lektionen) {
     setObjectName(QStringLiteral("frmVokabelSuche"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FesterDialogRahmen);
     o_.aufbauen(this);
     verbinden();
     laden();
