@@ -76,16 +76,11 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     auto* warnung = new QHBoxLayout;
     warnung->addWidget(imgAchtung, 0, Qt::AlignTop);
     warnung->addWidget(lblAchtung, 1);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 10);
-    haupt->addWidget(kopf);
-    auto* innen = new QVBoxLayout;
-    innen->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* innen = DialogMitBandEng(this, kopf);
     innen->addLayout(raster);
     innen->addLayout(warnung);
     innen->addLayout(DialogKnopfreihe({ok, reset, abbrechen}));
-    haupt->addLayout(innen);
-    haupt->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     if (const QScreen* schirm = QGuiApplication::primaryScreen())
         ComboHoeheSetzen(FontsList_, ListenHoehe(schirm->geometry().height()));

@@ -4,6 +4,7 @@
 #include "core/einstellungstabelle.h"
 #include "widgets/dialogknoepfe.h"
 #include "widgets/eingabegrenze.h"
+#include "widgets/kopfband.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 
@@ -77,16 +78,11 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     raster->addWidget(lauf, 1, 0);
     raster->addWidget(letzter, 1, 1);
     raster->addWidget(immer_, 2, 0, 1, 2);
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 10);
-    haupt->addWidget(kopf);
-    auto* innen = new QVBoxLayout;
-    innen->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* innen = DialogMitBandEng(this, kopf);
     innen->addLayout(raster);
     innen->addLayout(DialogKnopfreihe({ok, abbrechen}));
-    haupt->addLayout(innen);
     setMinimumWidth(340);
-    haupt->setSizeConstraint(QLayout::SetFixedSize); // nothing in it gains from more room
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // nothing in it gains from more room
 
     // Load.
     EingabeBegrenzen(txtUserName_, app_.MaxLenUserName);

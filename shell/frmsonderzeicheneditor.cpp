@@ -85,15 +85,10 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
     auto* exit = DialogKnopf(QStringLiteral("C&ancel"), QStringLiteral("cmdExit"), this);
     auto* hilfe = DialogKnopf(QStringLiteral("Hel&p"), QStringLiteral("cmdHelp"), this);
 
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 10);
-    haupt->addWidget(kopf);
-    auto* innen = new QVBoxLayout;
-    innen->setContentsMargins(12, 6, 12, 0);
+    QVBoxLayout* innen = DialogMitBandEng(this, kopf);
     innen->addWidget(SZListe_, 1);
     innen->addWidget(fraMove);
     innen->addLayout(DialogKnopfreihe({ok, exit, hilfe}));
-    haupt->addLayout(innen, 1);
 
     connect(add, &QPushButton::clicked, this, &FrmSonderzeichenEditor::cmdAdd_Click);
     connect(cmdRemove_, &QPushButton::clicked, this, &FrmSonderzeichenEditor::cmdRemove_Click);

@@ -77,3 +77,13 @@ QVBoxLayout* DialogMitBand(QWidget* dialog, QWidget* band) {
     gesamt->setSizeConstraint(QLayout::SetFixedSize);
     return inhalt;
 }
+
+QVBoxLayout* DialogMitBandEng(QWidget* dialog, QWidget* band) {
+    auto* inhalt = new QVBoxLayout;
+    inhalt->setContentsMargins(12, 6, 12, 0);
+    auto* gesamt = new QVBoxLayout(dialog);
+    gesamt->setContentsMargins(0, 0, 0, 10);
+    gesamt->addWidget(band);
+    gesamt->addLayout(inhalt, 1);
+    return inhalt;
+}

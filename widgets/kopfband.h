@@ -22,3 +22,7 @@ private:
 // Lays a dialog out as the band across its top and, below it, the returned column with the usual margins;
 // the dialog keeps the size its contents need.
 QVBoxLayout* DialogMitBand(QWidget* dialog, QWidget* band);
+
+// The same with the program dialogs' closer margins (6 under the band, 12 at the sides, 10 at the foot);
+// the column takes any height the dialog gains, and the dialog's size is left to the caller.
+QVBoxLayout* DialogMitBandEng(QWidget* dialog, QWidget* band);
