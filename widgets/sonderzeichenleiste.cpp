@@ -19,6 +19,9 @@
 
 namespace {
 
+// The margin of the bar's row beside the content, left and right.
+constexpr int LeistenRand = 12;
+
 const QString bearbeitenTipp = QStringLiteral("Adjust by double click");
 
 QRect inPixel(const QRect& twips) {
@@ -120,11 +123,19 @@ void LeisteUnterInhaltAnordnen(QWidget* fenster, QWidget* inhalt, SonderzeichenR
     gesamt->setSpacing(0);
     gesamt->addWidget(inhalt);
     auto* zeile = new QHBoxLayout;
-    zeile->setContentsMargins(12, 0, 12, 8);
+    zeile->setContentsMargins(LeistenRand, 0, LeistenRand, 8);
     zeile->addWidget(rahmen);
     gesamt->addLayout(zeile);
     gesamt->addWidget(statusleiste);
     gesamt->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void LeisteUnterInhaltZeigen(AppState& app, QWidget* fenster, QWidget* inhalt, SonderzeichenRahmen* rahmen,
+                             bool show) {
+    fenster->layout()->activate();
+    rahmen->setFixedWidth(inhalt->width() - 2 * LeistenRand);
+    SonderzeichenleisteAufbauen(app, fenster, show);
+    fenster->layout()->activate();
 }
 
 void SonderzeichenleisteAufbauen(AppState& app, QWidget* form, bool show) {

@@ -48,6 +48,10 @@ Sonderzeichenleiste SonderzeichenleisteErzeugen(QWidget* owner);
 // size its layout asks for, so it grows and shrinks with the bar.
 void LeisteUnterInhaltAnordnen(QWidget* fenster, QWidget* inhalt, SonderzeichenRahmen* rahmen,
                                QStatusBar* statusleiste);
+// Shows or hides the bar of a window laid out that way: the bar takes the content's width inside its row's
+// margins before its buttons are laid out, and the window takes its new height.
+void LeisteUnterInhaltZeigen(AppState& app, QWidget* fenster, QWidget* inhalt, SonderzeichenRahmen* rahmen,
+                             bool show);
 
 // Builds and shows the bar on the window (reaching SZFrame, SZLabel, SZButton and Sonderzeichen by name),
 // or hides it. The owner then fits its height to the frame.

@@ -434,10 +434,7 @@ void frmEditor::SetFonts() {
 }
 
 void frmEditor::ShowSZeichen(bool show) {
-    layout()->activate();
-    o_.szRahmen->setFixedWidth(o_.inhalt->width() - 24);
-    SonderzeichenleisteAufbauen(app_, this, show);
-    layout()->activate();
+    LeisteUnterInhaltZeigen(app_, this, o_.inhalt, o_.szRahmen, show);
 }
 
 void frmEditor::sonderzeichenKlick(const QString& zeichen) {

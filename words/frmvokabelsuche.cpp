@@ -366,10 +366,7 @@ void FrmVokabelSuche::SetFonts() {
 }
 
 void FrmVokabelSuche::ShowSZeichen(bool show) {
-    layout()->activate();
-    o_.szRahmen->setFixedWidth(o_.inhalt->width() - 24);
-    SonderzeichenleisteAufbauen(app_, this, show);
-    layout()->activate();
+    LeisteUnterInhaltZeigen(app_, this, o_.inhalt, o_.szRahmen, show);
 }
 
 void FrmVokabelSuche::sonderzeichenKlick(const QString& zeichen) {
