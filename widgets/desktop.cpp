@@ -41,14 +41,16 @@ void setzeDateiAuswahl(std::function<QString(const QString&, const QString&)> a)
     auswahl() = std::move(a);
 }
 
-bool WebseiteOeffnen(const QString& ziel) {
+namespace {
+
+bool webseiteOeffnen(const QString& ziel) {
     const QUrl url(ziel.trimmed(), QUrl::StrictMode);
     if (!IstWebAdresse(url))
         return false;
     return oeffnen(url);
 }
 
-bool EmailSenden(const QString& adresse) {
+bool emailOeffnen(const QString& adresse) {
     // The address alone: whatever follows a "?" would add headers, a body or an attachment to the mail.
     // Set as the link's path, anything else in it stays part of the address.
     const QString text = adresse.section(u'?', 0, 0).trimmed();
@@ -59,8 +61,6 @@ bool EmailSenden(const QString& adresse) {
     url.setPath(text, QUrl::DecodedMode);
     return oeffnen(url);
 }
-
-namespace {
 
 bool oderMelden(AppState& app, bool geoeffnet, const QString& adresse) {
     if (!geoeffnet && !adresse.trimmed().isEmpty())
@@ -73,11 +73,11 @@ bool oderMelden(AppState& app, bool geoeffnet, const QString& adresse) {
 } // namespace
 
 bool WebseiteOeffnen(AppState& app, const QString& ziel) {
-    return oderMelden(app, WebseiteOeffnen(ziel), ziel);
+    return oderMelden(app, webseiteOeffnen(ziel), ziel);
 }
 
 bool EmailSenden(AppState& app, const QString& adresse) {
-    return oderMelden(app, EmailSenden(adresse), adresse);
+    return oderMelden(app, emailOeffnen(adresse), adresse);
 }
 
 QString OrdnerAuswahlDialog(const QString& titel) {

@@ -9,14 +9,11 @@ class QUrl;
 class QWidget;
 
 // Opens a web address (http and https only) with the desktop's browser; false when nothing was opened.
-bool WebseiteOeffnen(const QString& ziel);
-// The same; when the desktop can't open it, a message shows the address, so the user can take it elsewhere.
+// When the desktop can't open it, a message shows the address, so the user can take it elsewhere.
 bool WebseiteOeffnen(AppState& app, const QString& ziel);
 
 // Opens a new mail to the address with the desktop's mail program; nothing but the address reaches the
-// mail link.
-bool EmailSenden(const QString& adresse);
-// The same; when the desktop can't open it, a message shows the address.
+// mail link. When the desktop can't open it, a message shows the address.
 bool EmailSenden(AppState& app, const QString& adresse);
 
 // Lets the user choose a folder; "" when cancelled.

@@ -1,5 +1,7 @@
 #include "widgets/desktop.h"
 
+#include "appfixture.h"
+
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
@@ -26,21 +28,29 @@ private slots:
     void emailNurDieAdresse() {
         QFETCH(QString, adresse);
         QFETCH(QString, link);
+        AppFixture f;
         QList<QUrl> geoeffnet;
         setzeDesktopOeffner([&](const QUrl& u) {
             geoeffnet << u;
             return true;
         });
-        QVERIFY(EmailSenden(adresse));
+        QVERIFY(EmailSenden(f.st, adresse));
         QCOMPARE(geoeffnet.size(), 1);
         QCOMPARE(geoeffnet[0].toString(QUrl::FullyEncoded), link);
         QVERIFY(!geoeffnet[0].hasQuery());
+        QVERIFY(f.ui.meldungen.isEmpty());
     }
 
+    // Nothing opens without an address; what was given stands in the message, a blank gives none.
     void emailOhneAdresse() {
-        setzeDesktopOeffner([](const QUrl&) { return true; });
-        QVERIFY(!EmailSenden(QStringLiteral("?attach=/etc/passwd")));
-        QVERIFY(!EmailSenden(QStringLiteral("  ")));
+        AppFixture f;
+        bool geoeffnet = false;
+        setzeDesktopOeffner([&geoeffnet](const QUrl&) { return geoeffnet = true; });
+        QVERIFY(!EmailSenden(f.st, QStringLiteral("?attach=/etc/passwd")));
+        QCOMPARE(f.ui.meldungen.size(), 1);
+        QVERIFY(!EmailSenden(f.st, QStringLiteral("  ")));
+        QCOMPARE(f.ui.meldungen.size(), 1);
+        QVERIFY(!geoeffnet);
     }
 };
 
