@@ -37,6 +37,17 @@ struct HauptfensterFixture {
             fenster_ = std::make_unique<FrmVokabelTrainer>(app, &ui);
         return *fenster_;
     }
+
+    // The main window on the language and unit, started while the opener opens nothing; from then on
+    // its commands open the real windows, and the messages of its start are forgotten.
+    FrmVokabelTrainer& echtesFenster(const QString& sprache, const QString& lektion) {
+        app.LetzteSprache = sprache;
+        app.LetzteLektion = lektion;
+        FrmVokabelTrainer& f = fenster();
+        setzeFensterOeffner({});
+        ui.meldungen.clear();
+        return f;
+    }
 };
 
 inline QStringList listenEintraege(const QComboBox* liste) {

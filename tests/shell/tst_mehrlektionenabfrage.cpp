@@ -28,12 +28,7 @@ class TestMehrlektionenAbfrage : public QObject {
 
     // Opens the main window on the language "Espa\u00F1ol", its unit "a b" selected, with real windows.
     FrmVokabelTrainer& fenster() {
-        f_->app.LetzteSprache = QStringLiteral("Espa\u00F1ol");
-        f_->app.LetzteLektion = QStringLiteral("a b");
-        FrmVokabelTrainer& f = f_->fenster();
-        setzeFensterOeffner({});
-        f_->ui.meldungen.clear();
-        return f;
+        return f_->echtesFenster(QStringLiteral("Espa\u00F1ol"), QStringLiteral("a b"));
     }
 
 private slots:

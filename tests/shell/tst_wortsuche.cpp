@@ -32,12 +32,7 @@ class TestWortsuche : public QObject {
 
     // The main window on "Fran\u00E7ais", unit "b" selected, opening real windows.
     FrmVokabelTrainer& fenster() {
-        f_->app.LetzteSprache = QStringLiteral("Fran\u00E7ais");
-        f_->app.LetzteLektion = QStringLiteral("b");
-        FrmVokabelTrainer& f = f_->fenster();
-        setzeFensterOeffner({});
-        f_->ui.meldungen.clear();
-        return f;
+        return f_->echtesFenster(QStringLiteral("Fran\u00E7ais"), QStringLiteral("b"));
     }
 
     static void suchen(QDialog* d, const QString& text) {
