@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,8 @@ QProcessEnvironment Variable(const QString& wert) {
 class TestHostfenster : public QObject {
     Q_OBJECT
 
+    std::optional<SaverTestplatz> platz_;
+
 private:
     // The saver's window appears in the target and draws a word within the first second; a key press does
     // not end it, and it goes on drawing.
@@ -54,6 +57,13 @@ private:
     }
 
 private slots:
+    void init() {
+        platz_.emplace();
+        if (!platz_->x.laeuft())
+            QSKIP("no X server could be started");
+    }
+    void cleanup() { platz_.reset(); }
+
     void zeichnetInsHostfenster_data() {
         QTest::addColumn<QStringList>("argumente");
         QTest::addColumn<QString>("variable"); // "-" for unset
@@ -67,10 +77,7 @@ private slots:
     void zeichnetInsHostfenster() {
         QFETCH(QStringList, argumente);
         QFETCH(QString, variable);
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
+        auto& [x, env] = *platz_;
         const xcb_window_t host = x.fensterAnlegen(320, 240);
         const auto einsetzen = [&](QString text) {
             return text.replace(QStringLiteral("HEX"), Hex(host))
@@ -91,10 +98,7 @@ private slots:
     }
 
     void wurzelfensterOhneVariable() {
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
+        auto& [x, env] = *platz_;
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("--root")});
         QVERIFY(saver.waitForStarted(3000));
@@ -104,10 +108,7 @@ private slots:
     }
 
     void eigenesFenster() {
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
+        auto& [x, env] = *platz_;
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("-window")});
         QVERIFY(saver.waitForStarted(3000));
@@ -157,14 +158,9 @@ private slots:
         QFETCH(QStringList, argumente);
         QFETCH(QString, variable);
         QFETCH(QString, meldung);
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
+        auto& [x, env] = *platz_;
         const xcb_window_t host = x.fensterAnlegen(100, 100);
-        const xcb_window_t weg = x.fensterAnlegen(50, 50);
-        xcb_destroy_window(x.x(), weg);
-        xcb_flush(x.x());
+        const xcb_window_t weg = x.verschwundenesFenster();
         const auto einsetzen = [&](QString text) {
             return text.replace(QStringLiteral("GONE"), Hex(weg)).replace(QStringLiteral("HOST"), Hex(host));
         };
@@ -183,10 +179,7 @@ private slots:
     }
 
     void folgtDemHostfensterBisEsVerschwindet() {
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
+        auto& [x, env] = *platz_;
         const xcb_window_t host = x.fensterAnlegen(200, 150);
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("--root")}, Variable(Hex(host)));

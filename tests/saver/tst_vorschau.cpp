@@ -5,9 +5,12 @@
 
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 class TestVorschau : public QObject {
     Q_OBJECT
+
+    std::optional<SaverTestplatz> platz_;
 
 private:
     void starten(QProcess& p, const XServer& x, const TestEnv& env, const QStringList& argumente) {
@@ -17,11 +20,15 @@ private:
     }
 
 private slots:
-    void vorschauImHostfenster() {
-        XServer x;
-        if (!x.laeuft())
+    void init() {
+        platz_.emplace();
+        if (!platz_->x.laeuft())
             QSKIP("no X server could be started");
-        TestEnv env;
+    }
+    void cleanup() { platz_.reset(); }
+
+    void vorschauImHostfenster() {
+        auto& [x, env] = *platz_;
         const xcb_window_t host = x.fensterAnlegen(200, 150);
 
         QProcess saver;
@@ -57,16 +64,9 @@ private slots:
     }
     void vorschauOhneGueltigesHostfenster() {
         QFETCH(QString, eltern);
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
-        if (eltern == u"GONE") {
-            const xcb_window_t weg = x.fensterAnlegen(50, 50);
-            xcb_destroy_window(x.x(), weg);
-            xcb_flush(x.x());
-            eltern = QString::number(weg);
-        }
+        auto& [x, env] = *platz_;
+        if (eltern == u"GONE")
+            eltern = QString::number(x.verschwundenesFenster());
         QProcess saver;
         starten(saver, x, env,
                 QStringList{QStringLiteral("/p")} + (eltern.isEmpty() ? QStringList() : QStringList{eltern}));
@@ -75,19 +75,13 @@ private slots:
     }
 
     void vollbildEndetMitTaste() {
-        XServer x;
-        if (!x.laeuft())
-            QSKIP("no X server could be started");
-        TestEnv env;
+        auto& [x, env] = *platz_;
         QProcess saver;
         starten(saver, x, env, {QStringLiteral("/s")});
         xcb_window_t fenster = 0;
         QVERIFY(WarteBis(
             [&] {
-                for (const xcb_window_t k : x.kinder(x.wurzel())) {
-                    if (x.titel(k) == u"Morvellanquist Word-Screensaver" && x.sichtbar(k))
-                        fenster = k;
-                }
+                fenster = x.kindMitTitel(x.wurzel(), QStringLiteral("Morvellanquist Word-Screensaver"));
                 return fenster != 0;
             },
             5000));

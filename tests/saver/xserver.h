@@ -75,6 +75,14 @@ public:
         return fenster;
     }
 
+    // The id of a window that was made and is gone again.
+    xcb_window_t verschwundenesFenster() const {
+        const xcb_window_t fenster = fensterAnlegen(50, 50);
+        xcb_destroy_window(verbindung_, fenster);
+        xcb_flush(verbindung_);
+        return fenster;
+    }
+
     QList<xcb_window_t> kinder(xcb_window_t fenster) const {
         QList<xcb_window_t> liste;
         xcb_query_tree_reply_t* baum =
@@ -172,6 +180,13 @@ private:
     QProcess prozess_;
     QString anzeige_;
     xcb_connection_t* verbindung_ = nullptr;
+};
+
+// What each test of the real screensaver starts from: a private X server of its own and a test folder. The
+// test class makes a fresh one in init(), which skips the test when no X server could be started.
+struct SaverTestplatz {
+    XServer x;
+    TestEnv env;
 };
 
 inline bool WarteBis(const std::function<bool()>& bedingung, int ms) {
