@@ -1,5 +1,6 @@
 // Language backup: a language of 550 units of 500 words copied into a fresh folder and synced once,
 // against `cp -r` of the same folder followed by `sync`, in the same run and on the same disk.
+#include "benchlauf.h"
 #include "core/ordnersicherung.h"
 
 #include <QDir>
@@ -137,11 +138,5 @@ void vergleichDrucken() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vergleichDrucken();
-    return 0;
+    return BenchmarksAusfuehren(argc, argv, vergleichDrucken);
 }

@@ -3,6 +3,7 @@
 // quizzed unit holds (benchdaten.h).
 #include "base/datum.h"
 #include "bench/benchdaten.h"
+#include "benchlauf.h"
 #include "bestzeit.h"
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
@@ -165,11 +166,5 @@ void vergleichDrucken() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vergleichDrucken();
-    return 0;
+    return BenchmarksAusfuehren(argc, argv, vergleichDrucken);
 }

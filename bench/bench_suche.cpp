@@ -1,6 +1,7 @@
 // The word search over every unit of a language of 200 units of 500 words (100 000 words with accents,
 // every history date set, most words annotated; the files in the page cache), for texts that match nothing,
 // beside merely reading the same files and counting their quotes.
+#include "benchlauf.h"
 #include "bestzeit.h"
 #include "core/appstate.h"
 #include "core/lektiondurchsuchen.h"
@@ -175,12 +176,6 @@ void vergleichDrucken() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     sprache(); // the files are written before anything is timed
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    vergleichDrucken();
-    return 0;
+    return BenchmarksAusfuehren(argc, argv, vergleichDrucken);
 }
