@@ -84,29 +84,26 @@ void durchsatz(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * umgebung().bytes);
 }
 
-void BM_SpracheSichern550(benchmark::State& state) {
+// Each round copies into a fresh folder; making the folder is not timed.
+void kopienMessen(benchmark::State& state, bool (*kopieren)(const QString&), const char* fehler) {
     Umgebung& u = umgebung();
     for (auto _ : state) {
         state.PauseTiming();
         const QString ziel = u.neuesZiel();
         state.ResumeTiming();
-        if (!sichern(ziel))
-            state.SkipWithError("the backup failed");
+        if (!kopieren(ziel))
+            state.SkipWithError(fehler);
     }
     durchsatz(state);
+}
+
+void BM_SpracheSichern550(benchmark::State& state) {
+    kopienMessen(state, sichern, "the backup failed");
 }
 BENCHMARK(BM_SpracheSichern550)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
 void BM_CpRUndSync550(benchmark::State& state) {
-    Umgebung& u = umgebung();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString ziel = u.neuesZiel();
-        state.ResumeTiming();
-        if (!cpRUndSync(ziel))
-            state.SkipWithError("cp -r failed");
-    }
-    durchsatz(state);
+    kopienMessen(state, cpRUndSync, "cp -r failed");
 }
 BENCHMARK(BM_CpRUndSync550)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
