@@ -48,10 +48,7 @@ void frmExport::laden() {
     } else {
         nurAusgewaehlte_->setChecked(speicher.lese(Einstellung::ExportNurAusgewaehlteVokabeln) == 1);
     }
-    o_.dateiname->setText(
-        DateinameAusEinstellung(app_, speicher.lese(Einstellung::ExportDateiname, app_.BenutzerPfad)));
-    if (!CheckFileName(o_.dateiname->text()))
-        o_.dateiname->setText(KeineDatei);
+    o_.dateinameLaden(app_, speicher.lese(Einstellung::ExportDateiname, app_.BenutzerPfad), CheckFileName);
     GenerateLists();
 }
 

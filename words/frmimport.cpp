@@ -44,11 +44,7 @@ void frmImport::laden() {
     MappenOberflaeche::beschriften(this, MappenImport::Titel, app_);
     const Einstellungsspeicher speicher;
     ersteZeileIgnorieren_->setChecked(speicher.lese(Einstellung::ImportErsteZeileIgnorieren) == 1);
-    const QString gespeichert =
-        DateinameAusEinstellung(app_, speicher.lese(Einstellung::ImportDateiname, app_.BenutzerPfad));
-    o_.dateiname->setText(gespeichert);
-    if (!CheckFileName(o_.dateiname->text()))
-        o_.dateiname->setText(KeineDatei);
+    o_.dateinameLaden(app_, speicher.lese(Einstellung::ImportDateiname, app_.BenutzerPfad), CheckFileName);
     GenerateLists();
 }
 

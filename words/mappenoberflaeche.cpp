@@ -7,6 +7,7 @@
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
 #include "words/mappendateiwahl.h"
+#include "words/mappenregeln.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,6 +132,13 @@ void MappenOberflaeche::beschriften(QDialog* fenster, const QString& titel, cons
     fenster->setWindowIcon(ProgrammSymbol()); // the main window's icon
     fenster->setWindowTitle(titel + QStringLiteral(" [") + app.ui().gewaehlteSprache() +
                             QStringLiteral(" - ") + app.ui().gewaehlteLektion() + QStringLiteral("]"));
+}
+
+void MappenOberflaeche::dateinameLaden(const AppState& app, const QString& gespeichert,
+                                       bool (*pruefen)(const QString&)) {
+    dateiname->setText(Mappenregeln::DateinameAusEinstellung(app, gespeichert));
+    if (!pruefen(dateiname->text()))
+        dateiname->setText(Mappenregeln::KeineDatei);
 }
 
 void MappenOberflaeche::dateiAuswaehlen(QDialog* fenster, const AppState& app, bool speichern,

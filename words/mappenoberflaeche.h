@@ -32,6 +32,9 @@ struct MappenOberflaeche {
     }
     // The program's icon and the caption "<titel> [<language> - <unit>]".
     static void beschriften(QDialog* fenster, const QString& titel, const AppState& app);
+    // Puts the file name stored in the settings in (DateinameAusEinstellung), replaced by "<No file
+    // selected>" when it fails the dialog's check.
+    void dateinameLaden(const AppState& app, const QString& gespeichert, bool (*pruefen)(const QString&));
     // The file chooser ("Select file ...", a save chooser or one for an existing file, showing the filter's
     // files); the choice goes into the file name. It starts at the file name when that passes the dialog's
     // check (`gueltig`), else at the unit's name in the user folder.
