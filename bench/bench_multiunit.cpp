@@ -5,6 +5,7 @@
 #include "core/multilektionen.h"
 #include "quiz/frmmultiunit.h"
 
+#include "benchlauf.h"
 #include "fensterbench.h"
 
 #include <QApplication>
@@ -93,10 +94,5 @@ int main(int argc, char** argv) {
     }
     std::printf("first opening of the selection on 550 units: %.1f ms (limit 30 ms)\n",
                 double(uhr.nsecsElapsed()) / 1e6);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarksAusfuehren(argc, argv);
 }
