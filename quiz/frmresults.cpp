@@ -136,6 +136,7 @@ void FrmResults::aufbauen() {
     auto* lblBottom = new QLabel(QStringLiteral("That was it..."), bottom);
     lblBottom->setObjectName(QStringLiteral("lblBottom"));
     textfarbeSetzen(lblBottom, vbFarbe(QuizFarbe::Weiss));
+    dunkleKanteSetzen(lblBottom); // white alone hardly shows on the light grey strip
     QFont kursiv = lblBottom->font();
     kursiv.setBold(true);
     kursiv.setItalic(true);

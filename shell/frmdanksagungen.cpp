@@ -7,7 +7,6 @@
 #include "widgets/ziehgriff.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,12 +122,7 @@ FrmDanksagungen::FrmDanksagungen(AppState& app, QWidget* parent)
     f.setPointSizeF(danke->font().pointSizeF() * 1.3);
     danke->setFont(f);
     textfarbeSetzen(danke, Qt::white);
-    // White alone hardly shows on the light grey band: a dark edge below and right makes it readable.
-    auto* kante = new QGraphicsDropShadowEffect(danke);
-    kante->setOffset(1, 1);
-    kante->setBlurRadius(0);
-    kante->setColor(QColor(96, 96, 96));
-    danke->setGraphicsEffect(kante);
+    dunkleKanteSetzen(danke); // white alone hardly shows on the light grey band
     auto* ok = new QPushButton(QStringLiteral("&OK"), bottom_);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);

@@ -1,5 +1,6 @@
 #include "widgets/masse.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -90,4 +91,12 @@ void fettVergroessern(QWidget* w, double faktor) {
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * faktor);
     w->setFont(f);
+}
+
+void dunkleKanteSetzen(QWidget* w) {
+    auto* kante = new QGraphicsDropShadowEffect(w);
+    kante->setOffset(1, 1);
+    kante->setBlurRadius(0);
+    kante->setColor(QColor(96, 96, 96));
+    w->setGraphicsEffect(kante);
 }

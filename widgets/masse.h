@@ -20,5 +20,8 @@ QColor vbFarbe(qint32 wert);
 void hintergrundSetzen(QWidget* w, const QColor& farbe);
 void textfarbeSetzen(QWidget* w, const QColor& farbe);
 
+// White text on a light band: a dark edge below and right of each letter keeps it readable.
+void dunkleKanteSetzen(QWidget* w);
+
 // A heading's text: bold and `faktor` times the widget's own size.
 void fettVergroessern(QWidget* w, double faktor);
