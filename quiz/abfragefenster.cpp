@@ -7,6 +7,7 @@
 #include "core/lernwert.h"
 #include "core/zahlformat.h"
 #include "quiz/abfrageende.h"
+#include "quiz/beschriftungsfeld.h"
 #include "quiz/frmcorrect.h"
 #include "quiz/frmresults.h"
 #include "quiz/klartext.h"
@@ -88,15 +89,7 @@ QHBoxLayout* AbfrageFenster::statistikZeile() {
 }
 
 QLineEdit* AbfrageFenster::beschriftung(const QString& name, const QString& text) {
-    auto* e = new QLineEdit(text, this);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Window));
-    e->setPalette(p);
-    return e;
+    return Beschriftungsfeld(this, name, text, palette().color(QPalette::Window));
 }
 
 void AbfrageFenster::aufbauen() {

@@ -54,22 +54,21 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
     felder->addWidget(AHLabel, 2, 0);
     felder->addWidget(AntwortKX_, 2, 1);
     felder->addWidget(anmerkungFeld(), 3, 1);
+    // The two boxes stand under the fields, whatever width the captions take.
+    auto* boxen = new QHBoxLayout;
+    boxen->addWidget(AHilfeAnzeigen_);
+    boxen->addSpacing(12);
+    boxen->addWidget(beepBox());
+    boxen->addStretch(1);
+    boxen->addWidget(sonderzeichenSchalter_);
+    felder->addLayout(boxen, 4, 1);
     felder->setColumnStretch(1, 1);
     felder->setColumnMinimumWidth(0, 110);
 
     const Aufbau aufbau = aufbauen(felder);
     aufbau.knoepfe->addStretch(1);
 
-    auto* boxen = new QHBoxLayout;
-    boxen->addSpacing(116);
-    boxen->addWidget(AHilfeAnzeigen_);
-    boxen->addSpacing(12);
-    boxen->addWidget(beepBox());
-    boxen->addStretch(1);
-    boxen->addWidget(sonderzeichenSchalter_);
-
     aufbau.innen->setContentsMargins(10, 8, 10, 8);
-    aufbau.innen->addLayout(boxen);
     aufbau.innen->addLayout(statistikZeile());
     aufbau.innen->addWidget(SZFrame_);
     layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "quiz/abfragezustand.h"
+#include "quiz/beschriftungsfeld.h"
 #include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/fensterposition.h"
@@ -30,13 +31,6 @@ QLineEdit* textfeld(QWidget* parent, const QString& name, const QString& text = 
     return e;
 }
 
-QLineEdit* beschriftungsfeld(QWidget* parent, const QString& name, const QString& text) {
-    QLineEdit* e = textfeld(parent, name, text);
-    e->setFrame(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
 } // namespace
 
 FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* parent)
@@ -57,13 +51,14 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
     icon->installEventFilter(this);
     lblMessage->installEventFilter(this);
 
-    auto* txtSprachenname =
-        beschriftungsfeld(this, QStringLiteral("txtSprachenname"), QStringLiteral("Name of language"));
+    auto* txtSprachenname = Beschriftungsfeld(this, QStringLiteral("txtSprachenname"),
+                                              QStringLiteral("Name of language"), Qt::white);
     Bedeutung_ = textfeld(this, QStringLiteral("Bedeutung"));
-    auto* txtRichtigeEingabe =
-        beschriftungsfeld(this, QStringLiteral("txtRichtigeEingabe"), QStringLiteral("Correct Input:"));
+    auto* txtRichtigeEingabe = Beschriftungsfeld(this, QStringLiteral("txtRichtigeEingabe"),
+                                                 QStringLiteral("Correct Input:"), Qt::white);
     CE_ = textfeld(this, QStringLiteral("CE"));
-    auto* txtVorgabe = beschriftungsfeld(this, QStringLiteral("txtVorgabe"), QStringLiteral("Your Input:"));
+    auto* txtVorgabe =
+        Beschriftungsfeld(this, QStringLiteral("txtVorgabe"), QStringLiteral("Your Input:"), Qt::white);
     ICE_ = textfeld(this, QStringLiteral("ICE"));
     for (QLineEdit* e : {CE_, ICE_}) {
         QPalette p = e->palette();

@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(k.value(QStringLiteral("ICE")), eingabe.isEmpty() ? QStringLiteral("<No input>") : eingabe);
     }
 
+    // A long language name stands whole in the caption boxes of the quiz and of the correction.
+    void langerSprachname() {
+        QuizFixture f(5);
+        f.ui.sprache = QStringLiteral("Serbo-Croatian (Latin script)");
+        f.st.AbgefragteBedeutung = 2;
+        const QString beschriftung = f.ui.sprache + QStringLiteral(":");
+        const auto ganz = [&beschriftung](QLineEdit* e) {
+            return e->text() == beschriftung && e->cursorPosition() == 0 &&
+                   e->width() > e->fontMetrics().horizontalAdvance(beschriftung);
+        };
+        FrmAbfrage w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(ganz(kind<QLineEdit>(w, "Angabe")));
+        bool korrekturGanz = false;
+        const auto wache = beimDialog(QStringLiteral("frmCorrect"), [&](QDialog* d) {
+            korrekturGanz = ganz(d->findChild<QLineEdit*>(QStringLiteral("txtSprachenname")));
+        });
+        kind<QLineEdit>(w, "AntwortK")->setText(QStringLiteral("wrong"));
+        kind<QPushButton>(w, "TEST")->click();
+        QVERIFY(korrekturGanz);
+    }
+
     void pause() {
         QuizFixture f(5);
         FrmAbfrage w(f.st);
