@@ -64,7 +64,9 @@ void frmEditor::laden() {
     logik_ = EditorLogik{};
     const QString sprache = app_.ui().gewaehlteSprache();
     const QString lektion = app_.ui().gewaehlteLektion();
-    const QString sprachenName = sprache + QStringLiteral(":");
+    // The captions lead to their fields by a mnemonic: an "&" in the language name is shown, not taken as
+    // one.
+    const QString sprachenName = QString(sprache).replace(u'&', QStringLiteral("&&")) + QStringLiteral(":");
     o_.name1->setText(app_.FremdDeutschEingabereihenfolge ? sprachenName : englisch);
     o_.name2->setText(app_.FremdDeutschEingabereihenfolge ? englisch : sprachenName);
     for (QLineEdit* f : {o_.aFeld, o_.bFeld})

@@ -97,6 +97,16 @@ private slots:
         QCOMPARE(v.Anmerkung, QStringLiteral("note"));
     }
 
+    // The caption shows "R&D:" whole: its "&" is doubled, or the label would take it as its mnemonic.
+    void kaufmannsUndImSprachnamen() {
+        Umgebung u;
+        u.ui.sprache = QStringLiteral("R&D");
+        u.app.FremdDeutschEingabereihenfolge = true;
+        u.oeffnen();
+        QCOMPARE(u.label(QStringLiteral("SprachenName1")), QStringLiteral("R&&D:"));
+        QCOMPARE(u.ed->windowTitle(), QStringLiteral("Word Editor [R&D - Lesson 1]"));
+    }
+
     void hinzufuegenBleibtImHinzufuegemodus() {
         Umgebung u;
         frmEditor& ed = u.oeffnen();
