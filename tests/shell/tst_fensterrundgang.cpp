@@ -165,6 +165,16 @@ private slots:
             {"about", Fenster::PInfo},
             {"acknowledgements", Fenster::Danksagungen},
             {"protocol", Fenster::Protokoll},
+            {"quiz settings", Fenster::AbfrageEinstellungen},
+            {"typed quiz", Fenster::Abfrage},
+            {"multiple-choice quiz", Fenster::MCAbfrage},
+            {"multi-unit selection", Fenster::MultiUnit},
+            {"word show", Fenster::VokabelShow},
+            {"word editor", Fenster::Editor},
+            {"unit table", Fenster::VokabelDisplay},
+            {"word search", Fenster::VokabelSuche},
+            {"export", Fenster::Export},
+            {"import", Fenster::Import},
         };
         for (const auto& [name, fenster] : alle)
             QTest::newRow(name) << int(fenster)
