@@ -41,11 +41,12 @@ int InFremdesFenster(QApplication& app, std::vector<SchonerVokabel> vokabeln,
     fenster.setEndetBeiEingabe(false);
     if (wurzel) // below every other window, as a drawing on the root window would be
         fenster.setWindowFlag(Qt::X11BypassWindowManagerHint);
-    if (!VorschauEinbetten(&fenster, ziel))
+    const auto groesse = VorschauEinbetten(&fenster, ziel);
+    if (!groesse)
         return Fehler(QStringLiteral("the window %1 has gone").arg(name));
     if (wurzel)
         fenster.lower();
-    Elternwaechter waechter(ziel, HostPruefenMs);
+    Elternwaechter waechter(ziel, *groesse, HostPruefenMs);
     QObject::connect(&waechter, &Elternwaechter::groesseGeaendert, &fenster,
                      [&fenster](QSize groesse) { fenster.resize(groesse); });
     int ergebnis = 0;

@@ -24,9 +24,10 @@ int Vorschau(QApplication& app, QString befehlszeile) {
     speicher.Initialisieren(einstellungen);
     const qint64 eltern = FensterHandleLesen(befehlszeile);
     FrmBildschirmschoner fenster(einstellungen, std::move(speicher.SchonerVokabeln), true);
-    if (!VorschauEinbetten(&fenster, eltern))
+    const auto groesse = VorschauEinbetten(&fenster, eltern);
+    if (!groesse)
         return 0;
-    Elternwaechter waechter(eltern, ElternPruefenMs);
+    Elternwaechter waechter(eltern, *groesse, ElternPruefenMs);
     QObject::connect(&waechter, &Elternwaechter::verschwunden, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -53,29 +53,29 @@ std::optional<qint64> Wurzelfenster() {
     return it.rem > 0 ? std::optional<qint64>(it.data->root) : std::nullopt;
 }
 
-bool VorschauEinbetten(QWidget* fenster, qint64 eltern) {
+std::optional<QSize> VorschauEinbetten(QWidget* fenster, qint64 eltern) {
     const auto groesse = FremdfensterGroesse(eltern);
     if (!groesse)
-        return false;
+        return std::nullopt;
     QWindow* host = QWindow::fromWinId(WId(eltern));
     if (!host)
-        return false;
+        return std::nullopt;
     fenster->setAttribute(Qt::WA_NativeWindow);
     fenster->setAttribute(Qt::WA_ShowWithoutActivating);
     fenster->winId();
     QWindow* eigenes = fenster->windowHandle();
     if (!eigenes)
-        return false;
+        return std::nullopt;
     eigenes->setParent(host);
     fenster->setGeometry(0, 0, groesse->width(), groesse->height());
     fenster->show();
-    return true;
+    return groesse;
 }
 
-Elternwaechter::Elternwaechter(qint64 eltern, int intervallMs, QObject* parent)
+Elternwaechter::Elternwaechter(qint64 eltern, QSize groesse, int intervallMs, QObject* parent)
     : QObject(parent)
     , eltern_(eltern)
-    , groesse_(FremdfensterGroesse(eltern))
+    , groesse_(groesse)
     , timer_(new QTimer(this)) {
     connect(timer_, &QTimer::timeout, this, &Elternwaechter::pruefen);
     timer_->start(intervallMs);

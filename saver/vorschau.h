@@ -14,16 +14,17 @@ std::optional<QSize> FremdfensterGroesse(qint64 fenster);
 // The root window of the display's default screen; nullopt when the program does not run on X11.
 std::optional<qint64> Wurzelfenster();
 
-// Makes the window a child of the host window, filling it, shown without taking the focus.
-// False when the host window does not exist.
-bool VorschauEinbetten(QWidget* fenster, qint64 eltern);
+// Makes the window a child of the host window, filling it, shown without taking the focus. The size it
+// gave the window; nullopt when the host window does not exist.
+std::optional<QSize> VorschauEinbetten(QWidget* fenster, qint64 eltern);
 
-// Watches the host window and reports when it has gone or changed its size.
+// Watches the host window and reports when it has gone or has a size other than the last one known,
+// starting from the size the embedded window was given: the host may change it before the first look.
 class Elternwaechter : public QObject {
     Q_OBJECT
 
 public:
-    Elternwaechter(qint64 eltern, int intervallMs, QObject* parent = nullptr);
+    Elternwaechter(qint64 eltern, QSize groesse, int intervallMs, QObject* parent = nullptr);
 
 signals:
     void verschwunden();
