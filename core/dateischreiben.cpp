@@ -1,5 +1,7 @@
 #include "core/dateischreiben.h"
 
+#include "core/ersetzungsdatei.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -7,122 +9,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// Closes on every path; remembers the first error number. A stale file of the same name, left by an
-// interrupted save, is removed first.
-class Temporaerdatei {
-public:
-    Temporaerdatei(const QByteArray& pfad, mode_t modus)
-        : pfad_(pfad) {
-        if (::unlink(pfad_.constData()) != 0 && errno != ENOENT) {
-            fehler_ = errno;
-            return;
-        }
-        fd_ = ::open(pfad_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, modus);
-        if (fd_ < 0)
-            fehler_ = errno;
-        angelegt_ = fd_ >= 0;
-    }
-    ~Temporaerdatei() {
-        schliessen();
-        if (angelegt_ && !umbenannt_)
-            ::unlink(pfad_.constData());
-    }
-    Temporaerdatei(const Temporaerdatei&) = delete;
-    Temporaerdatei& operator=(const Temporaerdatei&) = delete;
-
-    bool schreiben(const QByteArray& daten) {
-        const char* p = daten.constData();
-        qsizetype rest = daten.size();
-        while (ok() && rest > 0) {
-            const ssize_t n = ::write(fd_, p, size_t(rest));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                fehler_ = n < 0 ? errno : EIO;
-                break;
-            }
-            p += n;
-            rest -= n;
-        }
-        return ok();
-    }
-    bool modusSetzen(mode_t modus) {
-        if (ok() && ::fchmod(fd_, modus) != 0)
-            fehler_ = errno;
-        return ok();
-    }
-    // Starts writing the data to the disk without waiting for it, so that the writes of many files overlap.
-    void anstossen() {
-        if (ok())
-            ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); // only a head start: syncen() decides
-    }
-    // The data is on the disk before the name points to it.
-    bool syncen() {
-        if (ok() && ::fsync(fd_) != 0)
-            fehler_ = errno;
-        return ok();
-    }
-    bool schliessen() {
-        if (fd_ >= 0) {
-            if (::close(fd_) != 0 && ok())
-                fehler_ = errno;
-            fd_ = -1;
-        }
-        return ok();
-    }
-    bool umbenennen(const QByteArray& ziel) {
-        if (schliessen() && ::rename(pfad_.constData(), ziel.constData()) != 0)
-            fehler_ = errno;
-        umbenannt_ = ok();
-        return ok();
-    }
-    bool ok() const { return fehler_ == 0; }
-    int fehler() const { return fehler_; }
-
-private:
-    QByteArray pfad_;
-    int fd_ = -1;
-    int fehler_ = 0;
-    bool angelegt_ = false;
-    bool umbenannt_ = false;
-};
-
-// The temporary file of `pfad`, written, with the permissions of the file it replaces (vorbild) or the
-// usual ones of a new file.
-std::unique_ptr<Temporaerdatei> temporaerSchreiben(const QString& pfad, const QByteArray& daten,
-                                                   const struct stat* vorbild) {
-    auto datei =
-        std::make_unique<Temporaerdatei>(QFile::encodeName(TemporaerPfad(pfad)), vorbild ? S_IRUSR | S_IWUSR : 0666);
-    if (vorbild)
-        datei->modusSetzen(vorbild->st_mode & 07777);
-    datei->schreiben(daten);
-    return datei;
-}
-
-Schreibfehler schreibenMitModus(const QString& pfad, const QByteArray& daten, const struct stat* vorbild) {
-    const auto datei = temporaerSchreiben(pfad, daten, vorbild);
-    if (datei->syncen() && datei->umbenennen(QFile::encodeName(pfad)))
-        return Schreibfehler::Keiner;
-    return SchreibfehlerAusErrno(datei->fehler());
-}
-
-// The target of a save and its permissions, when it exists.
-struct Ziel {
-    QString pfad;
-    struct stat alt {};
-    bool vorhanden = false;
-};
-
-// The file a save must replace: the target of a symbolic link rather than the link.
-QString endgueltigerPfad(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.isSymLink() ? info.symLinkTarget() : pfad;
-}
-
-} // namespace
 
 Schreibfehler SchreibfehlerAusErrno(int fehlernummer) {
     switch (fehlernummer) {
@@ -144,20 +30,10 @@ QString TemporaerPfad(const QString& pfad) {
     return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".morvquil-tmp");
 }
 
-namespace {
-
-Ziel zielVon(const QString& pfad) {
-    Ziel z;
-    z.pfad = endgueltigerPfad(pfad);
-    z.vorhanden = ::stat(QFile::encodeName(z.pfad).constData(), &z.alt) == 0;
-    return z;
-}
-
-} // namespace
-
 Schreibfehler DateiSicherSchreiben(const QString& pfad, const QByteArray& daten) {
-    const Ziel z = zielVon(pfad);
-    return schreibenMitModus(z.pfad, daten, z.vorhanden ? &z.alt : nullptr);
+    Ersetzungsdatei datei(pfad);
+    datei.schreiben(daten);
+    return datei.abschliessen();
 }
 
 QString SicherungPfad(const QString& pfad) {
@@ -175,7 +51,9 @@ Schreibfehler SicherungAnlegen(const QString& pfad) {
     if (::fstat(original.handle(), &modus) != 0)
         return SchreibfehlerAusErrno(errno);
     // The copy carries the permissions of the file it keeps.
-    return schreibenMitModus(endgueltigerPfad(SicherungPfad(pfad)), inhalt, &modus);
+    Ersetzungsdatei kopie(SicherungPfad(pfad), modus.st_mode & 07777);
+    kopie.schreiben(inhalt);
+    return kopie.abschliessen();
 }
 
 Schreibfehler DateiErsetzen(const QString& pfad, const QByteArray& daten, bool sichern) {
@@ -188,8 +66,7 @@ Schreibfehler DateiErsetzen(const QString& pfad, const QByteArray& daten, bool s
 }
 
 struct Sammelersetzung::Eintrag {
-    QString ziel;
-    std::unique_ptr<Temporaerdatei> datei;
+    std::unique_ptr<Ersetzungsdatei> datei;
     Schreibfehler fehler = Schreibfehler::Keiner;
 };
 
@@ -201,9 +78,8 @@ void Sammelersetzung::hinzufuegen(const QString& pfad, const QByteArray& daten, 
     if (sichern)
         e->fehler = SicherungAnlegen(pfad);
     if (e->fehler == Schreibfehler::Keiner) {
-        const Ziel z = zielVon(pfad);
-        e->ziel = z.pfad;
-        e->datei = temporaerSchreiben(z.pfad, daten, z.vorhanden ? &z.alt : nullptr);
+        e->datei = std::make_unique<Ersetzungsdatei>(pfad);
+        e->datei->schreiben(daten);
         e->datei->anstossen();
     }
     eintraege_.push_back(std::move(e));
@@ -220,10 +96,10 @@ std::vector<Schreibfehler> Sammelersetzung::abschliessen() {
     std::vector<Schreibfehler> antworten;
     for (const auto& e : eintraege_) {
         if (e->datei) {
-            if (e->datei->umbenennen(QFile::encodeName(e->ziel)))
-                ordner.push_back(QFile::encodeName(QFileInfo(e->ziel).path()));
+            if (e->datei->umbenennen())
+                ordner.push_back(QFile::encodeName(QFileInfo(e->datei->ziel()).path()));
             else
-                e->fehler = SchreibfehlerAusErrno(e->datei->fehler());
+                e->fehler = SchreibfehlerAusErrno(e->datei->fehlernummer());
         }
         antworten.push_back(e->fehler);
     }

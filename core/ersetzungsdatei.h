@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/dateischreiben.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <sys/types.h>
+
+// A file that replaces its target only once it is complete, its data given in one piece or many (a
+// download): written to the target's temporary file (TemporaerPfad; one left by an interrupted earlier
+// write is removed first), synced, and renamed over the target. A target that is a symbolic link is written
+// through the link. Dropped unfinished, it leaves the target as it was and no temporary file.
+class Ersetzungsdatei {
+public:
+    // `modus`: the permissions of the new file; without it, those of the file it replaces, or the usual
+    // ones of a new file.
+    explicit Ersetzungsdatei(const QString& pfad, std::optional<mode_t> modus = std::nullopt);
+    ~Ersetzungsdatei();
+    Ersetzungsdatei(const Ersetzungsdatei&) = delete;
+    Ersetzungsdatei& operator=(const Ersetzungsdatei&) = delete;
+
+    // Each step does nothing once one has failed; the first failure is kept.
+    bool schreiben(const QByteArray& teil);
+    // Starts writing the data to the disk without waiting for it, so that the writes of many files overlap.
+    void anstossen();
+    // The data is on the disk before the name points to it.
+    bool syncen();
+    bool umbenennen();
+    // syncen() and umbenennen(), answered as a save answers.
+    Schreibfehler abschliessen();
+
+    bool ok() const { return fehler_ == 0; }
+    int fehlernummer() const { return fehler_; }
+    // The file replaced: the target of a symbolic link rather than the link.
+    const QString& ziel() const { return ziel_; }
+
+private:
+    bool schliessen();
+
+    QString ziel_;
+    QByteArray temporaer_;
+    int fd_ = -1;
+    int fehler_ = 0;
+    bool angelegt_ = false;
+    bool umbenannt_ = false;
+};
