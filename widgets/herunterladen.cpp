@@ -1,11 +1,14 @@
 #include "widgets/herunterladen.h"
 
+#include "core/ersetzungsdatei.h"
 #include "core/webadresse.h"
 #include "widgets/webzugang.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <cerrno>
 
 namespace {
 
@@ -33,13 +36,11 @@ Herunterladen::Herunterladen(QObject* parent)
 
 Herunterladen::~Herunterladen() {
     AntwortVerwerfen(antwort_, this);
-    if (datei_.isOpen())
-        datei_.cancelWriting(); // the destructor drops the unfinished file
 }
 
 bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     fehler_.clear();
-    if (antwort_ || datei_.isOpen()) {
+    if (antwort_ || datei_) {
         fehler_ = QStringLiteral("A download is already running.");
         return false;
     }
@@ -48,11 +49,18 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
         return false;
     }
     empfangen_ = 0;
-    datei_.setFileName(ziel);
-    if (!datei_.open(QIODevice::WriteOnly)) {
-        fehler_ = datei_.errorString();
+    // Neither a folder nor a file the user may not write is replaced, though the rename could.
+    const QFileInfo info(ziel);
+    if (info.isDir() || (info.exists() && !info.isWritable())) {
+        fehler_ = qt_error_string(info.isDir() ? EISDIR : EACCES);
         return false;
     }
+    auto datei = std::make_unique<Ersetzungsdatei>(ziel);
+    if (!datei->ok()) {
+        fehler_ = qt_error_string(datei->fehlernummer());
+        return false;
+    }
+    datei_ = std::move(datei);
     antwort_ = netz_->get(WebAnfrage(adresse));
     connect(antwort_, &QNetworkReply::readyRead, this, &Herunterladen::empfangen);
     connect(antwort_, &QNetworkReply::finished, this, &Herunterladen::abgeschlossen);
@@ -67,7 +75,7 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
 }
 
 void Herunterladen::abbrechen() {
-    if (antwort_ || datei_.isOpen())
+    if (antwort_ || datei_)
         ende(Ende::Abgebrochen);
 }
 
@@ -76,8 +84,9 @@ void Herunterladen::empfangen() {
     const QByteArray teil = antwort_->readAll();
     if (!erfolgreich(httpStatus(antwort_)))
         return; // an error page is not the download
-    if (datei_.write(teil) != teil.size()) {
-        scheitern(QStringLiteral("The file could not be written: ") + datei_.errorString());
+    if (!datei_->schreiben(teil)) {
+        scheitern(QStringLiteral("The file could not be written: ") +
+                  qt_error_string(datei_->fehlernummer()));
         return;
     }
     // Counted here: the reply's own progress signal is throttled and may miss the bytes before a stall.
@@ -104,12 +113,13 @@ void Herunterladen::abgeschlossen() {
         return;
     }
     empfangen();
-    if (!datei_.isOpen())
+    if (!datei_)
         return; // the last write failed
     AntwortVerwerfen(antwort_, this);
     stille_->stop();
-    if (!datei_.commit()) {
-        fehler_ = QStringLiteral("The file could not be saved: ") + datei_.errorString();
+    const auto datei = std::move(datei_);
+    if (datei->abschliessen() != Schreibfehler::Keiner) {
+        fehler_ = QStringLiteral("The file could not be saved: ") + qt_error_string(datei->fehlernummer());
         emit beendet(Ende::Fehler);
         return;
     }
@@ -124,9 +134,6 @@ void Herunterladen::scheitern(const QString& grund) {
 void Herunterladen::ende(Ende e) {
     AntwortVerwerfen(antwort_, this);
     stille_->stop();
-    if (datei_.isOpen()) {
-        datei_.cancelWriting();
-        datei_.commit(); // drops the unfinished file
-    }
+    datei_.reset(); // drops the unfinished file
     emit beendet(e);
 }

@@ -2,14 +2,17 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSaveFile>
+#include <memory>
 
+class Ersetzungsdatei;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
-// Downloads an http or https address into a file. The bytes go to a file beside the target that takes the
-// target's name only when the download is complete; a cancelled or failed download leaves nothing under it.
+// Downloads an http or https address into a file. The bytes go straight to the hidden temporary file beside
+// the target that every save uses (Ersetzungsdatei), which takes the target's name only when the download is
+// complete; a cancelled or failed download leaves the target as it was and nothing beside it, and the next
+// download to the target removes what a killed one left.
 class Herunterladen : public QObject {
     Q_OBJECT
 public:
@@ -43,7 +46,7 @@ private:
     QNetworkAccessManager* netz_ = nullptr;
     QPointer<QNetworkReply> antwort_;
     QTimer* stille_ = nullptr;
-    QSaveFile datei_;
+    std::unique_ptr<Ersetzungsdatei> datei_;
     QString fehler_;
     qint64 empfangen_ = 0;
     int zeitlimit_ = StandardZeitlimit;

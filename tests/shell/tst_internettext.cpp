@@ -6,10 +6,13 @@
 #include "../quiz/quiztest.h"
 #include "appfixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <csignal>
@@ -54,6 +57,15 @@ public:
 private:
     rlimit alt_{};
 };
+
+// The test program started as "--herunterladen <address> <target>" downloads until it is killed.
+int downloadBisZumAbbruch(const QString& adresse, const QString& ziel) {
+    Herunterladen h;
+    QObject::connect(&h, &Herunterladen::beendet, qApp, [] { QCoreApplication::exit(1); });
+    if (!h.starten(QUrl(adresse), ziel))
+        return 1;
+    return QCoreApplication::exec();
+}
 
 } // namespace
 
@@ -230,6 +242,37 @@ private slots:
         QCOMPARE(alt.readAll(), "neu");
     }
 
+    // A download killed on the way leaves the target as it was and only the hidden temporary file of every
+    // save beside it; the next download to that target removes it.
+    void nachAbschussNeuGeladen() {
+        AppFixture f;
+        TestServer server;
+        server.setze("/a.zip", Antwort::stockend(muster(100000), 1000));
+        const QString ordner = f.env.pfad("dl");
+        QDir().mkpath(ordner);
+        const QString ziel = ordner + "/a.zip";
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        const QString rest = ordner + "/.a.zip.morvquil-tmp";
+        QProcess kind;
+        kind.start(QCoreApplication::applicationFilePath(), {"--herunterladen", server.url("/a.zip"), ziel});
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(rest).size() == 1000; }, 20000));
+        kind.kill();
+        QVERIFY(kind.waitForFinished(5000));
+        QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(dateien(ordner), (QStringList{".a.zip.morvquil-tmp", "a.zip"}));
+
+        const QByteArray inhalt = muster(300 * 1024);
+        server.setze("/a.zip", Antwort{200, inhalt});
+        DownloadStarten(f.st, server.url("/a.zip"), nullptr, [&](const QString&) { return ziel; });
+        QCOMPARE(f.ui.meldungen.size(), 0);
+        QCOMPARE(dateien(ordner), QStringList{"a.zip"});
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        QCOMPARE(alt.readAll(), inhalt);
+    }
+
     void nichtGestartet_data() {
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QString>("ziel"); // relative to the test folder
@@ -383,5 +426,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestInternetText)
+int main(int argc, char* argv[]) {
+    if (argc == 4 && qstrcmp(argv[1], "--herunterladen") == 0) {
+        QCoreApplication app(argc, argv);
+        return downloadBisZumAbbruch(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestInternetText t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_internettext.moc"
