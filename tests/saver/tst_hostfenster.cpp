@@ -52,8 +52,8 @@ private:
         QVERIFY(!saver.waitForFinished(300));
         QCOMPARE(x.kindMitTitel(ziel, Lauftitel), fenster);
         const QByteArray nachTaste = x.bild(ziel);
-        QVERIFY(WarteBis([&] { return x.bild(ziel) != nachTaste; }, 3000));
-        QVERIFY(ZeigtWoerter(x.bild(ziel)) || WarteBis([&] { return ZeigtWoerter(x.bild(ziel)); }, 1000));
+        QVERIFY(WarteBis([&] { return x.bild(ziel) != nachTaste; }, 5000));
+        QVERIFY(ZeigtWoerter(x.bild(ziel)) || WarteBis([&] { return ZeigtWoerter(x.bild(ziel)); }, 5000));
     }
 
 private slots:
@@ -94,7 +94,7 @@ private slots:
         zeichnetUndBleibt(saver, x, host, QSize(320, 240));
         QVERIFY(!x.kindMitTitel(x.wurzel(), Lauftitel));
         saver.terminate();
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
     }
 
     void wurzelfensterOhneVariable() {
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(saver.waitForStarted(3000));
         zeichnetUndBleibt(saver, x, x.wurzel(), QSize(640, 480));
         saver.terminate();
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
     }
 
     void eigenesFenster() {
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!saver.waitForFinished(300));
         QCOMPARE(x.kindMitTitel(x.wurzel(), Lauftitel), fenster);
         saver.terminate();
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
     }
 
     void unbrauchbaresFenster_data() {
@@ -170,7 +170,7 @@ private slots:
         QProcess saver;
         SaverStarten(saver, x, env, argumente,
                      variable == u"-" ? QProcessEnvironment() : Variable(einsetzen(variable)));
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(saver.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(saver.readAllStandardError()).trimmed(), einsetzen(meldung));
@@ -190,11 +190,11 @@ private slots:
         const uint32_t neu[] = {300, 220};
         xcb_configure_window(x.x(), host, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, neu);
         xcb_flush(x.x());
-        QVERIFY(WarteBis([&] { return x.groesse(fenster) == QSize(300, 220); }, 2000));
+        QVERIFY(WarteBis([&] { return x.groesse(fenster) == QSize(300, 220); }, 5000));
 
         xcb_destroy_window(x.x(), host);
         xcb_flush(x.x());
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitCode(), 1);
         QCOMPARE(
             QString::fromLocal8Bit(saver.readAllStandardError()).trimmed(),

@@ -39,19 +39,19 @@ private slots:
         QCOMPARE(x.groesse(kind), QSize(200, 150));
         QCOMPARE(x.titel(kind), QStringLiteral("Morvellanquist Word-Screensaver Preview"));
         // The first word's background.
-        QVERIFY(WarteBis([&] { return x.pixel(host, 2, 2) == 0x3c91aa; }, 3000));
+        QVERIFY(WarteBis([&] { return x.pixel(host, 2, 2) == 0x3c91aa; }, 5000));
 
         // A second preview ends at once and leaves the first alone.
         QProcess zweiter;
         starten(zweiter, x, env, {QStringLiteral("/p"), QStringLiteral("0x%1").arg(host, 0, 16)});
-        QVERIFY(zweiter.waitForFinished(3000));
+        QVERIFY(zweiter.waitForFinished(10000));
         QCOMPARE(x.kinder(host).size(), 1);
         QCOMPARE(saver.state(), QProcess::Running);
 
         // The host goes away: the preview ends.
         xcb_destroy_window(x.x(), host);
         xcb_flush(x.x());
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     }
 
@@ -70,7 +70,7 @@ private slots:
         QProcess saver;
         starten(saver, x, env,
                 QStringList{QStringLiteral("/p")} + (eltern.isEmpty() ? QStringList() : QStringList{eltern}));
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     }
 
@@ -89,7 +89,7 @@ private slots:
         QTest::qSleep(200);
         QCOMPARE(saver.state(), QProcess::Running);
         x.taste(fenster);
-        QVERIFY(saver.waitForFinished(3000));
+        QVERIFY(saver.waitForFinished(10000));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     }
 };

@@ -193,7 +193,8 @@ private slots:
         QTest::keyClick(u.dlg.get(), Qt::Key_F5);
         QVERIFY(!u.dlg->abruf()->laeuft());
         QSignalSpy spy(u.dlg->abruf(), &InternetText::geladen);
-        QTest::qWait(1200);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QTest::qWait(700); // as long again as the dropped answer takes: it never comes
         QCOMPARE(spy.count(), 1);
         QCOMPARE(u.text("lblInfoText"), "No updates available");
         QCOMPARE(u.text("lblUVersion"), "2.6b (Build 5189)");

@@ -201,7 +201,8 @@ private slots:
         abruf.InternetTextLaden(server.url("/alt"));
         QTRY_COMPARE(server.anfragen("/alt"), 1);
         abruf.InternetTextLaden(server.url("/neu"));
-        QTest::qWait(400);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+        QTest::qWait(400); // longer than the old answer takes: it never comes
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toString(), "neu");
     }
