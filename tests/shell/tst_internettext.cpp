@@ -61,7 +61,8 @@ private:
 // The test program started as "--herunterladen <address> <target>" downloads until it is killed.
 int downloadBisZumAbbruch(const QString& adresse, const QString& ziel) {
     Herunterladen h;
-    QObject::connect(&h, &Herunterladen::beendet, qApp, [] { QCoreApplication::exit(1); });
+    QObject::connect(&h, &Herunterladen::beendet, QCoreApplication::instance(),
+                     [] { QCoreApplication::exit(1); });
     if (!h.starten(QUrl(adresse), ziel))
         return 1;
     return QCoreApplication::exec();
@@ -259,7 +260,8 @@ private slots:
         const QString rest = ordner + "/.a.zip.morvquil-tmp";
         QProcess kind;
         kind.start(QCoreApplication::applicationFilePath(), {"--herunterladen", server.url("/a.zip"), ziel});
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(rest).size() == 1000; }, 20000));
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(rest).size() == 1000; }, 20000),
+                 kind.readAllStandardError().constData());
         kind.kill();
         QVERIFY(kind.waitForFinished(5000));
         QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
