@@ -4,6 +4,7 @@
   mappen.py roh OUT.xlsx SPEC.json         a package put together by hand (stored results, odd layouts)
   mappen.py gross OUT.xlsx ROWS            one sheet of ROWS rows of two inline texts
   mappen.py xls OUT.xls                    the committed .xls fixture, made with xlwt
+  mappen.py xlsgross OUT.xls ROWS          one sheet "Words": a heading and ROWS rows of texts, made with xlwt
   mappen.py lesen IN.xlsx                  what openpyxl reads, as JSON on stdout
 """
 import datetime
@@ -108,6 +109,20 @@ def xls(ziel):
     wb.save(ziel)
 
 
+def xlsgross(ziel, zeilen):
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Words")
+    for i, kopf in enumerate(["English", "Foreign", "Annotation"]):
+        ws.write(0, i, kopf)
+    for r in range(1, zeilen + 1):
+        ws.write(r, 0, f"word meaning {r}")
+        ws.write(r, 1, f"palabra número {r}")
+        if r % 3 == 0:
+            ws.write(r, 2, "an annotation of some length")
+    wb.save(ziel)
+
+
 def lesen(quelle):
     import openpyxl
     wb = openpyxl.load_workbook(quelle)
@@ -137,5 +152,7 @@ if __name__ == "__main__":
         gross(sys.argv[2], int(sys.argv[3]))
     elif befehl == "xls":
         xls(sys.argv[2])
+    elif befehl == "xlsgross":
+        xlsgross(sys.argv[2], int(sys.argv[3]))
     elif befehl == "lesen":
         lesen(sys.argv[2])
