@@ -88,7 +88,7 @@ QString codepageText(const QByteArray& bytes, int codepage) {
     if (codepage == 1252 || codepage == 0x8001 || codepage == 1200 || codepage == 367)
         return Windows1252Dekodieren(bytes);
     const QByteArray name = codepage == 10000 || codepage == 0x8000 ? QByteArray("MACINTOSH")
-                                                                     : "CP" + QByteArray::number(codepage);
+                                                                    : "CP" + QByteArray::number(codepage);
     const iconv_t wandler = iconv_open("UTF-8", name.constData());
     if (wandler == iconv_t(-1))
         return Windows1252Dekodieren(bytes);
@@ -118,7 +118,8 @@ bool BiffBuch::lesen(QByteArray strom) {
     strom_ = std::move(strom);
     BiffSatzLeser leser(strom_, 0);
     BiffSatz satz;
-    if (!leser.naechster(satz) || satz.typ != Bof || satz.daten.size() < 4 || BiffU16(satz.daten, 2) != 0x0005)
+    if (!leser.naechster(satz) || satz.typ != Bof || satz.daten.size() < 4 ||
+        BiffU16(satz.daten, 2) != 0x0005)
         return false;
     const std::uint16_t version = BiffU16(satz.daten, 0);
     if (version != 0x0500 && version != 0x0600)
@@ -205,7 +206,9 @@ void BiffBuch::zahlformateBestimmen(const Vorrat& vorrat) {
         auto art = arten.find(id);
         if (art == arten.end()) {
             const auto code = vorrat.codes.find(id);
-            art = arten.emplace(id, ZahlformatBestimmen(id, code == vorrat.codes.end() ? QString() : code->second))
+            art = arten
+                      .emplace(id,
+                               ZahlformatBestimmen(id, code == vorrat.codes.end() ? QString() : code->second))
                       .first;
         }
         zahlformate_.push_back(art->second);
@@ -231,7 +234,8 @@ QStringList BiffBuch::blattNamen() const {
 
 Zellwert BiffBuch::zahl(std::uint16_t zellformat, double wert) const {
     const Zahlformat art = zellformat < zahlformate_.size() ? zahlformate_[zellformat] : Zahlformat::Zahl;
-    return Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(wert) : DatumAlsText(wert, art, datum1904_));
+    return Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(wert)
+                                                     : DatumAlsText(wert, art, datum1904_));
 }
 
 bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
@@ -239,7 +243,8 @@ bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
         std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
     if (blatt == blaetter_.end())
         return false;
-    BiffSatzLeser leser(strom_, qsizetype(std::min<std::uint64_t>(blatt->position, std::uint64_t(strom_.size()))));
+    BiffSatzLeser leser(strom_,
+                        qsizetype(std::min<std::uint64_t>(blatt->position, std::uint64_t(strom_.size()))));
     BiffSatz satz;
     if (blatt->position >= std::uint64_t(strom_.size()) || !leser.naechster(satz) || satz.typ != Bof)
         return false;

@@ -42,7 +42,8 @@ private:
     bool texteLesen(BiffFolge& folge);
     void zahlformateBestimmen(const Vorrat& vorrat);
     bool textLesen(BiffFolge& folge, int laengenBytes, QString& ziel) const;
-    bool zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt, Formelziel& formel) const;
+    bool zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
+                    Formelziel& formel) const;
     Zellwert zahl(std::uint16_t zellformat, double wert) const;
 
     QByteArray strom_;
@@ -50,7 +51,7 @@ private:
     int codepage_ = 1252;
     bool datum1904_ = false;
     std::vector<Blatt> blaetter_;
-    QString texte_;                          // the shared strings, one after another
-    std::vector<std::uint32_t> anfang_;      // where each shared string starts in texte_, and the end
-    std::vector<Zahlformat> zahlformate_;    // the kind of each cell format's number format
+    QString texte_;                       // the shared strings, one after another
+    std::vector<std::uint32_t> anfang_;   // where each shared string starts in texte_, and the end
+    std::vector<Zahlformat> zahlformate_; // the kind of each cell format's number format
 };

@@ -9,12 +9,10 @@
 
 namespace {
 
-template <typename T>
-struct GObjectFrei {
+template <typename T> struct GObjectFrei {
     void operator()(T* objekt) const { g_object_unref(objekt); }
 };
-template <typename T>
-using GObjekt = std::unique_ptr<T, GObjectFrei<T>>;
+template <typename T> using GObjekt = std::unique_ptr<T, GObjectFrei<T>>;
 
 // The workbook stream of a compound document: "Workbook" (BIFF8), else "Book" (older files), whatever the
 // case of the name. False when there is none, it is larger than the limit or cannot be read.
