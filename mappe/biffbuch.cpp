@@ -267,19 +267,9 @@ bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
 bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
                           Formelziel& formel) const {
     const QByteArrayView d = satz.daten;
-    if (satz.typ == String) {
-        // The text result of the formula before it.
-        if (formel.zeile == 0)
-            return true;
-        BiffFolge folge = folgeSammeln(satz, leser);
-        QString text;
-        if (!textLesen(folge, 2, text))
-            return false;
-        inhalt.setzen(formel.zeile, formel.spalte, Zellwert::alsText(text));
-        formel = {};
-        return true;
-    }
     switch (satz.typ) {
+    case String:
+        return formeltextLesen(satz, leser, inhalt, formel);
     case Labelsst:
     case Label:
     case Rstring:
@@ -298,6 +288,7 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
     const int spalte = BiffU16(d, 2) + 1;
     const std::uint16_t zellformat = BiffU16(d, 4);
     if (satz.typ == Mulrk) {
+        // Numbers of the columns from the first on: each with its cell format.
         for (qsizetype i = 6; i + 6 <= d.size(); i += 6) {
             const int s = spalte + int((i - 6) / 6);
             if (Blattinhalt::imBereich(zeile, s))
@@ -305,14 +296,14 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
         }
         return true;
     }
+    if (satz.typ == Formula)
+        formel = {}; // a text result that follows belongs to this formula, wherever it stands
     if (!Blattinhalt::imBereich(zeile, spalte))
         return true;
     switch (satz.typ) {
     case Labelsst: {
-        if (d.size() < 10)
-            return false;
-        const std::uint32_t index = BiffU32(d, 6);
-        if (std::size_t(index) + 1 >= anfang_.size())
+        const std::uint32_t index = d.size() >= 10 ? BiffU32(d, 6) : 0;
+        if (d.size() < 10 || std::size_t(index) + 1 >= anfang_.size())
             return false; // a string the workbook does not have
         inhalt.setzen(zeile, spalte,
                       Zellwert::alsText(QString(texte_.constData() + anfang_[index],
@@ -346,14 +337,17 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
                            : Zellwert::alsText(WahrheitswertAlsText(d[6] != 0)));
         return true;
     default:
-        break;
+        return formelLesen(d, zeile, spalte, inhalt, formel);
     }
-    // A formula: its stored result, a number unless the result's last two bytes are all ones.
+}
+
+bool BiffBuch::formelLesen(QByteArrayView d, int zeile, int spalte, Blattinhalt& inhalt,
+                           Formelziel& formel) const {
+    // The stored result: a number unless its last two bytes are all ones.
     if (d.size() < 14)
         return false;
-    formel = {};
     if (BiffU16(d, 12) != 0xFFFF) {
-        inhalt.setzen(zeile, spalte, zahl(zellformat, zahlBei(d, 6)));
+        inhalt.setzen(zeile, spalte, zahl(BiffU16(d, 4), zahlBei(d, 6)));
         return true;
     }
     switch (d[6]) {
@@ -371,5 +365,18 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
         inhalt.setzen(zeile, spalte, Zellwert::alsText(QString()));
         break;
     }
+    return true;
+}
+
+bool BiffBuch::formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
+                               Formelziel& formel) const {
+    if (formel.zeile == 0)
+        return true; // no formula in the read area waits for it
+    BiffFolge folge = folgeSammeln(satz, leser);
+    QString text;
+    if (!textLesen(folge, 2, text))
+        return false;
+    inhalt.setzen(formel.zeile, formel.spalte, Zellwert::alsText(text));
+    formel = {};
     return true;
 }

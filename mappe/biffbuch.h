@@ -44,6 +44,9 @@ private:
     bool textLesen(BiffFolge& folge, int laengenBytes, QString& ziel) const;
     bool zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
                     Formelziel& formel) const;
+    bool formelLesen(QByteArrayView d, int zeile, int spalte, Blattinhalt& inhalt, Formelziel& formel) const;
+    bool formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
+                         Formelziel& formel) const;
     Zellwert zahl(std::uint16_t zellformat, double wert) const;
 
     QByteArray strom_;

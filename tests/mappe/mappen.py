@@ -275,7 +275,11 @@ def biff(ziel, variante):
         satz(0x0006, zelle(3, 2) + bytes([1, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)),
         satz(0x0006, zelle(4, 0) + bytes([0, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)),
     ]
-    if variante != "formel-ohne-text":
+    if variante == "formel-ohne-text":
+        # the text result of a formula beyond the read area is not the missing one
+        blatt.append(satz(0x0006, zelle(4, 5) + bytes([0, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)))
+        blatt.append(satz(0x0207, utext("falsch")))
+    else:
         blatt.append(satz(0x0207, utext("CHAT")))
     blatt += [
         satz(0x0006, zelle(4, 1) + struct.pack("<d", 3) + bytes(6)),

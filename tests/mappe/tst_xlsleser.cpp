@@ -86,24 +86,30 @@ void TstXlsLeser::jederSatz_data() {
     QTest::addColumn<QString>("variante");
     QTest::addColumn<QStringList>("zeile1");
     QTest::addColumn<QStringList>("zeile3");
+    QTest::addColumn<QStringList>("zeile5");
+    const QStringList zeile1{"house", "la casa", "", "", ""};
     const QStringList zeile3{"1", "2024-03-05", "-7", "", ""};
-    QTest::newRow("every record") << "gut" << QStringList{"house", "la casa", "", "", ""} << zeile3;
-    QTest::newRow("1904 date system") << "datum1904" << QStringList{"house", "la casa", "", "", ""}
-                                      << QStringList{"1", "2028-03-06", "-7", "", ""};
+    // formula results: text, number, error, empty text; then a 16-bit shared string
+    const QStringList zeile5{"CHAT", "3", "!#N/A", "", u"слово"_qs};
+    QTest::newRow("every record") << "gut" << zeile1 << zeile3 << zeile5;
+    QTest::newRow("1904 date system")
+        << "datum1904" << zeile1 << QStringList{"1", "2028-03-06", "-7", "", ""} << zeile5;
     QTest::newRow("shared string cut by CONTINUE, 8-bit then 16-bit characters")
-        << "sst-fortgesetzt" << QStringList{"abcdéf", "xyz", "", "", ""} << zeile3;
-    QTest::newRow("more strings declared than held")
-        << "sst-anzahl-riesig" << QStringList{"house", "la casa", "", "", ""} << zeile3;
+        << "sst-fortgesetzt" << QStringList{"abcdéf", "xyz", "", "", ""} << zeile3
+        << QStringList{"CHAT", "3", "!#N/A", "", "xyz"};
+    QTest::newRow("more strings declared than held") << "sst-anzahl-riesig" << zeile1 << zeile3 << zeile5;
     QTest::newRow("CONTINUE records where none belongs")
-        << "continue-verstreut" << QStringList{"house", "la casa", "", "", ""} << zeile3;
-    QTest::newRow("charts nested in the sheet")
-        << "verschachtelt" << QStringList{"house", "la casa", "", "", ""} << zeile3;
+        << "continue-verstreut" << zeile1 << zeile3 << zeile5;
+    QTest::newRow("charts nested in the sheet") << "verschachtelt" << zeile1 << zeile3 << zeile5;
+    QTest::newRow("formula text result missing")
+        << "formel-ohne-text" << zeile1 << zeile3 << QStringList{"", "3", "!#N/A", "", u"слово"_qs};
 }
 
 void TstXlsLeser::jederSatz() {
     QFETCH(QString, variante);
     QFETCH(QStringList, zeile1);
     QFETCH(QStringList, zeile3);
+    QFETCH(QStringList, zeile5);
     const QString pfad = env_.pfad(variante + QStringLiteral(".xls"));
     bool ok = false;
     mappentest::skript({QStringLiteral("biff"), pfad, variante}, &ok);
@@ -115,10 +121,7 @@ void TstXlsLeser::jederSatz() {
     QCOMPARE(zeile(b, 3), zeile3);
     // booleans, an error cell, a formula's boolean result
     QCOMPARE(zeile(b, 4), (QStringList{"TRUE", "!#DIV/0!", "FALSE", "", ""}));
-    // formula results: text, number, error, empty text; then a 16-bit shared string
-    const QString letzte =
-        variante == QStringLiteral("sst-fortgesetzt") ? QStringLiteral("xyz") : QStringLiteral("слово");
-    QCOMPARE(zeile(b, 5), (QStringList{"CHAT", "3", "!#N/A", "", letzte}));
+    QCOMPARE(zeile(b, 5), zeile5);
 }
 
 // Damaged and hostile files give a sheet or fail as damaged, within bounded memory.
@@ -131,7 +134,6 @@ void TstXlsLeser::beschaedigt_data() {
     QTest::newRow("stream cut in the shared strings") << "abgeschnitten" << 1;
     QTest::newRow("shared string longer than its records") << "sst-zeichen-fehlen" << 1;
     QTest::newRow("16-bit characters cut in half, empty CONTINUE") << "continue-ohne-flag" << 1;
-    QTest::newRow("formula text result missing") << "formel-ohne-text" << 0;
     QTest::newRow("stream declared 4 GiB") << "strom-riesig" << 1;
     QTest::newRow("stream declared 400 MiB in a small file") << "strom-groesser-als-datei" << 1;
 }
