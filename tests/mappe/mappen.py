@@ -247,6 +247,8 @@ def biff(ziel, variante):
     ]
     if variante == "continue-verstreut":
         global_saetze.append(satz(0x003C, b"\x01\x02\x03"))
+    if variante == "verschluesselt":
+        global_saetze.append(satz(0x002F, struct.pack("<H", 1) + bytes(52)))
     name = utext("Blatt", 1)
     boundsheet_laenge = 4 + 4 + 2 + len(name)
     global_saetze.append(None)  # the sheet's entry, once its position is known

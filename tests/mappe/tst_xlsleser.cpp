@@ -134,6 +134,7 @@ void TstXlsLeser::beschaedigt_data() {
     QTest::newRow("stream cut in the shared strings") << "abgeschnitten" << 1;
     QTest::newRow("shared string longer than its records") << "sst-zeichen-fehlen" << 1;
     QTest::newRow("16-bit characters cut in half, empty CONTINUE") << "continue-ohne-flag" << 1;
+    QTest::newRow("encrypted") << "verschluesselt" << 1;
     QTest::newRow("stream declared 4 GiB") << "strom-riesig" << 1;
     QTest::newRow("stream declared 400 MiB in a small file") << "strom-groesser-als-datei" << 1;
 }
