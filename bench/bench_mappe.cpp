@@ -1,11 +1,12 @@
 // Workbooks: export of a full unit (6000 words) to .xlsx including the save, and import of a 6000-row
-// .xlsx into an empty unit including the unit's save.
+// .xlsx and of a 6000-row .xls (written by xlwt) into an empty unit including the unit's save.
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
 #include "words/mappenexport.h"
 #include "words/mappenimport.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -51,14 +52,7 @@ void BM_Export6000(benchmark::State& state) {
 }
 BENCHMARK(BM_Export6000)->Unit(benchmark::kMillisecond);
 
-void BM_Import6000(benchmark::State& state) {
-    Umgebung u;
-    u.fuellen();
-    const QString pfad = u.dir.filePath(QStringLiteral("import.xlsx"));
-    if (!u.exportieren(pfad)) {
-        state.SkipWithError("no workbook");
-        return;
-    }
+void importieren(benchmark::State& state, Umgebung& u, const QString& pfad) {
     for (auto _ : state) {
         state.PauseTiming();
         u.app.VokabelAnzahl = 0;
@@ -69,7 +63,32 @@ void BM_Import6000(benchmark::State& state) {
             state.SkipWithError("import failed");
     }
 }
+
+void BM_Import6000(benchmark::State& state) {
+    Umgebung u;
+    u.fuellen();
+    const QString pfad = u.dir.filePath(QStringLiteral("import.xlsx"));
+    if (!u.exportieren(pfad)) {
+        state.SkipWithError("no workbook");
+        return;
+    }
+    importieren(state, u, pfad);
+}
 BENCHMARK(BM_Import6000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportXls6000(benchmark::State& state) {
+    Umgebung u;
+    const QString pfad = u.dir.filePath(QStringLiteral("import.xls"));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(MORV_MAPPEN_SKRIPT), QStringLiteral("xlsgross"),
+                                                 pfad, QString::number(Woerter)});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+        state.SkipWithError("no workbook (python3-xlwt)");
+        return;
+    }
+    importieren(state, u, pfad);
+}
+BENCHMARK(BM_ImportXls6000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

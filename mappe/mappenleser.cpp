@@ -12,7 +12,7 @@ std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad) {
     const QByteArray anfang = datei.read(8);
     datei.close();
     // A zip package is an .xlsx; a compound document the binary .xls (an encrypted .xlsx is one too, and
-    // FreeXL refuses it).
+    // it holds no workbook stream).
     if (anfang.startsWith("PK\x03\x04"))
         return XlsxLeser::oeffnen(pfad);
     if (anfang == QByteArray::fromHex("d0cf11e0a1b11ae1"))

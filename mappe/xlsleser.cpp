@@ -1,74 +1,74 @@
 #include "mappe/xlsleser.h"
 
-#include <QFile>
-#include <freexl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
+#include <gsf/gsf-input.h>
 
-XlsLeser::~XlsLeser() {
-    if (handle_)
-        freexl_close(handle_);
+#include <QFile>
+
+namespace {
+
+template <typename T> struct GObjectFrei {
+    void operator()(T* objekt) const { g_object_unref(objekt); }
+};
+template <typename T> using GObjekt = std::unique_ptr<T, GObjectFrei<T>>;
+
+// The workbook stream of a compound document: "Workbook" (BIFF8), else "Book" (older files), whatever the
+// case of the name. False when there is none, it is larger than the limit or cannot be read.
+bool stromLesen(const QString& pfad, QByteArray& strom) {
+    GError* fehler = nullptr;
+    const GObjekt<GsfInput> datei(gsf_input_stdio_new(QFile::encodeName(pfad).constData(), &fehler));
+    g_clear_error(&fehler);
+    if (!datei)
+        return false;
+    const GObjekt<GsfInfile> dokument(gsf_infile_msole_new(datei.get(), &fehler));
+    g_clear_error(&fehler);
+    if (!dokument)
+        return false;
+    GObjekt<GsfInput> teil;
+    for (const char* gesucht : {"Workbook", "Book"}) {
+        const int anzahl = gsf_infile_num_children(dokument.get());
+        for (int i = 0; i < anzahl && !teil; ++i) {
+            const char* name = gsf_infile_name_by_index(dokument.get(), i);
+            if (name && g_ascii_strcasecmp(name, gesucht) == 0)
+                teil.reset(gsf_infile_child_by_index(dokument.get(), i));
+        }
+        if (teil)
+            break;
+    }
+    if (!teil || gsf_input_size(teil.get()) > XlsLeser::MaxStrom)
+        return false;
+    // Read as the data arrives: what the directory declares allocates nothing ahead.
+    constexpr gsf_off_t Block = 1 << 16;
+    strom.clear();
+    for (gsf_off_t rest = gsf_input_size(teil.get()); rest > 0;) {
+        const gsf_off_t menge = std::min(rest, Block);
+        const guint8* daten = gsf_input_read(teil.get(), std::size_t(menge), nullptr);
+        if (!daten)
+            return false;
+        strom.append(reinterpret_cast<const char*>(daten), qsizetype(menge));
+        rest -= menge;
+    }
+    return true;
 }
 
+} // namespace
+
 std::unique_ptr<XlsLeser> XlsLeser::oeffnen(const QString& pfad) {
-    std::unique_ptr<XlsLeser> leser(new XlsLeser);
-    const int ergebnis = freexl_open(QFile::encodeName(pfad).constData(), &leser->handle_);
-    if (ergebnis != FREEXL_OK)
-        return nullptr; // the destructor closes what was opened
-    unsigned int passwort = 0;
-    unsigned int anzahl = 0;
-    if (freexl_get_info(leser->handle_, FREEXL_BIFF_PASSWORD, &passwort) != FREEXL_OK ||
-        passwort == FREEXL_BIFF_OBFUSCATED ||
-        freexl_get_info(leser->handle_, FREEXL_BIFF_SHEET_COUNT, &anzahl) != FREEXL_OK)
+    QByteArray strom;
+    if (!stromLesen(pfad, strom))
         return nullptr;
-    for (unsigned int i = 0; i < anzahl; ++i) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(leser->handle_, static_cast<unsigned short>(i), &name) != FREEXL_OK ||
-            !name)
-            return nullptr;
-        leser->namen_.append(QString::fromUtf8(name));
-    }
+    std::unique_ptr<XlsLeser> leser(new XlsLeser);
+    if (!leser->buch_.lesen(std::move(strom)))
+        return nullptr;
     return leser;
 }
 
 QStringList XlsLeser::blattNamen() const {
-    return namen_;
+    return buch_.blattNamen();
 }
 
 bool XlsLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
-    const qsizetype index = namen_.indexOf(name);
-    unsigned int zeilen = 0;
-    unsigned short spalten = 0;
-    if (index < 0 ||
-        freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK ||
-        freexl_worksheet_dimensions(handle_, &zeilen, &spalten) != FREEXL_OK)
-        return false;
-    inhalt = Blattinhalt();
-    zeilen = std::min<unsigned int>(zeilen, Blattinhalt::MaxZeilen);
-    spalten = std::min<unsigned short>(spalten, Blattinhalt::MaxSpalten);
-    for (unsigned int z = 0; z < zeilen; ++z) {
-        for (unsigned short s = 0; s < spalten; ++s) {
-            FreeXL_CellValue wert{};
-            if (freexl_get_cell_value(handle_, z, s, &wert) != FREEXL_OK)
-                return false;
-            QString text;
-            switch (wert.type) {
-            case FREEXL_CELL_INT:
-                text = QString::number(wert.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = ZahlAlsText(wert.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME:
-                text = QString::fromUtf8(wert.value.text_value);
-                break;
-            default:
-                continue;
-            }
-            inhalt.setzen(int(z) + 1, s + 1, Zellwert::alsText(text));
-        }
-    }
-    return true;
+    return buch_.blattLesen(name, inhalt);
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "mappe/biffbuch.h"
 #include "mappe/mappenleser.h"
 
 #include <memory>
 
-// Reads an .xls workbook (the binary format) through FreeXL's cell access. FreeXL gives dates and times as
-// ISO text already; it does not read formula results, so a formula cell of an .xls file reads as empty,
-// and it reads boolean and error cells as the numbers they are stored as.
+// Reads an .xls workbook: libgsf opens the compound document and hands over its workbook stream, which
+// BiffBuch reads record by record.
 class XlsLeser : public MappenLeser {
 public:
-    ~XlsLeser() override;
-    // Null when FreeXL cannot open the file, or the file is encrypted.
+    // The most a workbook stream may hold, as for a part of an .xlsx package.
+    static constexpr qint64 MaxStrom = qint64(512) << 20;
+
+    // Null when the file is no compound document with a workbook stream, or the workbook is damaged or
+    // encrypted.
     static std::unique_ptr<XlsLeser> oeffnen(const QString& pfad);
 
     QStringList blattNamen() const override;
@@ -18,6 +21,5 @@ public:
 
 private:
     XlsLeser() = default;
-    const void* handle_ = nullptr;
-    QStringList namen_;
+    BiffBuch buch_;
 };

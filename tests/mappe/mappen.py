@@ -4,11 +4,21 @@
   mappen.py roh OUT.xlsx SPEC.json         a package put together by hand (stored results, odd layouts)
   mappen.py gross OUT.xlsx ROWS            one sheet of ROWS rows of two inline texts
   mappen.py xls OUT.xls                    the committed .xls fixture, made with xlwt
+  mappen.py xlsgross OUT.xls ROWS          one sheet "Words": a heading and ROWS rows of texts, made with xlwt
+  mappen.py xlswlt OUT.xls SPEC.json       an .xls by xlwt from a description
+  mappen.py ssconvert OUT SPEC.json        a workbook by gnumeric's ssconvert (its format by OUT's end: .xls,
+                                           .xls5 for the older format, .xlsx); exit code 3 without ssconvert
+  mappen.py biff OUT.xls VARIANT           an .xls put together record by record, sound or damaged
   mappen.py lesen IN.xlsx                  what openpyxl reads, as JSON on stdout
 """
 import datetime
 import json
+import os
+import shutil
+import struct
+import subprocess
 import sys
+import tempfile
 import zipfile
 
 
@@ -108,6 +118,199 @@ def xls(ziel):
     wb.save(ziel)
 
 
+def xlsgross(ziel, zeilen):
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Words")
+    for i, kopf in enumerate(["English", "Foreign", "Annotation"]):
+        ws.write(0, i, kopf)
+    for r in range(1, zeilen + 1):
+        ws.write(r, 0, f"word meaning {r}")
+        ws.write(r, 1, f"palabra número {r}")
+        if r % 3 == 0:
+            ws.write(r, 2, "an annotation of some length")
+    wb.save(ziel)
+
+
+def xlswlt(ziel, auftrag):
+    """Cells as in the JSON description: texts, numbers, booleans, {"datum": ...}, {"fehler": "#DIV/0!"}."""
+    import xlwt
+    wb = xlwt.Workbook(encoding="utf-8")
+    wb.dates_1904 = auftrag.get("datum1904", False)
+    datum = xlwt.easyxf(num_format_str="YYYY-MM-DD")
+    for blatt in auftrag["blaetter"]:
+        ws = wb.add_sheet(blatt["name"])
+        for zeile in blatt.get("zeilen", []):
+            nummer, zellen = zeile[0], zeile[1:]
+            for spalte, v in enumerate(zellen):
+                if isinstance(v, dict) and "fehler" in v:
+                    # by its code: xlwt's own table of names has #N/A and #VALUE! wrong
+                    codes = {"#NULL!": 0, "#DIV/0!": 7, "#VALUE!": 15, "#REF!": 23, "#NAME?": 29, "#NUM!": 36,
+                             "#N/A": 42}
+                    ws.row(nummer - 1).set_cell_error(spalte, codes[v["fehler"]])
+                elif isinstance(v, dict) and "datum" in v:
+                    ws.write(nummer - 1, spalte, wert(v), datum)
+                elif v is not None:
+                    ws.write(nummer - 1, spalte, v)
+    wb.save(ziel)
+
+
+def ssconvert(ziel, auftrag):
+    """A Gnumeric workbook from the description (cells as Gnumeric reads typed text: "=1/0" is a formula,
+    {"datum": serial} a date, {"wahr": true} a boolean), converted by ssconvert."""
+    from xml.sax.saxutils import escape, quoteattr
+    programm = shutil.which("ssconvert")
+    if not programm:
+        sys.exit(3)
+    konvention = '<gnm:Calculation DateConvention="Apple:1904"/>' if auftrag.get("datum1904") else ""
+    namen, blaetter = [], []
+    for blatt in auftrag["blaetter"]:
+        namen.append(f"<gnm:SheetName>{escape(blatt['name'])}</gnm:SheetName>")
+        zellen = []
+        for zeile in blatt.get("zeilen", []):
+            nummer, werte = zeile[0], zeile[1:]
+            for spalte, v in enumerate(werte):
+                ort = f'Row="{nummer - 1}" Col="{spalte}"'
+                if v is None:
+                    continue
+                if isinstance(v, dict) and "datum" in v:
+                    zellen.append(f'<gnm:Cell {ort} ValueType="40" ValueFormat="yyyy-mm-dd">{v["datum"]}</gnm:Cell>')
+                elif isinstance(v, dict) and "wahr" in v:
+                    zellen.append(f'<gnm:Cell {ort} ValueType="20">{"TRUE" if v["wahr"] else "FALSE"}</gnm:Cell>')
+                elif isinstance(v, str) and v.startswith("="):
+                    zellen.append(f"<gnm:Cell {ort}>{escape(v)}</gnm:Cell>")
+                elif isinstance(v, str):
+                    zellen.append(f'<gnm:Cell {ort} ValueType="60">{escape(v)}</gnm:Cell>')
+                else:
+                    zellen.append(f'<gnm:Cell {ort} ValueType="40">{v}</gnm:Cell>')
+        blaetter.append(f"<gnm:Sheet><gnm:Name>{escape(blatt['name'])}</gnm:Name>"
+                        f"<gnm:Cells>{''.join(zellen)}</gnm:Cells></gnm:Sheet>")
+    quelle = ('<?xml version="1.0" encoding="UTF-8"?>'
+              '<gnm:Workbook xmlns:gnm="http://www.gnumeric.org/v10.dtd">' + konvention +
+              f"<gnm:SheetNameIndex>{''.join(namen)}</gnm:SheetNameIndex>"
+              f"<gnm:Sheets>{''.join(blaetter)}</gnm:Sheets></gnm:Workbook>")
+    formate = {".xls": "Gnumeric_Excel:excel_biff8", ".xls5": "Gnumeric_Excel:excel_biff7",
+               ".xlsx": "Gnumeric_Excel:xlsx2"}
+    endung = os.path.splitext(ziel)[1]
+    with tempfile.TemporaryDirectory() as ordner:
+        datei = os.path.join(ordner, "quelle.gnumeric")
+        with open(datei, "w", encoding="utf-8") as f:
+            f.write(quelle)
+        umgebung = dict(os.environ, HOME=ordner)
+        umgebung.pop("DISPLAY", None)
+        subprocess.run([programm, "-T", formate[endung], datei, ziel], check=True, env=umgebung,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+
+
+# --- an .xls record by record ---
+
+def satz(typ, daten):
+    return struct.pack("<HH", typ, len(daten)) + daten
+
+
+def utext(t, laenge=2):
+    """A text with its character count and flag byte: 8-bit characters where they fit, else 16-bit."""
+    try:
+        zeichen, flag = t.encode("latin-1"), 0
+    except UnicodeEncodeError:
+        zeichen, flag = t.encode("utf-16-le"), 1
+    return struct.pack("<H" if laenge == 2 else "<B", len(zeichen) >> flag) + bytes([flag]) + zeichen
+
+
+def zelle(zeile, spalte, xf=0):
+    return struct.pack("<HHH", zeile, spalte, xf)
+
+
+def biff(ziel, variante):
+    """One sheet "Blatt" holding every kind of cell record; the variant damages one thing."""
+    texte = ["house", "la casa", "Wörter", "слово"]
+    sst = struct.pack("<II", 99, 0xFFFFFFFF if variante == "sst-anzahl-riesig" else len(texte))
+    sst += b"".join(utext(t) for t in texte)
+    fortsetzungen = []
+    if variante == "sst-fortgesetzt":
+        # "abcdef" cut after "abc"; its rest comes in 16-bit characters after a new flag byte; the next
+        # string starts a part of its own, without one.
+        sst = struct.pack("<II", 2, 2) + struct.pack("<HB", 6, 0) + b"abc"
+        fortsetzungen = [b"\x01" + "déf".encode("utf-16-le"), utext("xyz")]
+    elif variante == "sst-zeichen-fehlen":
+        sst = struct.pack("<II", 1, 1) + struct.pack("<HB", 65535, 0) + b"abc"
+    elif variante == "continue-ohne-flag":
+        sst = struct.pack("<II", 1, 1) + struct.pack("<HB", 6, 1) + "ab".encode("utf-16-le") + b"c"
+        fortsetzungen = [b""]
+    global_saetze = [
+        satz(0x0809, struct.pack("<HHHH", 0x0600, 0x0005, 0, 0) + bytes(8)),
+        satz(0x0042, struct.pack("<H", 1200)),
+        satz(0x0022, struct.pack("<H", 1 if variante == "datum1904" else 0)),
+        satz(0x041E, struct.pack("<H", 164) + utext("yyyy-mm-dd")),
+        satz(0x00E0, struct.pack("<HH", 0, 0) + bytes(16)),
+        satz(0x00E0, struct.pack("<HH", 0, 164) + bytes(16)),
+    ]
+    if variante == "continue-verstreut":
+        global_saetze.append(satz(0x003C, b"\x01\x02\x03"))
+    if variante == "verschluesselt":
+        global_saetze.append(satz(0x002F, struct.pack("<H", 1) + bytes(52)))
+    name = utext("Blatt", 1)
+    boundsheet_laenge = 4 + 4 + 2 + len(name)
+    global_saetze.append(None)  # the sheet's entry, once its position is known
+    global_saetze.append(satz(0x00FC, sst))
+    global_saetze += [satz(0x003C, f) for f in fortsetzungen]
+    global_saetze.append(satz(0x000A, b""))
+    position = sum(len(s) for s in global_saetze if s) + boundsheet_laenge
+    if variante == "blatt-hinter-ende":
+        position = 0x7FFFFFF0
+    global_saetze[global_saetze.index(None)] = satz(0x0085, struct.pack("<IBB", position, 0, 0) + name)
+
+    label_index = 1000 if variante == "labelsst-ausserhalb" else 1
+    blatt = [
+        satz(0x0809, struct.pack("<HHHH", 0x0600, 0x0010, 0, 0) + bytes(8)),
+        satz(0x00FD, zelle(0, 0) + struct.pack("<I", 0)),
+        satz(0x00FD, zelle(0, 1) + struct.pack("<I", label_index)),
+        satz(0x0204, zelle(1, 0) + utext("Wörter")),
+        satz(0x027E, zelle(1, 1) + struct.pack("<I", (5 << 2) | 2)),
+        satz(0x0203, zelle(1, 2) + struct.pack("<d", 2.5)),
+        satz(0x027E, zelle(1, 3) + struct.pack("<I", (1234 << 2) | 3)),
+        satz(0x00BD, struct.pack("<HH", 2, 0) + struct.pack("<HI", 0, (1 << 2) | 2)
+             + struct.pack("<HI", 1, (45356 << 2) | 2) + struct.pack("<HI", 0, ((-7) << 2 | 2) & 0xFFFFFFFF)
+             + struct.pack("<H", 2)),
+        satz(0x0205, zelle(3, 0) + bytes([1, 0])),
+        satz(0x0205, zelle(3, 1) + bytes([0x07, 1])),
+        satz(0x0006, zelle(3, 2) + bytes([1, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)),
+        satz(0x0006, zelle(4, 0) + bytes([0, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)),
+    ]
+    if variante == "formel-ohne-text":
+        # the text result of a formula beyond the read area is not the missing one
+        blatt.append(satz(0x0006, zelle(4, 5) + bytes([0, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)))
+        blatt.append(satz(0x0207, utext("falsch")))
+    else:
+        blatt.append(satz(0x0207, utext("CHAT")))
+    blatt += [
+        satz(0x0006, zelle(4, 1) + struct.pack("<d", 3) + bytes(6)),
+        satz(0x0006, zelle(4, 2) + bytes([2, 0, 0x2A, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)),
+        satz(0x0006, zelle(4, 3) + bytes([3, 0, 0, 0, 0, 0, 0xFF, 0xFF]) + bytes(6)),
+        satz(0x00FD, zelle(4, 4) + struct.pack("<I", 1 if variante == "sst-fortgesetzt" else 3)),
+    ]
+    if variante == "continue-verstreut":
+        blatt.insert(3, satz(0x003C, b"\x00"))
+    if variante == "verschachtelt":
+        blatt[1:1] = [satz(0x0809, bytes(16))] * 10000 + [satz(0x00FD, zelle(0, 0) + bytes(4))] + \
+            [satz(0x000A, b"")] * 10000
+    if variante == "satz-zu-lang":
+        blatt.append(struct.pack("<HH", 0x0204, 0xFFFF) + zelle(5, 0))
+    else:
+        blatt.append(satz(0x000A, b""))
+    strom = b"".join(global_saetze) + b"".join(blatt)
+    if variante == "abgeschnitten":
+        strom = strom[:len(b"".join(global_saetze)) - 10]
+    from xlwt.CompoundDoc import XlsDoc
+    XlsDoc().save(ziel, strom)
+    if variante in ("strom-riesig", "strom-groesser-als-datei"):
+        with open(ziel, "r+b") as f:
+            daten = f.read()
+            eintrag = daten.index("Workbook".encode("utf-16-le"))
+            f.seek(eintrag + 120)
+            f.write(struct.pack("<I", 0xFFFFFFF0 if variante == "strom-riesig" else 400 << 20))
+
+
 def lesen(quelle):
     import openpyxl
     wb = openpyxl.load_workbook(quelle)
@@ -137,5 +340,13 @@ if __name__ == "__main__":
         gross(sys.argv[2], int(sys.argv[3]))
     elif befehl == "xls":
         xls(sys.argv[2])
+    elif befehl == "xlsgross":
+        xlsgross(sys.argv[2], int(sys.argv[3]))
+    elif befehl == "xlswlt":
+        xlswlt(sys.argv[2], json.loads(open(sys.argv[3], encoding="utf-8").read()))
+    elif befehl == "ssconvert":
+        ssconvert(sys.argv[2], json.loads(open(sys.argv[3], encoding="utf-8").read()))
+    elif befehl == "biff":
+        biff(sys.argv[2], sys.argv[3])
     elif befehl == "lesen":
         lesen(sys.argv[2])

@@ -33,7 +33,10 @@ QString mappe(MappenUmgebung& u, const QString& name, const QList<QJsonObject>& 
     for (const QJsonObject& o : blaetter)
         b.append(o);
     const QString pfad = u.pfad(name);
-    if (!mappentest::machen(QStringLiteral("schreiben"), pfad, {{QStringLiteral("blaetter"), b}}))
+    // .xlsx by openpyxl, .xls by xlwt
+    const QString art =
+        name.endsWith(QStringLiteral(".xls")) ? QStringLiteral("xlswlt") : QStringLiteral("schreiben");
+    if (!mappentest::machen(art, pfad, {{QStringLiteral("blaetter"), b}}))
         return {};
     return pfad;
 }
@@ -70,6 +73,7 @@ private slots:
     void zeilenregeln_data();
     void zeilenregeln();
     void maximumErreicht();
+    void fehlerzelleLaesstEinheit_data();
     void fehlerzelleLaesstEinheit();
     void speichernScheitert();
     void tabelleWirdAufgefrischt_data();
@@ -178,12 +182,19 @@ void TstMappenImport::maximumErreicht() {
     QCOMPARE(u.ui.meldungen[0].stil, int(UserInterface::Critical));
 }
 
+void TstMappenImport::fehlerzelleLaesstEinheit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("xlsx") << "fehler.xlsx";
+    QTest::newRow("xls") << "fehler.xls";
+}
+
 // An error value in a cell read ends the import: the words appended before it go, the unit is what the
 // disk holds.
 void TstMappenImport::fehlerzelleLaesstEinheit() {
+    QFETCH(QString, name);
     MappenUmgebung u(zweiWoerter);
     const QString pfad =
-        mappe(u, QStringLiteral("fehler.xlsx"),
+        mappe(u, name,
               {blatt(QStringLiteral("B"), {{1, "three", "tres"},
                                            {2, "four", "cuatro"},
                                            {3, "five", QJsonObject{{"fehler", "#DIV/0!"}}}})});
