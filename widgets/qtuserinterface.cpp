@@ -83,8 +83,28 @@ int QtUserInterface::antwort(QMessageBox::StandardButton knopf) {
     }
 }
 
+namespace {
+
+// Whether a modal window lets the window through: itself, and windows owned by it (its help, its messages).
+bool gehoertZu(const QWidget* fenster, const QWidget* modal) {
+    for (const QWidget* w = fenster; w; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QWidget* QtUserInterface::elternFenster() const {
-    return QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && (!modal || gehoertZu(aktiv, modal)))
+        return aktiv;
+    if (modal)
+        return modal;
+    if (letztesEltern_ && letztesEltern_->isVisible())
+        return letztesEltern_;
+    return nullptr;
 }
 
 int QtUserInterface::meldung(const QString& text, int stil, const QString& titel) {
@@ -92,7 +112,9 @@ int QtUserInterface::meldung(const QString& text, int stil, const QString& titel
 }
 
 int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
-    QMessageBox box(elternFenster());
+    QWidget* eltern = elternFenster();
+    letztesEltern_ = eltern;
+    QMessageBox box(eltern);
     box.setWindowTitle(titel.isEmpty() ? AppState::Titel : titel);
     box.setTextFormat(Qt::PlainText); // words, names and paths must never render as markup
     box.setText(text);

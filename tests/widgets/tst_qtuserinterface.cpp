@@ -1,4 +1,5 @@
 #include "core/appstate.h"
+#include "meldungsbeobachter.h"
 #include "scriptedui.h"
 #include "testenv.h"
 #include "widgets/programmstart.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +135,43 @@ private slots:
         QCOMPARE(ui.meldungMitHilfe("x", 48 + 16384, "Error", 20), int(UserInterface::Ok));
         QCOMPARE(themen, QList<int>{20});
         QCOMPARE(d.gesehen, 2);
+    }
+
+    // A message belongs to the window the user is in, and so does one that follows another at once, when no
+    // window is active yet: a modal window of ours first, else the window that was in front.
+    void meldungGehoertZumFenster_data() {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modal dialog") << true;
+        QTest::newRow("window") << false;
+    }
+    void meldungGehoertZumFenster() {
+        QFETCH(bool, modal);
+        QtUserInterface ui;
+        MeldungsBeobachter b;
+        QWidget hinten; // another window of the program, shown first
+        hinten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinten));
+        QDialog fenster;
+        auto zweiMeldungen = [&ui] {
+            ui.meldung(QStringLiteral("first"), 36, QString());
+            ui.meldung(QStringLiteral("second"), 64, QString());
+        };
+        if (modal) {
+            QTimer::singleShot(0, &fenster, [&] {
+                zweiMeldungen();
+                fenster.reject();
+            });
+            fenster.exec();
+        } else {
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+            zweiMeldungen();
+        }
+        QCOMPARE(b.texte(), QStringList({"first", "second"}));
+        for (const auto& g : b.gesehen) {
+            QCOMPARE(g.eltern.data(), &fenster);
+            QCOMPARE(g.vorgesetzt.data(), fenster.windowHandle());
+        }
     }
 
     void sanduhrGeschachtelt() {
