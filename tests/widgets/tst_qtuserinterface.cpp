@@ -169,8 +169,8 @@ private slots:
         }
         QCOMPARE(b.texte(), QStringList({"first", "second"}));
         for (const auto& g : b.gesehen) {
-            QCOMPARE(g.eltern.data(), &fenster);
-            QCOMPARE(g.vorgesetzt.data(), fenster.windowHandle());
+            QCOMPARE(g.eltern, &fenster);
+            QCOMPARE(g.vorgesetzt, fenster.windowHandle());
         }
     }
 
