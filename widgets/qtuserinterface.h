@@ -48,6 +48,8 @@ protected:
     virtual QWidget* elternFenster() const;
 
 private:
+    void hilfeNebenFrage(QMessageBox& box, int thema);
+
     std::function<void(int)> hilfeAufruf_;
     // Between two messages no window is active until the window manager has activated one again.
     QPointer<QWidget> letztesEltern_;
