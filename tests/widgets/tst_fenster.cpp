@@ -16,7 +16,10 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 // Info popup, window positions and help: the small window helpers.
@@ -34,6 +37,8 @@ private slots:
     void hilfe();
     void hilfeOhneBrowser();
     void hilfeAusDialog();
+    void hilfeThemaOben_data();
+    void hilfeThemaOben();
     void linksOhneBrowser_data();
     void linksOhneBrowser();
     void musik();
@@ -263,6 +268,56 @@ void TstFenster::hilfeAusDialog() {
     dlg.exec();
     QCOMPARE(besitzer, &dlg);
     QVERIFY(!hilfeFenster()); // gone with its dialog
+}
+
+void TstFenster::hilfeThemaOben_data() {
+    QTest::addColumn<int>("thema");
+    QTest::addColumn<QString>("ueberschrift");
+    QTest::newRow("first topic") << 5 << "Quiz settings and multi unit quiz";
+    QTest::newRow("resetting a unit") << 20 << "Resetting a unit";
+    QTest::newRow("peculiars") << 24 << "Adjusting peculiars";
+    QTest::newRow("last topic") << 26 << "Settings";
+}
+
+// A topic opens with its heading at the top of the help window, the topics near the end of the page too,
+// whether the window opens with it or was open already; a link within the page does the same.
+void TstFenster::hilfeThemaOben() {
+    QFETCH(int, thema);
+    QFETCH(QString, ueberschrift);
+    AppState app;
+    ScriptedUi ui;
+    app.setUi(&ui);
+    app.HilfePfad = hilfeDatei();
+    const QString anker = QString::number(thema);
+    auto obenAufSeite = [&anker](QTextBrowser* b) {
+        for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorNames().contains(anker)) {
+                    QTextCursor c(b->document());
+                    c.setPosition(it.fragment().position());
+                    return std::pair{block.text(), b->cursorRect(c).top()};
+                }
+        return std::pair{QString(), -1};
+    };
+
+    HilfeThemaZeigen(app, thema);
+    HilfeFenster* h = hilfeFenster();
+    QVERIFY(h);
+    auto [text, oben] = obenAufSeite(h->browser());
+    QCOMPARE(text, ueberschrift);
+    QVERIFY2(oben >= 0 && oben <= 8, qPrintable(QString::number(oben)));
+
+    HilfeInhaltZeigen(app); // open already, at the start
+    QCOMPARE(h->browser()->verticalScrollBar()->value(), 0);
+    HilfeThemaZeigen(app, thema);
+    std::tie(text, oben) = obenAufSeite(h->browser());
+    QVERIFY2(oben >= 0 && oben <= 8, qPrintable(QString::number(oben)));
+
+    HilfeInhaltZeigen(app);
+    emit h->browser()->anchorClicked(QUrl(QLatin1Char('#') + anker));
+    std::tie(text, oben) = obenAufSeite(h->browser());
+    QVERIFY2(oben >= 0 && oben <= 8, qPrintable(QString::number(oben)));
+    h->close();
 }
 
 void TstFenster::linksOhneBrowser_data() {
