@@ -3,9 +3,11 @@
 #include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "widgets/desktop.h"
+#include "widgets/fensterposition.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -75,13 +77,17 @@ bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
 
 void HilfeFenster::zeigen(const QUrl& seite) {
     if (!isVisible()) {
-        // Opened the first time beside its owner's middle, or in the screen's middle without one.
+        // Opened the first time over its owner's middle, or in the screen's middle without one. The help of
+        // a question stands beside it, so that the question stays in sight.
         const QWidget* eltern = parentWidget();
         const QRect rahmen =
             eltern ? eltern->frameGeometry()
                    : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                        : QRect(0, 0, width(), height()));
-        move(rahmen.center() - QPoint(width() / 2, height() / 2));
+        if (qobject_cast<const QMessageBox*>(eltern) && eltern->screen())
+            move(PlatzNeben(rahmen, size(), eltern->screen()->availableGeometry()));
+        else
+            move(rahmen.center() - QPoint(width() / 2, height() / 2));
         show();
     }
     seiteZeigen(seite);

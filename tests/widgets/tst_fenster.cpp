@@ -30,6 +30,8 @@ private slots:
     void infoPlatz();
     void infoFensterEinesZurZeit();
     void infoFensterSchliesstBeiKlick();
+    void platzNeben_data();
+    void platzNeben();
     void aufBildschirm_data();
     void aufBildschirm();
     void positionErsterStart();
@@ -162,6 +164,26 @@ void TstFenster::positionZurueck() {
     w.setWindowState(Qt::WindowNoState);
     QCOMPARE(w.width(), 400);
     QCOMPARE(w.height(), 550); // a value that doesn't convert keeps the default
+}
+
+void TstFenster::platzNeben_data() {
+    QTest::addColumn<QRect>("besitzer");
+    QTest::addColumn<QPoint>("platz");
+    // A 1920 x 1080 screen (its bar takes the last 40 rows), a window of 640 x 560.
+    QTest::newRow("room on the right") << QRect(760, 460, 400, 160) << QPoint(1168, 460);
+    QTest::newRow("room on the left only") << QRect(1300, 100, 400, 160) << QPoint(652, 100);
+    QTest::newRow("neither side: centred") << QRect(500, 300, 900, 200) << QPoint(629, 119);
+    QTest::newRow("low owner: kept on the screen") << QRect(100, 900, 400, 160) << QPoint(508, 480);
+    QTest::newRow("right edge exactly") << QRect(1264, 0, 8, 10) << QPoint(1280, 0);
+}
+
+// The help of a question leaves the question in sight where the screen has room for it.
+void TstFenster::platzNeben() {
+    QFETCH(QRect, besitzer);
+    QFETCH(QPoint, platz);
+    const QRect schirm(0, 0, 1920, 1040);
+    const QSize groesse(640, 560);
+    QCOMPARE(PlatzNeben(besitzer, groesse, schirm), platz);
 }
 
 void TstFenster::hilfe() {
