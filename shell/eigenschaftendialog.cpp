@@ -122,10 +122,11 @@ void EigenschaftenDialog::abschliessen(const QString& schutzName, const QString&
 }
 
 void EigenschaftenDialog::ordnerZeigen(const QString& ordner) {
-    if (!OrdnerOeffnen(ordner))
-        app_.ui().meldung(QStringLiteral("The directory '") + ordner +
-                              QStringLiteral("' couldn't be opened."),
-                          UserInterface::Exclamation, windowTitle());
+    // The desktop may answer after the dialog closed.
+    OrdnerOeffnen(ordner, [&app = app_, ordner, titel = windowTitle()] {
+        app.ui().meldung(QStringLiteral("The directory '") + ordner + QStringLiteral("' couldn't be opened."),
+                         UserInterface::Exclamation, titel);
+    });
 }
 
 void EigenschaftenDialog::done(int r) {

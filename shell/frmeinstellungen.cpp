@@ -201,7 +201,7 @@ void FrmEinstellungen::aufbauenAllgemein(QFrame* s) {
     waehlen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     waehlen->setToolTip(QStringLiteral("Choose user path"));
     auto* zuruecksetzen = DialogKnopf(QStringLiteral("Reset"), QStringLiteral("cmdResetUserPath"), pfad);
-    zuruecksetzen->setToolTip(QStringLiteral("Reset the user path to the application directory"));
+    zuruecksetzen->setToolTip(QStringLiteral("Reset the user path to the per-user data folder"));
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(txtUserPath_, 1);
     zeile->addWidget(waehlen);

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -22,8 +24,40 @@ std::function<bool(const QUrl&)>& oeffner() {
     return o;
 }
 
-bool oeffnen(const QUrl& url) {
-    return oeffner() ? oeffner()(url) : QDesktopServices::openUrl(url);
+// xdg-open finds the program only after it has started, and says by its exit status whether one opened the
+// address; a browser it waits for may keep it running for long, so the answer is awaited, never waited for.
+void oeffnen(const QUrl& url, std::function<void()> gescheitert) {
+    if (oeffner()) {
+        if (!oeffner()(url))
+            gescheitert();
+        return;
+    }
+    const QString programm = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (programm.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            gescheitert();
+        return;
+    }
+    // No owner: a program xdg-open waits for must not be ended with this one.
+    auto* prozess = new QProcess;
+    prozess->setProgram(programm);
+    prozess->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    prozess->setProcessChannelMode(QProcess::ForwardedChannels);
+    prozess->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, gescheitert](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             gescheitert();
+                         prozess->deleteLater();
+                     });
+    QObject::connect(prozess, &QProcess::errorOccurred, prozess,
+                     [prozess, gescheitert](QProcess::ProcessError e) {
+                         if (e != QProcess::FailedToStart)
+                             return;
+                         gescheitert();
+                         prozess->deleteLater();
+                     });
+    prozess->start();
 }
 
 std::function<QString(const QString&, const QString&)>& auswahl() {
@@ -43,41 +77,47 @@ void setzeDateiAuswahl(std::function<QString(const QString&, const QString&)> a)
 
 namespace {
 
-bool webseiteOeffnen(const QString& ziel) {
+QUrl webAdresse(const QString& ziel) {
     const QUrl url(ziel.trimmed(), QUrl::StrictMode);
-    if (!IstWebAdresse(url))
-        return false;
-    return oeffnen(url);
+    return IstWebAdresse(url) ? url : QUrl();
 }
 
-bool emailOeffnen(const QString& adresse) {
+QUrl mailAdresse(const QString& adresse) {
     // The address alone: whatever follows a "?" would add headers, a body or an attachment to the mail.
     // Set as the link's path, anything else in it stays part of the address.
     const QString text = adresse.section(u'?', 0, 0).trimmed();
     if (text.isEmpty())
-        return false;
+        return {};
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(text, QUrl::DecodedMode);
-    return oeffnen(url);
+    return url;
 }
 
-bool oderMelden(AppState& app, bool geoeffnet, const QString& adresse) {
-    if (!geoeffnet && !adresse.trimmed().isEmpty())
+void nichtGeoeffnet(AppState& app, const QString& adresse) {
+    if (!adresse.trimmed().isEmpty())
         app.ui().meldung(QStringLiteral("This address could not be opened on this computer:\n\n") +
                              adresse.trimmed(),
                          UserInterface::Exclamation, AppState::Titel);
-    return geoeffnet;
+}
+
+bool oderMelden(AppState& app, const QUrl& url, const QString& adresse) {
+    if (url.isEmpty()) {
+        nichtGeoeffnet(app, adresse);
+        return false;
+    }
+    oeffnen(url, [&app, adresse] { nichtGeoeffnet(app, adresse); });
+    return true;
 }
 
 } // namespace
 
 bool WebseiteOeffnen(AppState& app, const QString& ziel) {
-    return oderMelden(app, webseiteOeffnen(ziel), ziel);
+    return oderMelden(app, webAdresse(ziel), ziel);
 }
 
 bool EmailSenden(AppState& app, const QString& adresse) {
-    return oderMelden(app, emailOeffnen(adresse), adresse);
+    return oderMelden(app, mailAdresse(adresse), adresse);
 }
 
 QString OrdnerAuswahlDialog(const QString& titel) {
@@ -95,8 +135,8 @@ QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString
     return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
 }
 
-bool OrdnerOeffnen(const QString& ordner) {
-    return oeffnen(QUrl::fromLocalFile(ordner));
+void OrdnerOeffnen(const QString& ordner, std::function<void()> gescheitert) {
+    oeffnen(QUrl::fromLocalFile(ordner), std::move(gescheitert));
 }
 
 void ComboHoeheSetzen(QComboBox* liste, int hoehe) {

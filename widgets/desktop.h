@@ -8,12 +8,13 @@ class QComboBox;
 class QUrl;
 class QWidget;
 
-// Opens a web address (http and https only) with the desktop's browser; false when nothing was opened.
-// When the desktop can't open it, a message shows the address, so the user can take it elsewhere.
+// Hands a web address (http and https only) to the desktop's browser; false when it is no address to open.
+// Whenever the desktop can't open it, at once or once the desktop has said so, a message shows the address,
+// so the user can take it elsewhere.
 bool WebseiteOeffnen(AppState& app, const QString& ziel);
 
-// Opens a new mail to the address with the desktop's mail program; nothing but the address reaches the
-// mail link. When the desktop can't open it, a message shows the address.
+// Hands a new mail to the address to the desktop's mail program; nothing but the address reaches the mail
+// link. Whenever the desktop can't open it, a message shows the address.
 bool EmailSenden(AppState& app, const QString& adresse);
 
 // Lets the user choose a folder; "" when cancelled.
@@ -24,8 +25,9 @@ QString OrdnerAuswahlDialog(const QString& titel);
 QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
                             const QString& filter);
 
-// Opens the folder in the desktop's file browser; false when nothing could open it.
-bool OrdnerOeffnen(const QString& ordner);
+// Hands the folder to the desktop's file browser; gescheitert runs when nothing could open it, at once or
+// once the desktop has said so. The window does not wait for the desktop's answer.
+void OrdnerOeffnen(const QString& ordner, std::function<void()> gescheitert);
 
 // Gives a drop-down list an open list of about the given height in pixels.
 void ComboHoeheSetzen(QComboBox* liste, int hoehe);

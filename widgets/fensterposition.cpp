@@ -47,6 +47,17 @@ QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildsch
     return r;
 }
 
+QPoint PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm) {
+    constexpr int abstand = 8; // room for the window's frame
+    const int oben = std::clamp(besitzer.top(), bildschirm.top(),
+                                std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height()));
+    if (besitzer.right() + 1 + abstand + groesse.width() <= bildschirm.right() + 1)
+        return {besitzer.right() + 1 + abstand, oben};
+    if (besitzer.left() - abstand - groesse.width() >= bildschirm.left())
+        return {besitzer.left() - abstand - groesse.width(), oben};
+    return besitzer.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+}
+
 void FensterpositionLaden(QWidget* fenster) {
     const QString n = fenster->objectName();
     const int status = wert(n + QStringLiteral("Status"), 0);

@@ -3,11 +3,15 @@
 #include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "widgets/desktop.h"
+#include "widgets/fensterposition.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
@@ -27,6 +31,7 @@ HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     l->addWidget(browser_);
     resize(640, 560);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HilfeFenster::linkGeklickt);
+    browser_->viewport()->installEventFilter(this);
     if (parent)
         parent->installEventFilter(this);
 }
@@ -42,7 +47,28 @@ void HilfeFenster::besitzerSetzen(QWidget* besitzer) {
         besitzer->installEventFilter(this);
 }
 
+void HilfeFenster::seiteZeigen(const QUrl& seite) {
+    browser_->setSource(seite);
+    randUnten();
+    // Only now can a topic near the end come to the top.
+    if (seite.hasFragment())
+        browser_->scrollToAnchor(seite.fragment());
+}
+
+void HilfeFenster::randUnten() {
+    // Room of a window's height below the page, so that every topic's heading can stand at the top.
+    QTextFrame* wurzel = browser_->document()->rootFrame();
+    QTextFrameFormat format = wurzel->frameFormat();
+    const qreal rand = browser_->viewport()->height();
+    if (format.bottomMargin() == rand)
+        return;
+    format.setBottomMargin(rand);
+    wurzel->setFrameFormat(format);
+}
+
 bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
+    if (o == browser_->viewport() && e->type() == QEvent::Resize)
+        randUnten();
     // The help of a dialog goes with it; a window it belongs to would not let it stay usable.
     if (o == parentWidget() && e->type() == QEvent::Hide)
         close();
@@ -51,16 +77,20 @@ bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
 
 void HilfeFenster::zeigen(const QUrl& seite) {
     if (!isVisible()) {
-        // Opened the first time beside its owner's middle, or in the screen's middle without one.
+        // Opened the first time over its owner's middle, or in the screen's middle without one. The help of
+        // a question stands beside it, so that the question stays in sight.
         const QWidget* eltern = parentWidget();
         const QRect rahmen =
             eltern ? eltern->frameGeometry()
                    : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                        : QRect(0, 0, width(), height()));
-        move(rahmen.center() - QPoint(width() / 2, height() / 2));
+        if (qobject_cast<const QMessageBox*>(eltern) && eltern->screen())
+            move(PlatzNeben(rahmen, size(), eltern->screen()->availableGeometry()));
+        else
+            move(rahmen.center() - QPoint(width() / 2, height() / 2));
         show();
     }
-    browser_->setSource(seite);
+    seiteZeigen(seite);
     const QString titel = browser_->documentTitle();
     if (!titel.isEmpty())
         setWindowTitle(titel);
@@ -76,6 +106,6 @@ void HilfeFenster::linkGeklickt(const QUrl& ziel) {
     else if (schema == u"mailto")
         EmailSenden(app_, voll.path());
     else if (voll.adjusted(QUrl::RemoveFragment) == browser_->source().adjusted(QUrl::RemoveFragment))
-        browser_->setSource(voll);
+        seiteZeigen(voll);
     // Other targets (other files, other schemes) are not the help's to open.
 }

@@ -26,6 +26,9 @@ protected:
 
 private:
     void linkGeklickt(const QUrl& ziel);
+    // Shows the address with its topic's heading at the top of the window.
+    void seiteZeigen(const QUrl& seite);
+    void randUnten();
 
     AppState& app_;
     QTextBrowser* browser_ = nullptr;

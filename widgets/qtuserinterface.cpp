@@ -4,7 +4,9 @@
 #include "core/appstate.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTimer>
 
 QMessageBox::StandardButtons QtUserInterface::knoepfe(int stil) {
     switch (stil & 7) {
@@ -83,8 +85,28 @@ int QtUserInterface::antwort(QMessageBox::StandardButton knopf) {
     }
 }
 
+namespace {
+
+// Whether a modal window lets the window through: itself, and windows owned by it (its help, its messages).
+bool gehoertZu(const QWidget* fenster, const QWidget* modal) {
+    for (const QWidget* w = fenster; w; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QWidget* QtUserInterface::elternFenster() const {
-    return QApplication::activeWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv && (!modal || gehoertZu(aktiv, modal)))
+        return aktiv;
+    if (modal)
+        return modal;
+    if (letztesEltern_ && letztesEltern_->isVisible())
+        return letztesEltern_;
+    return nullptr;
 }
 
 int QtUserInterface::meldung(const QString& text, int stil, const QString& titel) {
@@ -92,7 +114,9 @@ int QtUserInterface::meldung(const QString& text, int stil, const QString& titel
 }
 
 int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
-    QMessageBox box(elternFenster());
+    QWidget* eltern = elternFenster();
+    letztesEltern_ = eltern;
+    QMessageBox box(eltern);
     box.setWindowTitle(titel.isEmpty() ? AppState::Titel : titel);
     box.setTextFormat(Qt::PlainText); // words, names and paths must never render as markup
     box.setText(text);
@@ -100,10 +124,16 @@ int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QStrin
     box.setStandardButtons(knoepfe(stil));
     box.setDefaultButton(vorgabeKnopf(stil));
     QPushButton* hilfe = nullptr;
-    if (stil & HelpButton)
+    if (stil & HelpButton) {
         hilfe = box.addButton(QMessageBox::Help);
+        // Help opens beside the question, which stays up: the button does not answer it. The help window
+        // belongs to the box (the modal window then), so the box does not block it.
+        if (auto* reihe = box.findChild<QDialogButtonBox*>())
+            QObject::disconnect(hilfe, &QAbstractButton::clicked, reihe, nullptr);
+        QObject::connect(hilfe, &QAbstractButton::clicked, &box,
+                         [this, &box, hilfeThema] { hilfeNebenFrage(box, hilfeThema); });
+    }
 
-    // The help button opens the help and leaves the question standing.
     while (true) {
         // The hourglass of a running file operation must not cover the question.
         const bool warBeschaeftigt = beschaeftigtTiefe_ > 0;
@@ -112,9 +142,9 @@ int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QStrin
         box.exec();
         if (warBeschaeftigt)
             QApplication::restoreOverrideCursor();
+        // Should the box still have taken Help as an answer, it asks again, with the help beside it.
         if (hilfe && box.clickedButton() == hilfe) {
-            if (hilfeAufruf_)
-                hilfeAufruf_(hilfeThema);
+            QTimer::singleShot(0, &box, [this, &box, hilfeThema] { hilfeNebenFrage(box, hilfeThema); });
             continue;
         }
         break;
@@ -123,6 +153,14 @@ int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QStrin
     if (gedrueckt == QMessageBox::NoButton) // closed by the window manager or Esc without a cancel button
         return antwort(box.escapeButton() ? box.standardButton(box.escapeButton()) : vorgabeKnopf(stil));
     return antwort(gedrueckt);
+}
+
+void QtUserInterface::hilfeNebenFrage(QMessageBox& box, int thema) {
+    if (hilfeAufruf_)
+        hilfeAufruf_(thema);
+    // Back at the question, Enter gives its answer and does not ask for the help again.
+    if (QPushButton* vorgabe = box.defaultButton())
+        vorgabe->setFocus();
 }
 
 void QtUserInterface::beschaeftigt(bool an) {

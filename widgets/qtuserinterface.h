@@ -3,6 +3,7 @@
 #include "core/userinterface.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -41,10 +42,16 @@ public:
     static int antwort(QMessageBox::StandardButton knopf);
 
 protected:
-    // The window a message is modal to: the active window, if any.
+    // The window a message belongs to: the active modal window of ours (or the active window it lets
+    // through), else the active window, else the window the last message belonged to while it is still
+    // shown; nullptr when there is none.
     virtual QWidget* elternFenster() const;
 
 private:
+    void hilfeNebenFrage(QMessageBox& box, int thema);
+
     std::function<void(int)> hilfeAufruf_;
+    // Between two messages no window is active until the window manager has activated one again.
+    QPointer<QWidget> letztesEltern_;
     int beschaeftigtTiefe_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "../quiz/quiztest.h"
+#include "../widgets/xdgattrappe.h"
 #include "core/allgemeinesdatum.h"
 #include "core/dateitests.h"
 #include "core/zahlformat.h"
@@ -59,6 +60,7 @@ private slots:
     void spracheSchutz();
     void spracheOhneAttribute();
     void ordnerOeffnen();
+    void ordnerOhneDateibrowser();
 
 private:
     FrmVokabelTrainer& fenster() { return f_->fenster(); }
@@ -320,6 +322,23 @@ void TstEigenschaften::ordnerOeffnen() {
         QVERIFY(d->isVisible());
     }));
     QCOMPARE(f_->ui.meldungen.size(), 1);
+    QCOMPARE(f_->ui.letzterText(),
+             QStringLiteral("The directory '") + f_->daten.pfad() + QStringLiteral("/' couldn't be opened."));
+    QCOMPARE(f_->ui.meldungen.last().titel, QStringLiteral("Properties of the language"));
+}
+
+// The desktop's opener says only after it started that no program opens the folder; the user hears it,
+// also when the dialog has closed meanwhile.
+void TstEigenschaften::ordnerOhneDateibrowser() {
+    XdgAttrappe xdg;
+    QVERIFY(xdg.bereit());
+    xdg.antworten(3);
+    fenster();
+    QVERIFY(oeffnen("Spr_Info", QStringLiteral("frmSprEigenschaften"), [](QDialog* d) {
+        d->findChild<QToolButton*>(QStringLiteral("OrdnerOeffnen"))->click();
+    }));
+    QTRY_COMPARE(f_->ui.meldungen.size(), 1);
+    QCOMPARE(xdg.gegeben(), QStringList{f_->daten.pfad() + u'/'});
     QCOMPARE(f_->ui.letzterText(),
              QStringLiteral("The directory '") + f_->daten.pfad() + QStringLiteral("/' couldn't be opened."));
     QCOMPARE(f_->ui.meldungen.last().titel, QStringLiteral("Properties of the language"));

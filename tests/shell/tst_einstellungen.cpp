@@ -571,7 +571,9 @@ private slots:
         beimModalen<QFileDialog>([](QFileDialog* dlg) { dlg->reject(); });
         d.findChild<QAbstractButton*>("OrdnerWaehlen")->click();
         QCOMPARE(pfad->text(), QStringLiteral("/typed"));
-        // Reset offers the per-user data folder; nothing is applied before OK.
+        // Reset offers the per-user data folder, as its tip says; nothing is applied before OK.
+        QCOMPARE(knopf(d, "cmdResetUserPath")->toolTip(),
+                 QStringLiteral("Reset the user path to the per-user data folder"));
         knopf(d, "cmdResetUserPath")->click();
         QCOMPARE(pfad->text(), StandardBenutzerPfad() + "/");
         QCOMPARE(a.BenutzerPfad, f_->daten.pfad());

@@ -1,7 +1,9 @@
 #include "widgets/desktop.h"
 
 #include "appfixture.h"
+#include "xdgattrappe.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
@@ -11,6 +13,52 @@ class TestDesktop : public QObject {
 
 private slots:
     void cleanup() { setzeDesktopOeffner({}); }
+
+    // The desktop's opener fails only after it has started: whenever it says so, the user hears it; the
+    // window goes on meanwhile.
+    void desktopAntwortetSpaeter_data() {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<QString>("gegeben");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("meldung");
+        const QString web = QStringLiteral("https://example.org/morv");
+        const QString mail = QStringLiteral("support@example.org");
+        const QString ordner = QDir::tempPath() + QStringLiteral("/");
+        const QString adresse = QStringLiteral("This address could not be opened on this computer:\n\n");
+        QTest::newRow("web page opened") << web << web << 0 << QString();
+        QTest::newRow("web page, no browser") << web << web << 3 << adresse + web;
+        QTest::newRow("web page, browser failed") << web << web << 4 << adresse + web;
+        QTest::newRow("mail opened") << mail << QStringLiteral("mailto:") + mail << 0 << QString();
+        QTest::newRow("mail, no mail program")
+            << mail << QStringLiteral("mailto:") + mail << 3 << adresse + mail;
+        QTest::newRow("folder opened") << ordner << ordner << 0 << QString();
+        QTest::newRow("folder, no file browser") << ordner << ordner << 3 << QStringLiteral("failed");
+    }
+    void desktopAntwortetSpaeter() {
+        QFETCH(QString, was);
+        QFETCH(QString, gegeben);
+        QFETCH(int, status);
+        QFETCH(QString, meldung);
+        AppFixture f;
+        XdgAttrappe xdg;
+        QVERIFY(xdg.bereit());
+        xdg.antworten(status); // after the call returned
+        if (was.startsWith(u"https"))
+            QVERIFY(WebseiteOeffnen(f.st, was));
+        else if (was.contains(u'@'))
+            QVERIFY(EmailSenden(f.st, was));
+        else
+            OrdnerOeffnen(was, [&f] { f.ui.meldung(QStringLiteral("failed"), 0, QString()); });
+        QVERIFY(f.ui.meldungen.isEmpty());
+        QTRY_COMPARE(xdg.gegeben(), QStringList{gegeben});
+        if (meldung.isEmpty()) {
+            QTest::qWait(300); // time for an answer that must not come
+            QVERIFY(f.ui.meldungen.isEmpty());
+        } else {
+            QTRY_COMPARE(f.ui.meldungen.size(), 1);
+            QCOMPARE(f.ui.letzterText(), meldung);
+        }
+    }
 
     // Only the address reaches the mail link: nothing can add headers, a body or an attachment.
     void emailNurDieAdresse_data() {

@@ -16,7 +16,10 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 // Info popup, window positions and help: the small window helpers.
@@ -27,6 +30,8 @@ private slots:
     void infoPlatz();
     void infoFensterEinesZurZeit();
     void infoFensterSchliesstBeiKlick();
+    void platzNeben_data();
+    void platzNeben();
     void aufBildschirm_data();
     void aufBildschirm();
     void positionErsterStart();
@@ -34,6 +39,8 @@ private slots:
     void hilfe();
     void hilfeOhneBrowser();
     void hilfeAusDialog();
+    void hilfeThemaOben_data();
+    void hilfeThemaOben();
     void linksOhneBrowser_data();
     void linksOhneBrowser();
     void musik();
@@ -159,6 +166,26 @@ void TstFenster::positionZurueck() {
     QCOMPARE(w.height(), 550); // a value that doesn't convert keeps the default
 }
 
+void TstFenster::platzNeben_data() {
+    QTest::addColumn<QRect>("besitzer");
+    QTest::addColumn<QPoint>("platz");
+    // A 1920 x 1080 screen (its bar takes the last 40 rows), a window of 640 x 560.
+    QTest::newRow("room on the right") << QRect(760, 460, 400, 160) << QPoint(1168, 460);
+    QTest::newRow("room on the left only") << QRect(1300, 100, 400, 160) << QPoint(652, 100);
+    QTest::newRow("neither side: centred") << QRect(500, 300, 900, 200) << QPoint(629, 119);
+    QTest::newRow("low owner: kept on the screen") << QRect(100, 900, 400, 160) << QPoint(508, 480);
+    QTest::newRow("right edge exactly") << QRect(1264, 0, 8, 10) << QPoint(1280, 0);
+}
+
+// The help of a question leaves the question in sight where the screen has room for it.
+void TstFenster::platzNeben() {
+    QFETCH(QRect, besitzer);
+    QFETCH(QPoint, platz);
+    const QRect schirm(0, 0, 1920, 1040);
+    const QSize groesse(640, 560);
+    QCOMPARE(PlatzNeben(besitzer, groesse, schirm), platz);
+}
+
 void TstFenster::hilfe() {
     AppState app;
     ScriptedUi ui;
@@ -263,6 +290,56 @@ void TstFenster::hilfeAusDialog() {
     dlg.exec();
     QCOMPARE(besitzer, &dlg);
     QVERIFY(!hilfeFenster()); // gone with its dialog
+}
+
+void TstFenster::hilfeThemaOben_data() {
+    QTest::addColumn<int>("thema");
+    QTest::addColumn<QString>("ueberschrift");
+    QTest::newRow("first topic") << 5 << "Quiz settings and multi unit quiz";
+    QTest::newRow("resetting a unit") << 20 << "Resetting a unit";
+    QTest::newRow("peculiars") << 24 << "Adjusting peculiars";
+    QTest::newRow("last topic") << 26 << "Settings";
+}
+
+// A topic opens with its heading at the top of the help window, the topics near the end of the page too,
+// whether the window opens with it or was open already; a link within the page does the same.
+void TstFenster::hilfeThemaOben() {
+    QFETCH(int, thema);
+    QFETCH(QString, ueberschrift);
+    AppState app;
+    ScriptedUi ui;
+    app.setUi(&ui);
+    app.HilfePfad = hilfeDatei();
+    const QString anker = QString::number(thema);
+    auto obenAufSeite = [&anker](QTextBrowser* b) {
+        for (QTextBlock block = b->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorNames().contains(anker)) {
+                    QTextCursor c(b->document());
+                    c.setPosition(it.fragment().position());
+                    return std::pair{block.text(), b->cursorRect(c).top()};
+                }
+        return std::pair{QString(), -1};
+    };
+
+    HilfeThemaZeigen(app, thema);
+    HilfeFenster* h = hilfeFenster();
+    QVERIFY(h);
+    auto [text, oben] = obenAufSeite(h->browser());
+    QCOMPARE(text, ueberschrift);
+    QVERIFY2(oben >= 0 && oben <= 8, qPrintable(QString::number(oben)));
+
+    HilfeInhaltZeigen(app); // open already, at the start
+    QCOMPARE(h->browser()->verticalScrollBar()->value(), 0);
+    HilfeThemaZeigen(app, thema);
+    std::tie(text, oben) = obenAufSeite(h->browser());
+    QVERIFY2(oben >= 0 && oben <= 8, qPrintable(QString::number(oben)));
+
+    HilfeInhaltZeigen(app);
+    emit h->browser()->anchorClicked(QUrl(QLatin1Char('#') + anker));
+    std::tie(text, oben) = obenAufSeite(h->browser());
+    QVERIFY2(oben >= 0 && oben <= 8, qPrintable(QString::number(oben)));
+    h->close();
 }
 
 void TstFenster::linksOhneBrowser_data() {

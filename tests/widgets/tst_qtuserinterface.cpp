@@ -1,14 +1,21 @@
 #include "core/appstate.h"
+#include "meldungsbeobachter.h"
 #include "scriptedui.h"
 #include "testenv.h"
+#include "widgets/hilfe.h"
+#include "widgets/hilfefenster.h"
 #include "widgets/programmstart.h"
 #include "widgets/qtuserinterface.h"
 #include "widgets/singleinstance.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 namespace {
@@ -133,6 +140,112 @@ private slots:
         QCOMPARE(ui.meldungMitHilfe("x", 48 + 16384, "Error", 20), int(UserInterface::Ok));
         QCOMPARE(themen, QList<int>{20});
         QCOMPARE(d.gesehen, 2);
+    }
+
+    // A message belongs to the window the user is in, and so does one that follows another at once, when no
+    // window is active yet: a modal window of ours first, else the window that was in front.
+    void meldungGehoertZumFenster_data() {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("modal dialog") << true;
+        QTest::newRow("window") << false;
+    }
+    void meldungGehoertZumFenster() {
+        QFETCH(bool, modal);
+        QtUserInterface ui;
+        MeldungsBeobachter b;
+        QWidget hinten; // another window of the program, shown first
+        hinten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hinten));
+        QDialog fenster;
+        auto zweiMeldungen = [&ui] {
+            ui.meldung(QStringLiteral("first"), 36, QString());
+            ui.meldung(QStringLiteral("second"), 64, QString());
+        };
+        if (modal) {
+            QTimer::singleShot(0, &fenster, [&] {
+                zweiMeldungen();
+                fenster.reject();
+            });
+            fenster.exec();
+        } else {
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+            zweiMeldungen();
+        }
+        QCOMPARE(b.texte(), QStringList({"first", "second"}));
+        for (const auto& g : b.gesehen) {
+            QCOMPARE(g.eltern, &fenster);
+            QCOMPARE(g.vorgesetzt, fenster.windowHandle());
+        }
+    }
+
+    // The help asked for from a question stands in front of it and takes keys while the question waits;
+    // back at the question, Enter gives the question's answer instead of asking for the help again.
+    void hilfeNebenDerFrage() {
+        TestEnv env;
+        ScriptedUi skript;
+        AppState app;
+        app.setUi(&skript);
+        app.HilfePfad = QCoreApplication::applicationDirPath() + QStringLiteral("/Help.html");
+        QVERIFY(QFile::exists(app.HilfePfad));
+        QtUserInterface ui;
+        int hilfeAufrufe = 0;
+        ui.setHilfeAufruf([&](int thema) {
+            ++hilfeAufrufe;
+            HilfeThemaZeigen(app, thema);
+        });
+        QWidget haupt;
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowActive(&haupt));
+
+        bool boxBleibt = false;
+        bool hilfeBeiBox = false;
+        int rollenVorher = -1;
+        int rollenNachher = -1;
+        bool fokusAufAntwort = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            box->button(QMessageBox::Help)->click();
+            boxBleibt = box->isVisible();
+            HilfeFenster* hilfe = nullptr;
+            (void)QTest::qWaitFor([&hilfe] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
+                        hilfe = h;
+                return hilfe != nullptr;
+            });
+            if (hilfe) {
+                hilfeBeiBox = hilfe->parentWidget() == box;
+                hilfe->resize(320, 160); // short enough to scroll
+                QScrollBar* leiste = hilfe->browser()->verticalScrollBar();
+                (void)QTest::qWaitFor([leiste] { return leiste->maximum() > 0; });
+                leiste->setValue(0);
+                rollenVorher = leiste->value();
+                hilfe->browser()->setFocus();
+                QTest::keyClick(hilfe->windowHandle(), Qt::Key_PageDown);
+                rollenNachher = leiste->value();
+            }
+            QWidget* fokus = box->focusWidget();
+            fokusAufAntwort = fokus == box->button(QMessageBox::No);
+            if (fokus)
+                QTest::keyClick(fokus, Qt::Key_Return);
+            if (box->isVisible())
+                QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Cancel)->click(); });
+        });
+        // "No" is the question's default answer.
+        const int antwort = ui.meldungMitHilfe(QStringLiteral("Should unit 'x' be reset?"),
+                                               UserInterface::Question + UserInterface::YesNoCancel + 256 +
+                                                   UserInterface::HelpButton,
+                                               QStringLiteral("Reset"), 20);
+        QVERIFY(boxBleibt);
+        QCOMPARE(rollenVorher, 0);
+        QVERIFY2(rollenNachher > 0, "the help took no key");
+        QVERIFY(hilfeBeiBox);
+        QVERIFY(fokusAufAntwort);
+        QCOMPARE(antwort, int(UserInterface::No));
+        QCOMPARE(hilfeAufrufe, 1);
     }
 
     void sanduhrGeschachtelt() {
