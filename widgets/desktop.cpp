@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QUrl>
 #include <algorithm>
 
@@ -102,9 +104,20 @@ bool OrdnerOeffnen(const QString& ordner) {
 void ComboHoeheSetzen(QComboBox* liste, int hoehe) {
     if (!liste)
         return;
-    const int zeile = std::max(1, liste->view() ? liste->view()->sizeHintForRow(0) : 0);
-    const int z = zeile > 1 ? zeile : liste->fontMetrics().height() + 4;
-    liste->setMaxVisibleItems(std::max(1, hoehe / z));
+    // Fusion opens a list that can't be edited over the whole screen and ignores its item limit; the plain
+    // drop-down list keeps it.
+    liste->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    QAbstractItemView* ansicht = liste->view();
+    // A row as the open list draws it, measured on an item of its own: the list may still be empty.
+    QStandardItemModel muster;
+    muster.appendRow(new QStandardItem(QStringLiteral("Xg")));
+    QStyleOptionViewItem option;
+    option.initFrom(ansicht);
+    option.font = ansicht->font();
+    const int zeile = std::max(1, ansicht->itemDelegate()->sizeHint(option, muster.index(0, 0)).height());
+    // The list's frame and margins take their share of the height.
+    const int rahmen = 2 * (ansicht->frameWidth() + 1);
+    liste->setMaxVisibleItems(std::max(1, (hoehe - rahmen) / zeile));
 }
 
 int ListenHoehe(int bildschirmHoehe) {

@@ -27,7 +27,7 @@ QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString
 // Opens the folder in the desktop's file browser; false when nothing could open it.
 bool OrdnerOeffnen(const QString& ordner);
 
-// Gives a drop-down list an open list of about the given height in pixels.
+// Limits the open list of a drop-down list to the given height in pixels; a shorter list stays shorter.
 void ComboHoeheSetzen(QComboBox* liste, int hoehe);
 
 // Height in pixels of the main window's open lists: a quarter of the screen, at most 256.
