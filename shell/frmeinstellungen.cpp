@@ -285,12 +285,14 @@ bool FrmEinstellungen::eventFilter(QObject* o, QEvent* e) {
 
 bool FrmEinstellungen::Form_KeyDown(const QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tab || !(mods & Qt::ControlModifier))
+        return false;
+    if (e->key() == Qt::Key_Tab && mods == Qt::ControlModifier)
         tbsOptions_->setCurrentIndex(NaechsteKarte(tbsOptions_->currentIndex() + 1, AnzahlKarten) - 1);
-        return true;
-    }
-    // Ctrl+Shift+Tab turns no page: the tab strip would otherwise go back one.
-    return e->key() == Qt::Key_Backtab && (mods & Qt::ControlModifier);
+    // Tab with Ctrl and any other key turns no page: the tab strip would otherwise turn it on its own,
+    // backwards with Shift.
+    return true;
 }
 
 void FrmEinstellungen::OrdnerWaehlen_Click() {
