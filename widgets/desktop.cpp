@@ -11,7 +11,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QUrl>
@@ -90,11 +92,24 @@ QString OrdnerAuswahlDialog(const QString& titel) {
                                              QFileDialog::ShowDirsOnly);
 }
 
-QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
+QString SpeicherDateiDialog(AppState& app, QWidget* parent, const QString& titel, const QString& vorschlag,
                             const QString& filter) {
-    if (auswahl())
-        return auswahl()(titel, vorschlag);
-    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
+    QString start = vorschlag;
+    for (;;) {
+        const QString name =
+            auswahl() ? auswahl()(titel, start) : QFileDialog::getSaveFileName(parent, titel, start, filter);
+        if (name.isEmpty())
+            return name;
+        // Qt's dialog takes a name in a folder that isn't there; the file could never be written.
+        const QString ordner = QFileInfo(name).absolutePath();
+        if (QFileInfo(ordner).isDir())
+            return name;
+        app.ui().meldung(QStringLiteral("The folder '") + QDir::toNativeSeparators(ordner) +
+                             QStringLiteral("' does not exist. Choose an existing folder."),
+                         UserInterface::Exclamation, titel);
+        // The name typed stays, in the folder first proposed.
+        start = QFileInfo(vorschlag).absolutePath() + u'/' + QFileInfo(name).fileName();
+    }
 }
 
 bool OrdnerOeffnen(const QString& ordner) {

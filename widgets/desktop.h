@@ -20,8 +20,9 @@ bool EmailSenden(AppState& app, const QString& adresse);
 QString OrdnerAuswahlDialog(const QString& titel);
 
 // Asks for the name of a file to write, starting at the proposed path; a name that exists is confirmed
-// first. "" when cancelled.
-QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
+// first. A name in a folder that does not exist is refused with a message under the title, and the dialog
+// asks again. "" when cancelled.
+QString SpeicherDateiDialog(AppState& app, QWidget* parent, const QString& titel, const QString& vorschlag,
                             const QString& filter);
 
 // Opens the folder in the desktop's file browser; false when nothing could open it.
