@@ -25,7 +25,7 @@
 QStringList WaehlbareSchriften() {
     QStringList liste;
     const bool drucker = DruckerVorhanden();
-    for (const QString& familie : QFontDatabase::families()) {
+    for (const QString& familie : Schriftfamilien()) {
         // Fonts the application brought along itself are not the user's to choose.
         if (QFontDatabase::isPrivateFamily(familie))
             continue;
