@@ -10,6 +10,7 @@
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
 #include "widgets/dialograhmen.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
@@ -268,7 +269,7 @@ void FrmEinstellungen::Form_Load() {
     Suchen_in_FB_->setCheckState(kastenWert(s, E::SuchenInFB));
     Suchen_in_Anmerkung_->setCheckState(kastenWert(s, E::SuchenInAnmerkungen));
 
-    txtUserPath_->setText(app_.BenutzerPfad + u'/');
+    FeldFuellen(txtUserPath_, app_.BenutzerPfad + u'/');
     // A tab beyond the five only an edited store can hold: the first.
     const qint32 karte = s.lese(E::RegisterKarte);
     tbsOptions_->setCurrentIndex(karte >= 1 && karte <= AnzahlKarten ? karte - 1 : 0);
@@ -301,11 +302,11 @@ void FrmEinstellungen::OrdnerWaehlen_Click() {
         return;
     if (!ordner.endsWith(u'/'))
         ordner += u'/';
-    txtUserPath_->setText(ordner);
+    FeldFuellen(txtUserPath_, ordner);
 }
 
 void FrmEinstellungen::cmdResetUserPath_Click() {
-    txtUserPath_->setText(StandardBenutzerPfad() + u'/');
+    FeldFuellen(txtUserPath_, StandardBenutzerPfad() + u'/');
 }
 
 void FrmEinstellungen::Farbe_Veraendern_Click() {

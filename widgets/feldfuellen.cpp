@@ -1,0 +1,48 @@
+#include "widgets/feldfuellen.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QVariant>
+
+namespace {
+
+constexpr char Bewacht[] = "feldAnfangZeigen"; // the box has its filter
+
+// A box that gets the focus selects its whole text with the cursor at the end, and shows the end; selected
+// backwards, the same selection shows the start.
+class AnfangZeigen : public QObject {
+public:
+    explicit AnfangZeigen(QLineEdit* feld)
+        : QObject(feld)
+        , feld_(feld) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != feld_ || e->type() != QEvent::FocusIn)
+            return false;
+        static_cast<QObject*>(feld_)->event(e);
+        if (!feld_->text().isEmpty() && feld_->selectedText() == feld_->text())
+            FeldMarkieren(feld_);
+        return true;
+    }
+
+private:
+    QLineEdit* feld_;
+};
+
+} // namespace
+
+void FeldFuellen(QLineEdit* feld, const QString& text) {
+    feld->setText(text);
+    feld->setCursorPosition(0);
+    if (!feld->property(Bewacht).toBool()) {
+        feld->setProperty(Bewacht, true);
+        feld->installEventFilter(new AnfangZeigen(feld));
+    }
+}
+
+void FeldMarkieren(QLineEdit* feld) {
+    const int laenge = int(feld->text().size());
+    // Selected backwards, the cursor stands at the start.
+    feld->setSelection(laenge, -laenge);
+}
