@@ -3,12 +3,15 @@
 #include "core/einstellungstabelle.h"
 #include "shell/frmfont.h"
 #include "shell/frmsonderzeicheneditor.h"
+#include "widgets/desktop.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -74,6 +77,19 @@ private slots:
         QVERIFY(!vorschau(d)->font().bold() && !vorschau(d)->font().italic());
         liste(d)->setCurrentIndex(0);
         QCOMPARE(vorschau(d)->font().family(), erste_);
+    }
+
+    // The open font list is a quarter of the screen high at most, never the whole screen.
+    void offeneListe() {
+        FrmFont d(app(), nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QComboBox* l = liste(d);
+        QVERIFY(l->count() * l->view()->sizeHintForRow(0) > 256 / 4);
+        l->showPopup();
+        const int hoehe = l->view()->window()->height();
+        l->hidePopup();
+        QVERIFY2(hoehe <= ListenHoehe(d.screen()->geometry().height()), qPrintable(QString::number(hoehe)));
     }
 
     // A program font that is not listed (uninstalled since) leaves the first entry selected.
