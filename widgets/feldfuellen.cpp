@@ -1,6 +1,7 @@
 #include "widgets/feldfuellen.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QVariant>
 
@@ -8,8 +9,8 @@ namespace {
 
 constexpr char Bewacht[] = "feldAnfangZeigen"; // the box has its filter
 
-// A box that gets the focus selects its whole text with the cursor at the end, and shows the end; selected
-// backwards, the same selection shows the start.
+// A box that gets the focus by the keyboard selects its whole text with the cursor at the end, and shows
+// the end; selected backwards, the same selection shows the start.
 class AnfangZeigen : public QObject {
 public:
     explicit AnfangZeigen(QLineEdit* feld)
@@ -20,10 +21,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o != feld_ || e->type() != QEvent::FocusIn)
             return false;
-        static_cast<QObject*>(feld_)->event(e);
-        if (!feld_->text().isEmpty() && feld_->selectedText() == feld_->text())
+        // The box selects its whole text only when nothing is selected yet: selected here first, backwards,
+        // the selection stays as the box would make it and the start stays in view.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+        const bool waehltAlles = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+                                 grund == Qt::ShortcutFocusReason;
+        if (waehltAlles && feld_->inputMask().isEmpty() && !feld_->hasSelectedText())
             FeldMarkieren(feld_);
-        return true;
+        return false;
     }
 
 private:
