@@ -1,9 +1,9 @@
 #include "druck/drucker.h"
 
+#include "druck/druckdialog.h"
 #include "widgets/programmfont.h"
 
 #include <QCoreApplication>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <memory>
 
@@ -20,11 +20,7 @@ std::function<int(QPrinter&)>& testDialog() {
 }
 
 int dialogZeigen(QPrinter& drucker, QWidget* parent) {
-    QPrintDialog dlg(&drucker, parent);
-    dlg.setObjectName(QStringLiteral("dlgCommonDialog"));
-    // Every print prints all of its pages; printing to a file stays possible (a PDF with no printer).
-    dlg.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    dlg.setPrintRange(QAbstractPrintDialog::AllPages);
+    Druckdialog dlg(&drucker, parent);
     if (dlg.exec() != QDialog::Accepted)
         return -1;
     return drucker.copyCount();

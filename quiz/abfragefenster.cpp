@@ -12,6 +12,7 @@
 #include "quiz/frmresults.h"
 #include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/lernbalkenanzeige.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
@@ -259,7 +260,7 @@ void AbfrageFenster::AbfrageVorbereiten() {
         setWindowTitle(art + sprache + QStringLiteral("; ") + QString::number(st_.VokabelAnzahl) +
                        QStringLiteral(" words]"));
         Label_->setText(QStringLiteral("Unit:"));
-        lblHerkunftslektion_->setText(QStringLiteral("<UNKNOWN>"));
+        FeldFuellen(lblHerkunftslektion_, QStringLiteral("<UNKNOWN>"));
         lblHerkunftslektion_->show();
         lblProzentAbgefragt_->hide();
     } else {
@@ -296,10 +297,10 @@ void AbfrageFenster::NaechsteVokabelAbfragen() {
     zustand_.AntwortEingabe.clear();
     zustand_.AntwortAnzeige.clear();
 
-    AngabeK_->setText(zustand_.frage());
+    FeldFuellen(AngabeK_, zustand_.frage());
     const Vokabel* v = wahl.vokabel > 0 ? &st_.Vokabeln[size_t(wahl.vokabel)] : nullptr;
     if (st_.BeiAbfrageAnmerkungenAnzeigen) {
-        AnmerkungK_->setText(v ? v->Anmerkung : QString());
+        FeldFuellen(AnmerkungK_, v ? v->Anmerkung : QString());
         AnmerkungK_->show();
     } else {
         AnmerkungK_->clear();
@@ -307,7 +308,7 @@ void AbfrageFenster::NaechsteVokabelAbfragen() {
     }
     if (st_.MultiUnitAbfrage && v && v->LektionNr >= 1 && v->LektionNr < qint32(st_.MultiLektionen.size())) {
         const QString name = st_.MultiLektionen[size_t(v->LektionNr)].Name;
-        lblHerkunftslektion_->setText(name);
+        FeldFuellen(lblHerkunftslektion_, name);
         lblHerkunftslektion_->setToolTip(KlartextTipp(name));
     }
     wortAnzeigen();

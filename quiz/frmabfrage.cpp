@@ -6,6 +6,7 @@
 #include "quiz/antwortvergleich.h"
 #include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
@@ -152,8 +153,7 @@ void FrmAbfrage::AbfrageHilfeAktualisieren() {
         AntwortKX_->setFont(f);
     }
     if (AntwortKX_->text() != a.text) {
-        AntwortKX_->setText(a.text);
-        AntwortKX_->setCursorPosition(0);
+        FeldFuellen(AntwortKX_, a.text);
     }
     if (const QString tipp = KlartextTipp(a.text); AntwortKX_->toolTip() != tipp)
         AntwortKX_->setToolTip(tipp);

@@ -5,6 +5,7 @@
 #include "quiz/beschriftungsfeld.h"
 #include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/fensterposition.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
@@ -98,15 +99,13 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
 }
 
 void FrmCorrect::fuellen(const AbfrageZustand& zustand) {
-    CE_->setText(zustand.loesung());
-    Bedeutung_->setText(zustand.frage());
+    FeldFuellen(CE_, zustand.loesung());
+    FeldFuellen(Bedeutung_, zustand.frage());
     CE_->setToolTip(KlartextTipp(CE_->text()));
     Bedeutung_->setToolTip(KlartextTipp(Bedeutung_->text()));
-    for (QLineEdit* e : {CE_, Bedeutung_})
-        e->setCursorPosition(0);
-    ICE_->setText(zustand.AntwortAnzeige.isEmpty() ? QStringLiteral("<No input>") : zustand.AntwortAnzeige);
+    FeldFuellen(ICE_,
+                zustand.AntwortAnzeige.isEmpty() ? QStringLiteral("<No input>") : zustand.AntwortAnzeige);
     ICE_->setToolTip(KlartextTipp(ICE_->text()));
-    ICE_->setCursorPosition(0);
 }
 
 void FrmCorrect::SetFonts() {

@@ -222,8 +222,7 @@ void FrmMultiUnit::Weiter_Click() {
         return;
     }
     st_.MultiUnitAbfrage = true;
-    geladen_ = MultiLektionenLaden(st_, gewaehlteLektionen(), st_.SprachePfad) == 1;
-    if (!geladen_) {
+    if (MultiLektionenLaden(st_, gewaehlteLektionen(), st_.SprachePfad) != 1) {
         // The store has told why and loaded the single unit again; the choice stays for another try.
         Abgebrochen_ = true;
         return;
@@ -250,12 +249,9 @@ void FrmMultiUnit::done(int) {
         QDialog::done(QDialog::Accepted);
         return;
     }
-    // Only a table that a load replaced needs the single unit back; reloading an untouched one would
-    // repeat its load messages.
-    if (geladen_ || st_.MultiUnitAbfrage)
-        LektionLaden(st_);
+    // The single unit comes back from its file whether or not a load replaced the table.
     st_.MultiUnitAbfrage = false;
-    geladen_ = false;
+    LektionLaden(st_);
     QDialog::done(QDialog::Rejected);
 }
 

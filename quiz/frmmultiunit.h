@@ -50,7 +50,6 @@ private:
     AppState& st_;
     bool Abgebrochen_ = true;
     bool DragVonVorhanden_ = false;
-    bool geladen_ = false; // a load replaced the word table
     LektionenListe* VorhandeneLektionen_ = nullptr;
     LektionenListe* AusgewaehlteLektionen_ = nullptr;
     QPushButton* Hinzufuegen_ = nullptr;

@@ -16,11 +16,13 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -71,6 +73,9 @@ void wortLabel(QLabel* l, double faktor, bool fett, bool kursiv) {
     l->setWordWrap(true);
     l->setMinimumWidth(360);
 }
+
+constexpr int GrundBreite = 440;
+constexpr int GrundHoehe = 400;
 
 } // namespace
 
@@ -209,7 +214,21 @@ void FrmVokabelShow::aufbauen() {
     gesamt->setSpacing(0);
     gesamt->addWidget(frmInfo);
     gesamt->addLayout(inhalt, 1);
-    setMinimumSize(440, 400);
+    setMinimumWidth(GrundBreite);
+    resize(GrundBreite, GrundHoehe);
+    hoeheAnpassen();
+}
+
+void FrmVokabelShow::hoeheAnpassen() {
+    // The texts wrap to as many lines as the window's width needs; the window grows so that the controls
+    // below them keep their room.
+    setMinimumHeight(std::max(GrundHoehe, layout()->totalMinimumHeightForWidth(width())));
+}
+
+void FrmVokabelShow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width())
+        hoeheAnpassen();
 }
 
 QWidget* FrmVokabelShow::lampenBauen() {
@@ -242,6 +261,7 @@ void FrmVokabelShow::anzeigen() {
         label->setToolTip(KlartextTipp(*text));
     }
     VokabelNr_->setText(t.nummer);
+    hoeheAnpassen();
 
     // A bar of fewer than two words cannot move: it stays empty.
     const VokabelShowAblauf::Fortschritt& f = ablauf_.fortschritt();

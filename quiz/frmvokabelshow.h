@@ -34,6 +34,9 @@ public:
 
     void done(int ergebnis) override;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 signals:
     void gepiept();
 
@@ -41,6 +44,7 @@ private:
     void aufbauen();
     QWidget* lampenBauen();
     void anzeigen();
+    void hoeheAnpassen();
     void piep();
 
     AppState& app_;

@@ -129,7 +129,7 @@ void LektionKopieren(FrmVokabelTrainer& fenster) {
             start = app.BenutzerPfad;
         const QString vorschlag = start + u'/' + fenster.lektionen()->currentText() + QStringLiteral(".lek");
         const QString ziel =
-            SpeicherDateiDialog(&fenster, titel, vorschlag, QStringLiteral("Lektionsdateien (*.lek)"));
+            SpeicherDateiDialog(app, &fenster, titel, vorschlag, QStringLiteral("Lektionsdateien (*.lek)"));
         if (ziel.isEmpty())
             return;
         // The same file however it is written: other letter case, links, "." and "..".

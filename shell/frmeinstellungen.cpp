@@ -10,6 +10,7 @@
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
 #include "widgets/dialograhmen.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
@@ -268,7 +269,7 @@ void FrmEinstellungen::Form_Load() {
     Suchen_in_FB_->setCheckState(kastenWert(s, E::SuchenInFB));
     Suchen_in_Anmerkung_->setCheckState(kastenWert(s, E::SuchenInAnmerkungen));
 
-    txtUserPath_->setText(app_.BenutzerPfad + u'/');
+    FeldFuellen(txtUserPath_, app_.BenutzerPfad + u'/');
     // A tab beyond the five only an edited store can hold: the first.
     const qint32 karte = s.lese(E::RegisterKarte);
     tbsOptions_->setCurrentIndex(karte >= 1 && karte <= AnzahlKarten ? karte - 1 : 0);
@@ -285,12 +286,14 @@ bool FrmEinstellungen::eventFilter(QObject* o, QEvent* e) {
 
 bool FrmEinstellungen::Form_KeyDown(const QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tab || !(mods & Qt::ControlModifier))
+        return false;
+    if (e->key() == Qt::Key_Tab && mods == Qt::ControlModifier)
         tbsOptions_->setCurrentIndex(NaechsteKarte(tbsOptions_->currentIndex() + 1, AnzahlKarten) - 1);
-        return true;
-    }
-    // Ctrl+Shift+Tab turns no page: the tab strip would otherwise go back one.
-    return e->key() == Qt::Key_Backtab && (mods & Qt::ControlModifier);
+    // Tab with Ctrl and any other key turns no page: the tab strip would otherwise turn it on its own,
+    // backwards with Shift.
+    return true;
 }
 
 void FrmEinstellungen::OrdnerWaehlen_Click() {
@@ -299,11 +302,11 @@ void FrmEinstellungen::OrdnerWaehlen_Click() {
         return;
     if (!ordner.endsWith(u'/'))
         ordner += u'/';
-    txtUserPath_->setText(ordner);
+    FeldFuellen(txtUserPath_, ordner);
 }
 
 void FrmEinstellungen::cmdResetUserPath_Click() {
-    txtUserPath_->setText(StandardBenutzerPfad() + u'/');
+    FeldFuellen(txtUserPath_, StandardBenutzerPfad() + u'/');
 }
 
 void FrmEinstellungen::Farbe_Veraendern_Click() {

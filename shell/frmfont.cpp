@@ -7,6 +7,7 @@
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
 #include "widgets/dialograhmen.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/kopfband.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@
 QStringList WaehlbareSchriften() {
     QStringList liste;
     const bool drucker = DruckerVorhanden();
-    for (const QString& familie : QFontDatabase::families()) {
+    for (const QString& familie : Schriftfamilien()) {
         // Fonts the application brought along itself are not the user's to choose.
         if (QFontDatabase::isPrivateFamily(familie))
             continue;
@@ -51,7 +52,8 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     FontsList_->setObjectName(QStringLiteral("FontsList"));
     fontLabel->setBuddy(FontsList_);
     auto* vorschauLabel = new QLabel(QStringLiteral("Preview:"), this);
-    TextFeld_ = new QLineEdit(QStringLiteral("Please enter a text."), this);
+    TextFeld_ = new QLineEdit(this);
+    FeldFuellen(TextFeld_, QStringLiteral("Please enter a text."));
     TextFeld_->setObjectName(QStringLiteral("TextFeld"));
     TextFeld_->setMinimumWidth(320);
     vorschauLabel->setBuddy(TextFeld_);

@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 
 // The fonts the program font can be chosen from: the installed families that are usable on the screen and
-// on the printer, sorted by name as the list shows them.
+// on the printer, each once by its family name, sorted by name as the list shows them.
 QStringList WaehlbareSchriften();
 
 // "Choose font": the program font that word texts are shown, typed and printed in.

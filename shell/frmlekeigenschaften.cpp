@@ -1,10 +1,11 @@
 #include "shell/frmlekeigenschaften.h"
 
+#include "core/allgemeinesdatum.h"
 #include "core/appstate.h"
 #include "core/dateitests.h"
-#include "core/allgemeinesdatum.h"
 #include "core/lernstatus.h"
 #include "core/zahlformat.h"
+#include "widgets/feldfuellen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -74,14 +75,12 @@ void frmLekEigenschaften::Form_Load(const QString& sprache, const QString& lekti
     findChild<QLabel*>(QStringLiteral("L_LETZTESEDITIEREN"))
         ->setText(datumOderUnbekannt(app_.LektionGeaendertAm));
     auto* ort = findChild<QLineEdit*>(QStringLiteral("L_ORT"));
-    ort->setText(pfad);
-    ort->setCursorPosition(0);
+    FeldFuellen(ort, pfad);
     ort->setToolTip(pfad);
     findChild<QLabel*>(QStringLiteral("L_DateiGroesse"))->setText(DateigroesseText(pfad, 2, false));
-    name()->setText(lektion);
-    name()->setCursorPosition(0);
+    FeldFuellen(name(), lektion);
     findChild<QLabel*>(QStringLiteral("L_VOKABELANZAHL"))->setText(QString::number(app_.VokabelAnzahl));
-    findChild<QLineEdit*>(QStringLiteral("LI_Sprache"))->setText(sprache);
+    FeldFuellen(findChild<QLineEdit*>(QStringLiteral("LI_Sprache")), sprache);
     findChild<QLabel*>(QStringLiteral("L_Version"))->setText(app_.Dateiversion);
 }
 

@@ -4,6 +4,7 @@
 #include "core/einstellungstabelle.h"
 #include "widgets/dialogknoepfe.h"
 #include "widgets/eingabegrenze.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/kopfband.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
@@ -89,7 +90,7 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     if (hauptfenster_)
         hauptfenster_->setWindowTitle(hauptTitel());
     TextZeigen(txtUserName_, app_.Benutzer); // a longer stored name stays whole
-    txtUserName_->selectAll();
+    FeldMarkieren(txtUserName_);
     immer_->setChecked(Einstellungsspeicher().lese(Einstellung::LoginAnzeigen) == 1);
     letzter->setText(app_.LetzterStart);
 

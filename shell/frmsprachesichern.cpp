@@ -9,6 +9,7 @@
 #include "widgets/desktop.h"
 #include "widgets/dialogknoepfe.h"
 #include "widgets/dialograhmen.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/hilfe.h"
 #include "widgets/kopfband.h"
 #include "widgets/masse.h"
@@ -94,13 +95,13 @@ frmSpracheSichern::frmSpracheSichern(AppState& app, QString sprache, int lektion
 }
 
 void frmSpracheSichern::Form_Load() {
-    SprachenName_->setText(sprache_);
+    FeldFuellen(SprachenName_, sprache_);
     QPalette pal = SprachenName_->palette();
     pal.setColor(QPalette::Text, vbFarbe(0xB16138));
     SprachenName_->setPalette(pal);
     LetzterOrdner_ = Einstellungsspeicher().lese(Einstellung::LetzterSpeicherort, app_.BenutzerPfad);
     const QString ort = mitSchlussstrich(PfadAusEinstellung(app_, LetzterOrdner_));
-    SicherungsOrt_->setText(Existiert(ort) ? ort : app_.BenutzerPfad + u'/');
+    FeldFuellen(SicherungsOrt_, Existiert(ort) ? ort : app_.BenutzerPfad + u'/');
 }
 
 int frmSpracheSichern::melden(const QString& text, int stil) {
@@ -110,7 +111,7 @@ int frmSpracheSichern::melden(const QString& text, int stil) {
 void frmSpracheSichern::OrdnerWaehlen_Click() {
     const QString pfad = OrdnerAuswahlDialog(QStringLiteral("Select a path"));
     if (!pfad.isEmpty() && Existiert(pfad + u'/'))
-        SicherungsOrt_->setText(mitSchlussstrich(pfad));
+        FeldFuellen(SicherungsOrt_, mitSchlussstrich(pfad));
 }
 
 void frmSpracheSichern::OKButton_Click() {

@@ -3,6 +3,7 @@
 #include "core/allgemeinesdatum.h"
 #include "core/appstate.h"
 #include "core/dateitests.h"
+#include "widgets/feldfuellen.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,11 +35,9 @@ void frmSprEigenschaften::Form_Load(int lektionen) {
         return;
     schutz()->setChecked(IstSchreibgeschuetzt(app_.SprachePfad));
     findChild<QLabel*>(QStringLiteral("S_Lektionen"))->setText(QString::number(lektionen));
-    name()->setText(sprache_);
-    name()->setCursorPosition(0);
+    FeldFuellen(name(), sprache_);
     auto* ort = findChild<QLineEdit*>(QStringLiteral("S_ORT"));
-    ort->setText(app_.BenutzerPfad + u'/');
-    ort->setCursorPosition(0);
+    FeldFuellen(ort, app_.BenutzerPfad + u'/');
     ort->setToolTip(ort->text());
     const QFileInfo info(ordner());
     if (info.exists())

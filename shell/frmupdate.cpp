@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/updateinfo.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/frmdownload.h"
 #include "widgets/internettext.h"
 #include "widgets/masse.h"
@@ -172,7 +173,7 @@ void FrmUpdate::CheckForUpdate(bool nurZuruecksetzen) {
     textfarbeSetzen(lblInfoText_, vbFarbe(dunkelblau));
     for (QLabel* l : {lblUVersion_, lblUDate_, lblUSize_})
         l->setText(unbekannt);
-    txtUUrl_->setText(unbekannt);
+    FeldFuellen(txtUUrl_, unbekannt);
     txtUVerbesserungen_->setPlainText(unbekannt);
     felderFaerben(false);
 }
@@ -185,15 +186,14 @@ void FrmUpdate::ergebnisZeigen(const QString& text) {
         lblInfoText_->setText(QStringLiteral("Update-Search not possible"));
         for (QLabel* l : {lblUVersion_, lblUDate_, lblUSize_})
             l->setText(unbekannt);
-        txtUUrl_->setText(unbekannt);
+        FeldFuellen(txtUUrl_, unbekannt);
         txtUVerbesserungen_->setPlainText(unbekannt);
     } else {
         lblInfoText_->setText(gefunden ? QStringLiteral("Update available")
                                        : QStringLiteral("No updates available"));
         lblUVersion_->setText(versionText(info.version, info.build));
         lblUDate_->setText(info.datum);
-        txtUUrl_->setText(info.adresse);
-        txtUUrl_->setCursorPosition(0);
+        FeldFuellen(txtUUrl_, info.adresse);
         lblUSize_->setText(info.groesse + QStringLiteral(" MB"));
         txtUVerbesserungen_->setPlainText(
             QString(info.verbesserungen).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -6,6 +6,7 @@
 #include "widgets/dialogknoepfe.h"
 #include "widgets/dialograhmen.h"
 #include "widgets/eingabegrenze.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/kopfband.h"
 
 #include <QDir>
@@ -56,7 +57,8 @@ NamensDialog::NamensDialog(AppState& app, const QString& titel, const QString& i
 void NamensDialog::alterNameZeigen(const QString& altFeldName, const QString& alterName) {
     auto* label = new QLabel(QStringLiteral("Old Name:"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    auto* alt = new QLineEdit(alterName, this);
+    auto* alt = new QLineEdit(this);
+    FeldFuellen(alt, alterName);
     alt->setObjectName(altFeldName);
     alt->setReadOnly(true);
     alt->setFocusPolicy(Qt::ClickFocus);
@@ -70,7 +72,7 @@ void NamensDialog::alterNameZeigen(const QString& altFeldName, const QString& al
     abbrechen_->setObjectName(QStringLiteral("Exit"));
     // An old name longer than today's limit is shown whole, not cut to a name that doesn't exist.
     TextZeigen(feld_, alterName);
-    feld_->selectAll();
+    FeldMarkieren(feld_);
 }
 
 void NamensDialog::melden(const QString& text, int stil) {

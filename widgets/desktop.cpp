@@ -11,9 +11,13 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QUrl>
 #include <algorithm>
 
@@ -128,11 +132,24 @@ QString OrdnerAuswahlDialog(const QString& titel) {
                                              QFileDialog::ShowDirsOnly);
 }
 
-QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
+QString SpeicherDateiDialog(AppState& app, QWidget* parent, const QString& titel, const QString& vorschlag,
                             const QString& filter) {
-    if (auswahl())
-        return auswahl()(titel, vorschlag);
-    return QFileDialog::getSaveFileName(parent, titel, vorschlag, filter);
+    QString start = vorschlag;
+    for (;;) {
+        const QString name =
+            auswahl() ? auswahl()(titel, start) : QFileDialog::getSaveFileName(parent, titel, start, filter);
+        if (name.isEmpty())
+            return name;
+        // Qt's dialog takes a name in a folder that isn't there; the file could never be written.
+        const QString ordner = QFileInfo(name).absolutePath();
+        if (QFileInfo(ordner).isDir())
+            return name;
+        app.ui().meldung(QStringLiteral("The folder '") + QDir::toNativeSeparators(ordner) +
+                             QStringLiteral("' does not exist. Choose an existing folder."),
+                         UserInterface::Exclamation, titel);
+        // The name typed stays, in the folder first proposed.
+        start = QFileInfo(vorschlag).absolutePath() + u'/' + QFileInfo(name).fileName();
+    }
 }
 
 void OrdnerOeffnen(const QString& ordner, std::function<void()> gescheitert) {
@@ -142,9 +159,20 @@ void OrdnerOeffnen(const QString& ordner, std::function<void()> gescheitert) {
 void ComboHoeheSetzen(QComboBox* liste, int hoehe) {
     if (!liste)
         return;
-    const int zeile = std::max(1, liste->view() ? liste->view()->sizeHintForRow(0) : 0);
-    const int z = zeile > 1 ? zeile : liste->fontMetrics().height() + 4;
-    liste->setMaxVisibleItems(std::max(1, hoehe / z));
+    // Fusion opens a list that can't be edited over the whole screen and ignores its item limit; the plain
+    // drop-down list keeps it.
+    liste->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    QAbstractItemView* ansicht = liste->view();
+    // A row as the open list draws it, measured on an item of its own: the list may still be empty.
+    QStandardItemModel muster;
+    muster.appendRow(new QStandardItem(QStringLiteral("Xg")));
+    QStyleOptionViewItem option;
+    option.initFrom(ansicht);
+    option.font = ansicht->font();
+    const int zeile = std::max(1, ansicht->itemDelegate()->sizeHint(option, muster.index(0, 0)).height());
+    // The list's frame and margins take their share of the height.
+    const int rahmen = 2 * (ansicht->frameWidth() + 1);
+    liste->setMaxVisibleItems(std::max(1, (hoehe - rahmen) / zeile));
 }
 
 int ListenHoehe(int bildschirmHoehe) {

@@ -21,15 +21,16 @@ bool EmailSenden(AppState& app, const QString& adresse);
 QString OrdnerAuswahlDialog(const QString& titel);
 
 // Asks for the name of a file to write, starting at the proposed path; a name that exists is confirmed
-// first. "" when cancelled.
-QString SpeicherDateiDialog(QWidget* parent, const QString& titel, const QString& vorschlag,
+// first. A name in a folder that does not exist is refused with a message under the title, and the dialog
+// asks again. "" when cancelled.
+QString SpeicherDateiDialog(AppState& app, QWidget* parent, const QString& titel, const QString& vorschlag,
                             const QString& filter);
 
 // Hands the folder to the desktop's file browser; gescheitert runs when nothing could open it, at once or
 // once the desktop has said so. The window does not wait for the desktop's answer.
 void OrdnerOeffnen(const QString& ordner, std::function<void()> gescheitert);
 
-// Gives a drop-down list an open list of about the given height in pixels.
+// Limits the open list of a drop-down list to the given height in pixels; a shorter list stays shorter.
 void ComboHoeheSetzen(QComboBox* liste, int hoehe);
 
 // Height in pixels of the main window's open lists: a quarter of the screen, at most 256.

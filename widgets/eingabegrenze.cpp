@@ -1,5 +1,7 @@
 #include "widgets/eingabegrenze.h"
 
+#include "widgets/feldfuellen.h"
+
 #include <QLineEdit>
 #include <QVariant>
 #include <algorithm>
@@ -35,5 +37,5 @@ void EingabeBegrenzen(QLineEdit* feld, int grenze) {
 void TextZeigen(QLineEdit* feld, const QString& text) {
     feld->setProperty(Gezeigt, int(std::min<qsizetype>(text.size(), OhneGrenze)));
     anpassen(feld);
-    feld->setText(text);
+    FeldFuellen(feld, text);
 }

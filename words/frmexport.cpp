@@ -7,6 +7,7 @@
 #include "core/einstellungstabelle.h"
 #include "mappe/blattname.h"
 #include "widgets/dialograhmen.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/hilfe.h"
 #include "words/mappenregeln.h"
 
@@ -54,7 +55,8 @@ void frmExport::laden() {
 
 void frmExport::GenerateLists() {
     const Einstellungsspeicher speicher;
-    tabellenBlatt_->setText(speicher.lese(Einstellung::ExportTabellenBlatt, app_.ui().gewaehlteLektion()));
+    FeldFuellen(tabellenBlatt_,
+                speicher.lese(Einstellung::ExportTabellenBlatt, app_.ui().gewaehlteLektion()));
     o_.spaltenSetzen(speicher.lese(Einstellung::ExportDeuSpalte), speicher.lese(Einstellung::ExportFreSpalte),
                      speicher.lese(Einstellung::ExportAnmSpalte));
 }

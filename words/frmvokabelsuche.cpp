@@ -7,6 +7,7 @@
 #include "druck/druckauftrag.h"
 #include "druck/tabellealstext.h"
 #include "widgets/dialograhmen.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/klickbild.h"
 #include "widgets/programmfont.h"
 #include "widgets/rechtsklickmenue.h"
@@ -101,9 +102,9 @@ void FrmVokabelSuche::laden() {
     const QString spracheName = sprache();
     setWindowTitle(SuchfensterTitel(spracheName, !app_.SprachePfad.isEmpty() && !spracheName.isEmpty()));
 
-    o_.suchtext->setText(Einstellungsspeicher().lese(Einstellung::LetzterSuchtext));
+    FeldFuellen(o_.suchtext, Einstellungsspeicher().lese(Einstellung::LetzterSuchtext));
     o_.suchen->setEnabled(!o_.suchtext->text().isEmpty());
-    o_.suchtext->selectAll();
+    FeldMarkieren(o_.suchtext);
     optionenLaden();
     optionenVerbinden();
 

@@ -3,6 +3,7 @@
 #include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/feldfuellen.h"
 #include "widgets/kopfband.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
@@ -136,9 +137,9 @@ void MappenOberflaeche::beschriften(QDialog* fenster, const QString& titel, cons
 
 void MappenOberflaeche::dateinameLaden(const AppState& app, const QString& gespeichert,
                                        bool (*pruefen)(const QString&)) {
-    dateiname->setText(Mappenregeln::DateinameAusEinstellung(app, gespeichert));
+    FeldFuellen(dateiname, Mappenregeln::DateinameAusEinstellung(app, gespeichert));
     if (!pruefen(dateiname->text()))
-        dateiname->setText(Mappenregeln::KeineDatei);
+        FeldFuellen(dateiname, Mappenregeln::KeineDatei);
 }
 
 void MappenOberflaeche::dateiAuswaehlen(QDialog* fenster, const AppState& app, bool speichern,
@@ -152,5 +153,5 @@ void MappenOberflaeche::dateiAuswaehlen(QDialog* fenster, const AppState& app, b
                            : app.BenutzerPfad + u'/' + app.ui().gewaehlteLektion() + QStringLiteral(".xlsx");
     const QString gewaehlt = MappenDateiWaehlen(fenster, wunsch);
     if (!gewaehlt.isEmpty())
-        dateiname->setText(gewaehlt);
+        FeldFuellen(dateiname, gewaehlt);
 }

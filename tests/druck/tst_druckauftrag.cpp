@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 
 // From a laid-out print to paper: the painter, the copies, the print dialog and the failures.
@@ -25,6 +27,7 @@ private slots:
     void auftrag();
     void echterDialog();
     void echterDialogAbgebrochen();
+    void echterDialogOhneSeitenwahl();
     void einrichtenNimmtVorgabeschrift();
 };
 
@@ -193,6 +196,49 @@ void TstDruckauftrag::echterDialogAbgebrochen() {
             dlg->reject();
     });
     QCOMPARE(DruckerDialog(), -1);
+}
+
+namespace {
+
+// Shown once the user opens the dialog's options and picks the control's tab: neither the control nor a
+// container up to its tab page is hidden.
+bool angeboten(const QWidget* w) {
+    for (; w && !qobject_cast<const QStackedWidget*>(w->parentWidget()); w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return w != nullptr;
+}
+
+} // namespace
+
+// Every print prints all its pages: the dialog offers no range of pages, no current page and no selection,
+// each time it shows.
+void TstDruckauftrag::echterDialogOhneSeitenwahl() {
+    for (int mal = 0; mal < 2; ++mal) {
+        QStringList angebotene;
+        bool alleSeiten = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            for (QWidget* w : dlg->findChildren<QWidget*>()) {
+                const QString name = w->objectName();
+                const bool seitenwahl = name == u"printRange" || name == u"from" || name == u"to" ||
+                                        name == u"pagesRadioButton" || name == u"pagesLineEdit" ||
+                                        name == u"printCurrentPage" || name == u"printSelection";
+                if (seitenwahl && angeboten(w))
+                    angebotene.append(name);
+            }
+            auto* alle = dlg->findChild<QRadioButton*>(QStringLiteral("printAll"));
+            alleSeiten = dlg->printRange() == QAbstractPrintDialog::AllPages &&
+                         !dlg->testOption(QAbstractPrintDialog::PrintPageRange) &&
+                         (!alle || (alle->isChecked() && angeboten(alle)));
+            dlg->reject();
+        });
+        QCOMPARE(DruckerDialog(), -1);
+        QVERIFY2(angebotene.isEmpty(), qPrintable(angebotene.join(u' ')));
+        QVERIFY(alleSeiten);
+    }
 }
 
 void TstDruckauftrag::einrichtenNimmtVorgabeschrift() {

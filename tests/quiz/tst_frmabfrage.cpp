@@ -102,6 +102,37 @@ private slots:
                  f.st.AktuelleVokabel <= 6 ? QStringLiteral("First") : QStringLiteral("Second"));
     }
 
+    // A unit name too long for the "Unit:" box shows its start, for every word.
+    void langerLektionsname_data() {
+        QTest::addColumn<bool>("multipleChoice");
+        QTest::newRow("typed") << false;
+        QTest::newRow("multiple choice") << true;
+    }
+    void langerLektionsname() {
+        QFETCH(bool, multipleChoice);
+        QuizFixture f(12);
+        f.st.MultiUnitAbfrage = true;
+        f.st.MultiLektionenAnzahl = 1;
+        const QString name = QStringLiteral("Caf\u00E9 et p\u00E2tisserie ") + QString(150, u'x');
+        f.st.MultiLektionen[1].Name = name;
+        for (int i = 1; i <= 12; ++i)
+            f.st.Vokabeln[std::size_t(i)].LektionNr = 1;
+        std::unique_ptr<AbfrageFenster> fenster;
+        if (multipleChoice)
+            fenster = std::make_unique<FrmMCAbfrage>(f.st);
+        else
+            fenster = std::make_unique<FrmAbfrage>(f.st);
+        AbfrageFenster& w = *fenster;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* feld = kind<QLineEdit>(w, "lblHerkunftslektion");
+        QCOMPARE(feld->text(), name);
+        QVERIFY(feld->width() < feld->fontMetrics().horizontalAdvance(name));
+        QCOMPARE(feld->cursorPosition(), 0);
+        w.NaechsteVokabelAbfragen();
+        QCOMPARE(feld->cursorPosition(), 0);
+    }
+
     void ergebnisse_data() {
         QTest::addColumn<QString>("art");
         QTest::addColumn<int>("ergebnis");

@@ -344,16 +344,42 @@ private slots:
         QCOMPARE(f_->ui.meldungen.size(), 1);
     }
 
+    void abbrechenOhneLaden_data() {
+        QTest::addColumn<QString>("weg");     // how the window is left
+        QTest::addColumn<bool>("auswaehlen"); // units were chosen first
+        for (const char* weg : {"Cancel", "Escape", "close box"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 right after opening").arg(QLatin1String(weg))))
+                << QString::fromLatin1(weg) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 after choosing").arg(QLatin1String(weg))))
+                << QString::fromLatin1(weg) << true;
+        }
+    }
+    // Leaving without a quiz reloads the current unit from its file even when no multi-unit words were
+    // loaded: the table in memory gives way to the file.
     void abbrechenOhneLaden() {
-        // Words in memory that no load has replaced stay as they are.
+        QFETCH(QString, weg);
+        QFETCH(bool, auswaehlen);
+        anlegen(QStringLiteral("u0"), 12);
+        const QStringList datei = tabelle();
         f_->st.Vokabeln[1].Fremdwort = QStringLiteral("edited");
-        FrmMultiUnit d(f_->st, {"u0"});
-        d.show();
-        knopf(d, QStringLiteral("cmdAlleHin"))->click();
-        knopf(d, QStringLiteral("Abbrechen"))->click();
-        QCOMPARE(d.result(), int(QDialog::Rejected));
+        {
+            FrmMultiUnit d(f_->st, {"u0"});
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            if (auswaehlen)
+                knopf(d, QStringLiteral("cmdAlleHin"))->click();
+            if (weg == u"Cancel")
+                knopf(d, QStringLiteral("Abbrechen"))->click();
+            else if (weg == u"Escape")
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else
+                QVERIFY(d.close());
+            QVERIFY(!d.isVisible());
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+        }
         QVERIFY(!f_->st.MultiUnitAbfrage);
-        QCOMPARE(f_->st.Vokabeln[1].Fremdwort, QStringLiteral("edited"));
+        QCOMPARE(tabelle(), datei);
+        QVERIFY(f_->ui.meldungen.isEmpty());
     }
 
     // Enter in a list continues through the default button.

@@ -4,10 +4,12 @@
 #include "quiz/klartext.h"
 #include "quiztest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -236,6 +238,56 @@ private slots:
         QCOMPARE(w.timer()->interval(), 4200);
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Anzeigereihenfolge"))->currentIndex(), 0);
         QVERIFY(!w.findChild<QCheckBox*>(QStringLiteral("Wiederholen"))->isChecked());
+    }
+
+    void langesWort_data() {
+        QTest::addColumn<QString>("text"); // each of the word's three texts
+        QString saetze;
+        while (saetze.size() < 250)
+            saetze += QStringLiteral("a long meaning in many words ");
+        QTest::newRow("short") << QStringLiteral("fw");
+        QTest::newRow("250 characters in words") << saetze.left(250);
+        QTest::newRow("one word of 250 characters") << QString(250, u'm');
+    }
+    // However long a word's texts are, every control keeps the room it needs and none lies over another;
+    // the texts take the lines they wrap to. The next, short word needs no more room than before.
+    void langesWort() {
+        QFETCH(QString, text);
+        QuizFixture f(2);
+        Vokabel& v = f.st.Vokabeln[1];
+        v.Fremdwort = text;
+        v.Deutschwort = text;
+        v.Anmerkung = text;
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int schritt = 0; schritt < 2; ++schritt) {
+            QApplication::processEvents();
+            QStringList namen{
+                "Vokabeltext1", "Vokabeltext2", "AnmerkungsText", "Fortschritt", "cmdLast",
+                "PlayPause",    "cmdStop",      "cmdNext",        "Label1",      "Anzeigereihenfolge",
+                "Label2",       "TempoSlider",  "Wiederholen",    "Beenden"};
+            QList<QRect> orte;
+            for (const QString& name : namen) {
+                auto* c = w.findChild<QWidget*>(name);
+                QVERIFY2(c && c->isVisible(), qPrintable(name));
+                const QRect ort(c->mapTo(&w, QPoint(0, 0)), c->size());
+                QVERIFY2(w.rect().contains(ort), qPrintable(name));
+                const int noetig =
+                    std::min(c->hasHeightForWidth() ? c->heightForWidth(c->width()) : c->sizeHint().height(),
+                             c->maximumHeight());
+                QVERIFY2(c->height() >= noetig,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(c->height()).arg(noetig)));
+                for (qsizetype i = 0; i < orte.size(); ++i)
+                    QVERIFY2(!orte[i].intersects(ort), qPrintable(namen[i] + QStringLiteral(" / ") + name));
+                orte.append(ort);
+            }
+            QVERIFY(w.width() >= 440 && w.height() >= 400);
+            const QRect schirm = w.screen()->availableGeometry();
+            QVERIFY2(w.width() <= schirm.width() && w.height() <= schirm.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(w.width()).arg(w.height())));
+            knopf(w, QStringLiteral("cmdNext"))->click();
+        }
     }
 
     // A word that looks like markup is shown and tipped as written.

@@ -412,6 +412,12 @@ private slots:
             << 0 << "Beep1" << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
         QTest::newRow("Ctrl+Alt+Tab does nothing")
             << 1 << "cmdOK" << int(Qt::ControlModifier | Qt::AltModifier) << 1;
+        QTest::newRow("Ctrl+Alt+Tab inside the page neither")
+            << 0 << "Beep1" << int(Qt::ControlModifier | Qt::AltModifier) << 0;
+        QTest::newRow("Ctrl+Alt+Tab on the tab strip neither")
+            << 3 << "tbsOptions" << int(Qt::ControlModifier | Qt::AltModifier) << 3;
+        QTest::newRow("Ctrl+Meta+Tab inside the page neither")
+            << 2 << "Anzeigereihenfolge" << int(Qt::ControlModifier | Qt::MetaModifier) << 2;
     }
     void strgTab() {
         QFETCH(int, von);

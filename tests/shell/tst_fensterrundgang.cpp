@@ -4,10 +4,13 @@
 #include "widgets/symbole.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -16,8 +19,9 @@
 #include <QTimer>
 
 // Every window of the program as the keyboard and the desktop meet it: the program's icon, accelerators
-// that lead to one control each, and Tab reaching every control. Captions are the program's own texts, so
-// the few accelerators they share are listed where they are kept (the key then moves between the two).
+// that lead to one control each, Tab reaching every control, and boxes that show their text from its start.
+// Captions are the program's own texts, so the few accelerators they share are listed where they are kept
+// (the key then moves between the two).
 namespace {
 
 QChar kuerzel(const QString& text) {
@@ -95,6 +99,19 @@ QStringList unerreichbar(QWidget* fenster) {
                                                    : w->objectName());
     }
     return fehlt;
+}
+
+// Boxes that show the text the program put in from somewhere past its first character; a long name or
+// path would hide its start.
+QStringList nichtVomAnfang(QWidget* fenster) {
+    QStringList falsch;
+    for (QLineEdit* e : fenster->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        if (!e->text().isEmpty() && e->cursorPosition() != 0)
+            falsch.append(e->objectName());
+    }
+    return falsch;
 }
 
 QStringList namen(const QList<QWidget*>& widgets) {
@@ -178,8 +195,9 @@ private slots:
         };
         for (const auto& [name, fenster] : alle)
             QTest::newRow(name) << int(fenster)
-                                << (fenster == Fenster::SonderzeichenEditor ? QStringLiteral("&a: cmdAdd,cmdExit")
-                                                                            : QString());
+                                << (fenster == Fenster::SonderzeichenEditor
+                                        ? QStringLiteral("&a: cmdAdd,cmdExit")
+                                        : QString());
     }
     void fenster() {
         QFETCH(int, fenster);
@@ -195,14 +213,17 @@ private slots:
         qint64 symbol = 0;
         QStringList doppelt;
         QStringList fehlt;
+        QStringList hintenGezeigt;
         // Every page of a window with tabs: its controls show only with their page.
         QTimer::singleShot(0, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || !QTest::qWaitFor([w] { return QApplication::focusWidget() &&
-                                                      QApplication::focusWidget()->window() == w; }))
+            if (!w || !QTest::qWaitFor([w] {
+                    return QApplication::focusWidget() && QApplication::focusWidget()->window() == w;
+                }))
                 return;
             gesehen = true;
             symbol = w->windowIcon().cacheKey();
+            hintenGezeigt = nichtVomAnfang(w);
             QTabBar* reiter = w->findChild<QTabBar*>();
             for (int seite = 0; seite < (reiter ? reiter->count() : 1); ++seite) {
                 if (reiter) {
@@ -220,6 +241,7 @@ private slots:
         QCOMPARE(symbol, ProgrammSymbol().cacheKey());
         QCOMPARE(doppelt.join(u';'), geteilt);
         QCOMPARE(fehlt.join(u','), QString());
+        QCOMPARE(hintenGezeigt.join(u','), QString());
     }
 };
 

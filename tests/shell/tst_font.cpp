@@ -1,13 +1,17 @@
 #include "appfixture.h"
+#include "basegui/schriften.h"
 #include "core/einstellungstabelle.h"
 #include "shell/frmfont.h"
 #include "shell/frmsonderzeicheneditor.h"
+#include "widgets/desktop.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -31,7 +35,7 @@ class TstFont : public QObject {
 private slots:
     void init() {
         f_.emplace();
-        f_->ui.installierteSchriften = QFontDatabase::families();
+        f_->ui.installierteSchriften = Schriftfamilien();
         const QStringList l = WaehlbareSchriften();
         QVERIFY(l.size() >= 3);
         erste_ = l.first();
@@ -49,9 +53,15 @@ private slots:
         std::sort(sortiert.begin(), sortiert.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         QCOMPARE(l, sortiert);
-        for (const QString& s : l)
-            QVERIFY2(QFontDatabase::families().contains(s) && !QFontDatabase::isPrivateFamily(s),
-                     qPrintable(s));
+        // Each family once, by the name a font resolves, whatever foundries make it.
+        for (const QString& s : l) {
+            QCOMPARE(l.count(s), 1);
+            QCOMPARE(Schriftfamilie(s), s);
+            QVERIFY2(!QFontDatabase::isPrivateFamily(s), qPrintable(s));
+        }
+        for (const QString& eintrag : QFontDatabase::families())
+            QVERIFY2(QFontDatabase::isPrivateFamily(eintrag) || l.contains(Schriftfamilie(eintrag)),
+                     qPrintable(eintrag));
         QVERIFY(l.contains(QStringLiteral("DejaVu Sans")));
         QVERIFY(l.contains(QStringLiteral("Liberation Sans")));
     }
@@ -67,6 +77,19 @@ private slots:
         QVERIFY(!vorschau(d)->font().bold() && !vorschau(d)->font().italic());
         liste(d)->setCurrentIndex(0);
         QCOMPARE(vorschau(d)->font().family(), erste_);
+    }
+
+    // The open font list is a quarter of the screen high at most, never the whole screen.
+    void offeneListe() {
+        FrmFont d(app(), nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QComboBox* l = liste(d);
+        QVERIFY(l->count() * l->view()->sizeHintForRow(0) > 256 / 4);
+        l->showPopup();
+        const int hoehe = l->view()->window()->height();
+        l->hidePopup();
+        QVERIFY2(hoehe <= ListenHoehe(d.screen()->geometry().height()), qPrintable(QString::number(hoehe)));
     }
 
     // A program font that is not listed (uninstalled since) leaves the first entry selected.
@@ -120,6 +143,27 @@ private slots:
         QVERIFY(f_->ui.meldungen.isEmpty());
         FrmSonderzeichenEditor spaeter(app(), nullptr);
         QCOMPARE(spaeter.findChild<QListWidget*>(QStringLiteral("SZListe"))->font().family(), dritte_);
+    }
+
+    // A family that several foundries make is listed, chosen and stored by its family name, and stays the
+    // program font.
+    void mehrereHersteller() {
+        QString familie;
+        for (const QString& eintrag : QFontDatabase::families())
+            if (Schriftfamilie(eintrag) != eintrag && !QFontDatabase::isPrivateFamily(eintrag))
+                familie = Schriftfamilie(eintrag);
+        if (familie.isEmpty())
+            QSKIP("no font family here comes from several foundries");
+        FrmFont d(app(), nullptr);
+        const int i = liste(d)->findText(familie, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        QVERIFY2(i >= 0, qPrintable(familie));
+        liste(d)->setCurrentIndex(i);
+        klick(d, "cmdOK");
+        QCOMPARE(app().ProgrammFont, familie);
+        QCOMPARE(gespeichert(), familie);
+        QVERIFY(SchriftartVorhanden(familie, false));
+        FrmFont wieder(app(), nullptr);
+        QCOMPARE(liste(wieder)->currentText(), familie);
     }
 
     // A font removed between listing and OK gives way to the default font, without a message.

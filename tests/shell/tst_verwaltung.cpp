@@ -54,6 +54,8 @@ private slots:
     void kopierenAufSichSelbst_data();
     void kopierenAufSichSelbst();
     void kopierenOrdnerFehlt();
+    void kopierenInOrdnerDenEsNichtGibt_data();
+    void kopierenInOrdnerDenEsNichtGibt();
     void kopierenFehler_data();
     void kopierenFehler();
     void kopierenOhneLektion();
@@ -344,7 +346,7 @@ void TstVerwaltung::kopieren() {
 void TstVerwaltung::kopierenAufSichSelbst_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("same path") << "B.spr/b2.lek";
-    QTest::newRow("other letter case") << "b.SPR/B2.LEK";
+    QTest::newRow("other letter case") << "B.spr/B2.LEK";
     QTest::newRow("through ..") << "A.spr/../B.spr/b2.lek";
     QTest::newRow("through a link") << "verweis.lek";
 }
@@ -373,6 +375,51 @@ void TstVerwaltung::kopierenOrdnerFehlt() {
     ausloesen("LekSafe");
     QCOMPARE(vorschlaege_, QStringList{f_->daten.pfad() + QStringLiteral("/b2.lek")});
     QVERIFY(f_->ui.meldungen.isEmpty());
+}
+
+void TstVerwaltung::kopierenInOrdnerDenEsNichtGibt_data() {
+    QTest::addColumn<QString>("name");   // below the test folder
+    QTest::addColumn<QString>("ordner"); // the folder the message names
+    QTest::addColumn<bool>("nochmal");   // the second dialog chooses an existing folder
+    QTest::newRow("missing folder") << "weg/Kopie.lek"
+                                    << "weg" << false;
+    QTest::newRow("missing folder in a missing folder") << "weg/tiefer/Kopie.lek"
+                                                        << "weg/tiefer" << false;
+    QTest::newRow("a file in place of the folder") << "daten/B.spr/b1.lek/Kopie.lek"
+                                                   << "daten/B.spr/b1.lek" << false;
+    QTest::newRow("the unit's folder in other letter case") << "daten/b.SPR/B2.LEK"
+                                                            << "daten/b.SPR" << false;
+    QTest::newRow("then an existing folder") << "weg/Kopie.lek"
+                                             << "weg" << true;
+}
+
+// The chooser refuses a folder that isn't there and asks again with the name typed; nothing is copied until
+// the user chooses an existing folder.
+void TstVerwaltung::kopierenInOrdnerDenEsNichtGibt() {
+    QFETCH(QString, name);
+    QFETCH(QString, ordner);
+    QFETCH(bool, nochmal);
+    QCOMPARE(f_->daten.pfad(), f_->env.pfad(QStringLiteral("daten")));
+    const QString gut = f_->env.pfad(QStringLiteral("gut/Kopie.lek"));
+    QDir().mkpath(QFileInfo(gut).absolutePath());
+    waehle({f_->env.pfad(name), nochmal ? gut : QString()});
+    fenster();
+    ausloesen("LekSafe");
+    QCOMPARE(vorschlaege_, (QStringList{f_->daten.pfad() + QStringLiteral("/b2.lek"),
+                                        f_->daten.pfad() + u'/' + QFileInfo(name).fileName()}));
+    QCOMPARE(f_->ui.meldungen.size(), 1);
+    QCOMPARE(f_->ui.letzterText(), QStringLiteral("The folder '") + f_->env.pfad(ordner) +
+                                       QStringLiteral("' does not exist. Choose an existing folder."));
+    QCOMPARE(f_->ui.meldungen.last().stil, 48);
+    QCOMPARE(f_->ui.meldungen.last().titel, kopieTitel);
+    QVERIFY(!QFileInfo::exists(f_->env.pfad(name)));
+    QVERIFY(QFileInfo(f_->env.pfad(QStringLiteral("daten/B.spr/b1.lek"))).isFile());
+    QCOMPARE(QFileInfo::exists(gut), nochmal);
+    if (nochmal)
+        QCOMPARE(Einstellungsspeicher().lese(Einstellung::LektionKopierenOrdner),
+                 QFileInfo(gut).absolutePath());
+    else
+        QVERIFY(!Einstellungsspeicher().roh(Einstellung::Einstellungen, u"LektionKopierenOrdner"));
 }
 
 void TstVerwaltung::kopierenFehler_data() {

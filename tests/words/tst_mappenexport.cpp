@@ -58,6 +58,8 @@ private slots:
     void fehlschlagLaesstAlteDatei_data();
     void fehlschlagLaesstAlteDatei();
     void einstellungenBleiben();
+    void langeTexteVomAnfang_data();
+    void langeTexteVomAnfang();
     void dateiWaehlen();
     void ohneAuswahlNichtAnwaehlbar();
     void tastatur();
@@ -327,6 +329,47 @@ void TstMappenExport::fehlschlagLaesstAlteDatei() {
     QCOMPARE(u.inhalt(pfad), vorher);
     QCOMPARE(QDir(u.app.BenutzerPfad).entryList(QDir::Files | QDir::Hidden).size(),
              fall == u"ordner" ? 0 : 1);
+}
+
+void TstMappenExport::langeTexteVomAnfang_data() {
+    QTest::addColumn<QString>("lektion"); // the main window's unit
+    QTest::addColumn<QString>("blatt");   // the stored worksheet, "" for none
+    QTest::addColumn<QString>("ordner");  // the stored file's folder below the user path
+    const QString lang = QStringLiteral("Caf\u00E9 et p\u00E2tisserie ") + QString(120, u'x');
+    QTest::newRow("worksheet named after a long unit") << lang << QString() << QString();
+    QTest::newRow("long stored worksheet") << QStringLiteral("Lesson 1") << lang << QString();
+    QTest::newRow("long stored file path") << QStringLiteral("Lesson 1") << QString() << lang;
+}
+
+// The worksheet and file boxes show a long name from its first character, whether or not the focus is on
+// them.
+void TstMappenExport::langeTexteVomAnfang() {
+    QFETCH(QString, lektion);
+    QFETCH(QString, blatt);
+    QFETCH(QString, ordner);
+    MappenUmgebung u(fuenfWoerter());
+    u.ui.lektion = lektion;
+    Einstellungsspeicher speicher;
+    if (!blatt.isEmpty())
+        speicher.schreibe(Einstellung::ExportTabellenBlatt, blatt);
+    if (!ordner.isEmpty()) {
+        QVERIFY(QDir().mkpath(u.pfad(ordner)));
+        speicher.schreibeText(Einstellung::VokabelExport, u"Dateiname",
+                              u.pfad(ordner + QStringLiteral("/w.xlsx")));
+    }
+    frmExport dlg(u.app);
+    dlg.show();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    for (const char* name : {"TabellenBlatt", "Dateiname"}) {
+        auto* feld = dlg.findChild<QLineEdit*>(QLatin1String(name));
+        QVERIFY2(feld->cursorPosition() == 0, name);
+    }
+    QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("TabellenBlatt"))->text(),
+             blatt.isEmpty() ? lektion : blatt);
+    if (!ordner.isEmpty())
+        QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(),
+                 u.pfad(ordner + QStringLiteral("/w.xlsx")));
 }
 
 // What the export used is stored and offered again; a file inside the program folder is stored relative to
