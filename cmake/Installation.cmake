@@ -29,14 +29,17 @@ foreach(programm morvellanquist morvquilsaver)
 endforeach()
 
 # Menu entries name the commands by their full path, which is known only when the prefix is: at install.
+# They are written straight into the destination, so that the install writes nothing into the build folder
+# (a user may install a build made by another), and are listed among the installed files for removal.
 set(code [[
 foreach(eintrag morvellanquist morvquilsaver)
   set(BINDIR "${CMAKE_INSTALL_PREFIX}/bin")
   file(READ "@PROJECT_SOURCE_DIR@/resources/desktop/${eintrag}.desktop.in" vorlage)
   string(CONFIGURE "${vorlage}" inhalt @ONLY)
-  file(WRITE "@MORV_INSTALL_BAU@/applications/${eintrag}.desktop" "${inhalt}")
-  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-       FILES "@MORV_INSTALL_BAU@/applications/${eintrag}.desktop")
+  set(ziel "${CMAKE_INSTALL_PREFIX}/share/applications/${eintrag}.desktop")
+  message(STATUS "Installing: $ENV{DESTDIR}${ziel}")
+  file(WRITE "$ENV{DESTDIR}${ziel}" "${inhalt}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${ziel}")
 endforeach()
 ]])
 string(CONFIGURE "${code}" code @ONLY)

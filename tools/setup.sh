@@ -2,6 +2,9 @@
 # One entry for people and CI: install what the project needs, build, then run the program or the tests.
 #   tools/setup.sh run    install and build only what the two programs need, then start Morvellanquist
 #   tools/setup.sh test   install, build and run every test (benchmarks built too)
+# The desktop user runs it: sudo is asked only to install packages that are missing, and the build and the
+# program belong to that user. Run by root alone (CI), it does everything as root; run through sudo on a
+# checkout of the user who called sudo, it builds and starts as that user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +14,7 @@ build=${MORV_BUILD_DIR:-build}
 # Building and running Morvellanquist and the screensaver.
 run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libxlsxwriter-dev liborcus-dev libixion-dev libboost-dev libgsf-1-dev
@@ -38,9 +41,33 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+  elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+  else
+    echo "Missing packages, and no sudo to install them. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]}" >&2
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A desktop program runs with its user's home, settings and display: the rest of the way goes on as the
+# user who called sudo, when the checkout is theirs.
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] &&
+  [ "$(stat -c %U .)" = "$SUDO_USER" ]; then
+  exec runuser -u "$SUDO_USER" -- bash tools/setup.sh "$mode"
+fi
+
+# A build folder with files of another user (a build as root, say) can't be built on by this one. The list
+# that an install as root leaves there is never written by the build.
+if [ -d "$build" ] && [ -n "$(find "$build" ! -user "$(id -u)" ! -name install_manifest.txt -print -quit)" ]; then
+  echo "$build holds files of another user, made by an earlier build as root perhaps: remove it" \
+    "(sudo rm -rf $build), or name another build folder in MORV_BUILD_DIR." >&2
+  exit 1
 fi
 
 case "$mode" in

@@ -1,11 +1,12 @@
-// Installs the build into a temporary prefix, as a user would with `cmake --install`, and starts the
-// installed programs from there.
+// Installs the build into a temporary prefix, as a user would with `cmake --install` right after building
+// the two programs, and starts the installed programs from there.
 #include "core/appstate.h"
 #include "core/definitionen.h"
 #include "testenv.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,6 +40,27 @@ Ergebnis Installieren(const QString& praefix) {
         {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix});
 }
 
+// The install as above, in a mount namespace of its own where the build folder is read-only, so that a write
+// into it fails the install (a user may install a build another user made). The one file CMake writes there,
+// the list of what it installed, goes to `liste` instead. Exit code 77: the namespace can't be made here.
+Ergebnis InstallierenAusNurLesbaremBau(const QString& praefix, const QString& liste) {
+    const QString bau = QStringLiteral(MORV_BAUORDNER);
+    // The mount point for the list must be there: CMake would write that file anyway.
+    QFile vorhanden(bau + QStringLiteral("/install_manifest.txt"));
+    if (!vorhanden.open(QIODevice::Append) || !QFile(liste).open(QIODevice::WriteOnly))
+        return {};
+    vorhanden.close();
+    QStringList argumente;
+    if (::geteuid() != 0)
+        argumente << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+    argumente << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+              << QStringLiteral("sh") << QStringLiteral("-c")
+              << QStringLiteral("mount --bind -o ro \"$1\" \"$1\" && mount --bind \"$2\" \"$1/install_manifest.txt\" "
+                                "|| exit 77; exec \"$3\" --install \"$1\" --prefix \"$4\"")
+              << QStringLiteral("sh") << bau << liste << QStringLiteral(MORV_CMAKE) << praefix;
+    return Ausfuehren(QStringLiteral("unshare"), argumente);
+}
+
 // Gives a file a time of change in the past, so that a write shows; invalid when it can't.
 QDateTime Zurueckdatieren(const QString& pfad) {
     const QDateTime alt = QDateTime::currentDateTime().addDays(-3);
@@ -61,6 +83,7 @@ class TestInstallation : public QObject {
 private:
     TestEnv env_;
     QString praefix_;
+    QString liste_; // what the install lists as installed
 
     QString imPraefix(const QString& relativ) const { return QDir(praefix_).filePath(relativ); }
 
@@ -86,7 +109,13 @@ private slots:
         QFile::setPermissions(env_.pfad(QStringLiteral("laufzeit")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         praefix_ = env_.pfad(QStringLiteral("prefix with blank"));
-        const Ergebnis e = Installieren(praefix_);
+        liste_ = env_.pfad(QStringLiteral("install_manifest.txt"));
+        Ergebnis e = InstallierenAusNurLesbaremBau(praefix_, liste_);
+        if (e.code == 77) {
+            qWarning("No mount namespace here: installed without keeping the build folder read-only.");
+            liste_ = QStringLiteral(MORV_BAUORDNER "/install_manifest.txt");
+            e = Installieren(praefix_);
+        }
         QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
     }
 
@@ -107,6 +136,20 @@ private slots:
         const QFileInfo info(imPraefix(datei));
         QVERIFY2(info.isFile(), qPrintable(datei));
         QVERIFY(info.size() > 0);
+    }
+
+    // The list is what an uninstall removes: every file of the prefix is on it, and nothing else.
+    void listeNenntJedeDatei() {
+        QFile datei(liste_);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList vorhanden;
+        QDirIterator it(praefix_, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            vorhanden << it.next();
+        gelistet.sort();
+        vorhanden.sort();
+        QCOMPARE(gelistet, vorhanden);
     }
 
     void befehleSindLinksInDenProgrammordner_data() {
