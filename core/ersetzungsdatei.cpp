@@ -7,40 +7,49 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QString endgueltigerPfad(const QString& pfad) {
+QString Ersetzungsdatei::ZielVon(const QString& pfad) {
     const QFileInfo info(pfad);
     return info.isSymLink() ? info.symLinkTarget() : pfad;
 }
 
-} // namespace
-
 Ersetzungsdatei::Ersetzungsdatei(const QString& pfad, std::optional<mode_t> modus)
-    : ziel_(endgueltigerPfad(pfad))
-    , temporaer_(QFile::encodeName(TemporaerPfad(ziel_))) {
+    : ziel_(ZielVon(pfad))
+    , temporaer_(QFile::encodeName(TemporaerPfad(ziel_)))
+    , modus_(modus) {
     struct stat alt {};
-    if (!modus && ::stat(QFile::encodeName(ziel_).constData(), &alt) == 0)
-        modus = alt.st_mode & 07777;
+    if (!modus_ && ::stat(QFile::encodeName(ziel_).constData(), &alt) == 0)
+        modus_ = alt.st_mode & 07777;
     if (::unlink(temporaer_.constData()) != 0 && errno != ENOENT) {
         fehler_ = errno;
         return;
     }
+    // Only the owner may use it until it is complete; it gets its permissions before it takes the name.
     fd_ = ::open(temporaer_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                 modus ? S_IRUSR | S_IWUSR : 0666);
+                 modus_ ? S_IRUSR | S_IWUSR : 0666);
     if (fd_ < 0) {
         fehler_ = errno;
         return;
     }
     angelegt_ = true;
-    if (modus && ::fchmod(fd_, *modus) != 0)
-        fehler_ = errno;
+    struct stat eigen {};
+    if (::fstat(fd_, &eigen) == 0) {
+        geraet_ = eigen.st_dev;
+        knoten_ = eigen.st_ino;
+    }
 }
 
 Ersetzungsdatei::~Ersetzungsdatei() {
     schliessen();
-    if (angelegt_ && !umbenannt_)
+    // Dropped late (after a sync on another thread), the name may meanwhile belong to a newer write of the
+    // same target: only this file's own entry is removed.
+    struct stat eintrag {};
+    if (angelegt_ && !umbenannt_ && ::lstat(temporaer_.constData(), &eintrag) == 0 &&
+        eintrag.st_dev == geraet_ && eintrag.st_ino == knoten_)
         ::unlink(temporaer_.constData());
+}
+
+QString Ersetzungsdatei::temporaerPfad() const {
+    return QFile::decodeName(temporaer_);
 }
 
 bool Ersetzungsdatei::schreiben(const QByteArray& teil) {
@@ -66,6 +75,8 @@ void Ersetzungsdatei::anstossen() {
 }
 
 bool Ersetzungsdatei::syncen() {
+    if (ok() && modus_ && ::fchmod(fd_, *modus_) != 0)
+        fehler_ = errno;
     if (ok() && ::fsync(fd_) != 0)
         fehler_ = errno;
     return ok();

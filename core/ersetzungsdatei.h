@@ -8,9 +8,10 @@
 #include <sys/types.h>
 
 // A file that replaces its target only once it is complete, its data given in one piece or many (a
-// download): written to the target's temporary file (TemporaerPfad; one left by an interrupted earlier
-// write is removed first), synced, and renamed over the target. A target that is a symbolic link is written
-// through the link. Dropped unfinished, it leaves the target as it was and no temporary file.
+// download), or written by another writer under temporaerPfad() (a workbook): written to the target's
+// temporary file (TemporaerPfad; one left by an interrupted earlier write is removed first), synced, and
+// renamed over the target. A target that is a symbolic link is written through the link. Dropped
+// unfinished, it leaves the target as it was and no temporary file.
 class Ersetzungsdatei {
 public:
     // `modus`: the permissions of the new file; without it, those of the file it replaces, or the usual
@@ -34,14 +35,22 @@ public:
     int fehlernummer() const { return fehler_; }
     // The file replaced: the target of a symbolic link rather than the link.
     const QString& ziel() const { return ziel_; }
+    // Where the data goes until it takes the target's name.
+    QString temporaerPfad() const;
+
+    // The file a write to `pfad` replaces: the target of a symbolic link rather than the link.
+    static QString ZielVon(const QString& pfad);
 
 private:
     bool schliessen();
 
     QString ziel_;
     QByteArray temporaer_;
+    std::optional<mode_t> modus_;
     int fd_ = -1;
     int fehler_ = 0;
+    dev_t geraet_ = 0;
+    ino_t knoten_ = 0;
     bool angelegt_ = false;
     bool umbenannt_ = false;
 };
