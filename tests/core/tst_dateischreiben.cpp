@@ -103,6 +103,20 @@ private slots:
                  (QStringList{QFileInfo(TemporaerPfad(env.pfad("other.lek"))).fileName(), "unit.lek"}));
     }
 
+    // So does the working folder of a killed export, with what it holds.
+    void alterArbeitsordnerEntfernt() {
+        TestEnv env;
+        const QString pfad = env.pfad("words.xlsx");
+        dateiSchreiben(pfad, "old");
+        QVERIFY(QDir().mkpath(TemporaerPfad(pfad) + "/inner"));
+        dateiSchreiben(TemporaerPfad(pfad) + "/half a workbook", "PK");
+        dateiSchreiben(TemporaerPfad(pfad) + "/inner/tmp.x", "scratch");
+        QCOMPARE(DateiSicherSchreiben(pfad, "new"), Schreibfehler::Keiner);
+        QCOMPARE(dateiLesen(pfad), QByteArray("new"));
+        QCOMPARE(QDir(env.pfad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"words.xlsx"});
+    }
+
     void fehlschlagLaesstNichtsZurueck() {
         TestEnv env;
         const QString pfad = env.pfad("unit.lek");
