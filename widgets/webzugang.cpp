@@ -26,9 +26,9 @@ QNetworkRequest WebAnfrage(const QUrl& adresse) {
     anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     anfrage.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mq"));
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    anfrage.setMaximumRedirectsAllowed(10);
+    // Redirects are followed by WebAbruf, one request per hop: Qt's own following loses the answer when the
+    // server closes the connection after each hop.
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return anfrage;
 }
 
