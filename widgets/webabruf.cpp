@@ -45,8 +45,8 @@ void WebAbruf::abbrechen() {
     laeuft_ = false;
 }
 
-void WebAbruf::verwerfen() {
-    AntwortVerwerfen(antwort_, this);
+void WebAbruf::verwerfen(bool sofort) {
+    AntwortVerwerfen(antwort_, this, sofort);
     angekommen_ = false;
 }
 
@@ -72,7 +72,7 @@ void WebAbruf::kopf() {
     if (istUmleitung(status) && antwort_->hasRawHeader("Location")) {
         const QUrl weiter =
             antwort_->url().resolved(QUrl::fromEncoded(antwort_->rawHeader("Location"), QUrl::StrictMode));
-        verwerfen();
+        verwerfen(false);
         if (!IstWebAdresse(weiter))
             scheitern(Fehler::UmleitungNichtWeb);
         else if (++umleitungen_ > HoechstUmleitungen)
@@ -83,6 +83,7 @@ void WebAbruf::kopf() {
     }
     if (status < 200 || status > 299) {
         const QString grund = antwort_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        verwerfen(false);
         scheitern(Fehler::Status, grund.isEmpty() ? QStringLiteral("The server answered %1.").arg(status)
                                                   : QStringLiteral("The server answered %1 %2.").arg(status).arg(grund));
         return;

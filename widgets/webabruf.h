@@ -58,7 +58,7 @@ private:
     void kopf();
     void abgeschlossen();
     void scheitern(Fehler f, const QString& text = {});
-    void verwerfen();
+    void verwerfen(bool sofort = true);
 
     QNetworkAccessManager* netz_ = nullptr;
     QPointer<QNetworkReply> antwort_;

@@ -32,12 +32,15 @@ QNetworkRequest WebAnfrage(const QUrl& adresse) {
     return anfrage;
 }
 
-void AntwortVerwerfen(QPointer<QNetworkReply>& antwort, QObject* empfaenger) {
+void AntwortVerwerfen(QPointer<QNetworkReply>& antwort, QObject* empfaenger, bool sofort) {
     if (!antwort)
         return;
     QNetworkReply* a = antwort;
     antwort = nullptr;
     QObject::disconnect(a, nullptr, empfaenger, nullptr);
-    a->abort();
+    // Deleting the reply ends its request too. Aborted while it announces its head, Qt would still set the
+    // error of a 4xx or 5xx answer afterwards, and warn.
+    if (sofort && a->error() == QNetworkReply::NoError)
+        a->abort();
     a->deleteLater();
 }
