@@ -32,9 +32,15 @@ void WebAbruf::starten(const QUrl& adresse) {
     umleitungen_ = 0;
     laeuft_ = true;
     if (!IstWebAdresse(adresse)) {
-        // Not even asked for: ends as a redirect to such an address would, after this call.
+        // Not even asked for: ends as a redirect to such an address would, after this call, unless this
+        // fetch is over by then.
         QMetaObject::invokeMethod(
-            this, [this] { scheitern(Fehler::UmleitungNichtWeb); }, Qt::QueuedConnection);
+            this,
+            [this, lauf = lauf_] {
+                if (lauf == lauf_ && laeuft_)
+                    scheitern(Fehler::UmleitungNichtWeb);
+            },
+            Qt::QueuedConnection);
         return;
     }
     anfragen(adresse);
@@ -43,6 +49,7 @@ void WebAbruf::starten(const QUrl& adresse) {
 void WebAbruf::abbrechen() {
     verwerfen();
     laeuft_ = false;
+    ++lauf_;
 }
 
 void WebAbruf::verwerfen(bool sofort) {

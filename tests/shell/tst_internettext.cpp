@@ -3,6 +3,7 @@
 #include "widgets/frmdownload.h"
 #include "widgets/herunterladen.h"
 #include "widgets/internettext.h"
+#include "widgets/webabruf.h"
 
 #include "../quiz/quiztest.h"
 #include "appfixture.h"
@@ -574,6 +575,26 @@ private slots:
         QCOMPARE(f.ui.meldungen.size(), 0);
         QTest::qWait(200); // nothing more arrives
         QCOMPARE(dateien(ordner), QStringList());
+    }
+
+    // An answer nobody reads is read from the server only up to the read buffer: the server is held up,
+    // not the memory filled.
+    void ungelesenBleibtImPuffer() {
+        EndloserServer server;
+        WebAbruf abruf;
+        QSignalSpy daten(&abruf, &WebAbruf::daten);
+        abruf.starten(QUrl(server.url()));
+        QVERIFY(daten.wait(5000));
+        const qint64 vorher = speicher();
+        QTest::qWait(1000);
+        // Beyond the read buffer only what the sockets' own buffers hold.
+        QVERIFY2(server.gesendet() < 32 << 20, qPrintable(QString::number(server.gesendet())));
+        QVERIFY(speicher() - vorher < 32 << 20);
+        QVERIFY(abruf.laeuft());
+        const QByteArray teil = abruf.lesen();
+        QVERIFY(!teil.isEmpty());
+        QVERIFY(teil.size() <= WebAbruf::StandardLesepuffer);
+        abruf.abbrechen();
     }
 
     void bytesText_data() {
