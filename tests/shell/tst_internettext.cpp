@@ -20,6 +20,8 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -76,6 +78,20 @@ qint64 speicher() {
         if (zeile.startsWith("VmRSS:"))
             return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+}
+
+// The processor time the calling thread has used, in ms.
+qint64 rechenzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// More threads want to run than there are processors: wall-clock pauses then say more about the machine
+// than about the program.
+bool ueberlastet() {
+    double last = 0;
+    return getloadavg(&last, 1) == 1 && last >= std::thread::hardware_concurrency();
 }
 
 // An http server on the loopback address, on a thread of its own, that answers one request with a body
@@ -527,8 +543,9 @@ private slots:
         QCOMPARE(dateien(f.env.pfad()), QStringList{"a.zip"});
     }
 
-    // A server that sends as fast as it can for ever: the window's event loop goes on (no pause of 100 ms),
-    // the memory stays bounded, and Cancel ends the download at once and leaves nothing.
+    // A server that sends as fast as it can for ever: the window's event loop goes on (no pause of 100 ms,
+    // in its own processor time, and in wall-clock time on a machine that is not overloaded), the memory
+    // stays bounded, and Cancel ends the download at once and leaves nothing.
     void endloserInhalt() {
         AppFixture f;
         EndloserServer server;
@@ -538,20 +555,27 @@ private slots:
         const qint64 vorher = speicher();
         qint64 hoechsterSpeicher = vorher;
         qint64 groessteLuecke = 0;
+        qint64 groessteRechenluecke = 0;
         qint64 letzterTakt = 0;
+        qint64 letzteRechenzeit = 0;
+        bool ueberlast = false;
         QElapsedTimer uhr;
         QTimer takt;
         takt.setInterval(10);
         connect(&takt, &QTimer::timeout, this, [&] {
             groessteLuecke = std::max(groessteLuecke, uhr.elapsed() - letzterTakt);
+            groessteRechenluecke = std::max(groessteRechenluecke, rechenzeit() - letzteRechenzeit);
             letzterTakt = uhr.elapsed();
+            letzteRechenzeit = rechenzeit();
             hoechsterSpeicher = std::max(hoechsterSpeicher, speicher());
+            ueberlast = ueberlast || ueberlastet();
         });
         qint64 geschriebenBeimAbbruch = 0;
         qint64 abbruchDauer = -1;
         bool offenNachAbbruch = true;
         auto wache = beimDialog("frmDownload", [&](QDialog* d) {
             uhr.start();
+            letzteRechenzeit = rechenzeit();
             takt.start();
             QTest::qWait(2000);
             takt.stop();
@@ -564,10 +588,12 @@ private slots:
         });
         DownloadStarten(f.st, server.url(), nullptr, [&](const QString&) { return ziel; });
         QVERIFY(wache->gekommen());
-        qInfo("%lld MB received in 2 s, longest pause %lld ms, memory grew by %lld MB", server.gesendet() >> 20,
-              groessteLuecke, (hoechsterSpeicher - vorher) >> 20);
+        qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two ticks%s, memory grew by %lld MB",
+              server.gesendet() >> 20, groessteLuecke, groessteRechenluecke,
+              ueberlast ? ", machine overloaded" : "", (hoechsterSpeicher - vorher) >> 20);
         QVERIFY2(geschriebenBeimAbbruch > 10 << 20, qPrintable(QString::number(geschriebenBeimAbbruch)));
-        QVERIFY2(groessteLuecke < 100, qPrintable(QString::number(groessteLuecke)));
+        QVERIFY2(groessteRechenluecke < 100, qPrintable(QString::number(groessteRechenluecke)));
+        QVERIFY2(ueberlast || groessteLuecke < 100, qPrintable(QString::number(groessteLuecke)));
         QVERIFY2(hoechsterSpeicher - vorher < 200 << 20, qPrintable(QString::number(hoechsterSpeicher - vorher)));
         QVERIFY(!offenNachAbbruch);
         QVERIFY2(abbruchDauer < 100, qPrintable(QString::number(abbruchDauer)));
