@@ -35,7 +35,8 @@ QString TemporaerPfad(const QString& pfad) {
     if (name.size() + zusatz > NAME_MAX) {
         // A name near the file system's limit keeps its start and a hash of the whole name, so that the
         // same target always gets the same temporary file and a stale one is found again.
-        const QByteArray hash = '~' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16);
+        const QByteArray hash =
+            '~' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16);
         qsizetype laenge = NAME_MAX - zusatz - hash.size();
         while (laenge > 0 && (uchar(name[laenge]) & 0xC0) == 0x80)
             --laenge; // not inside a UTF-8 sequence

@@ -13,7 +13,8 @@
 namespace {
 
 QString dateifehler(const char* was, int fehlernummer) {
-    return QStringLiteral("The file could not be %1: %2.").arg(QLatin1String(was), qt_error_string(fehlernummer));
+    return QStringLiteral("The file could not be %1: %2.")
+        .arg(QLatin1String(was), qt_error_string(fehlernummer));
 }
 
 } // namespace

@@ -91,8 +91,9 @@ void WebAbruf::kopf() {
     if (status < 200 || status > 299) {
         const QString grund = antwort_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         verwerfen(false);
-        scheitern(Fehler::Status, grund.isEmpty() ? QStringLiteral("The server answered %1.").arg(status)
-                                                  : QStringLiteral("The server answered %1 %2.").arg(status).arg(grund));
+        scheitern(Fehler::Status, grund.isEmpty()
+                                      ? QStringLiteral("The server answered %1.").arg(status)
+                                      : QStringLiteral("The server answered %1 %2.").arg(status).arg(grund));
         return;
     }
     const QVariant laenge = antwort_->header(QNetworkRequest::ContentLengthHeader);

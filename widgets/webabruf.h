@@ -68,7 +68,7 @@ private:
     qint64 laenge_ = -1;
     qint64 lesepuffer_ = StandardLesepuffer;
     int umleitungen_ = 0;
-    quint64 lauf_ = 0; // counts the fetches started
+    quint64 lauf_ = 0;        // counts the fetches started
     bool angekommen_ = false; // the answer itself, not a redirect, is arriving
     bool laeuft_ = false;
 };

@@ -104,7 +104,8 @@ public:
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t laenge = sizeof a;
-        if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(lauscher_, 1) != 0 ||
+        if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(lauscher_, 1) != 0 ||
             ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0)
             return;
         port_ = ntohs(a.sin_port);
@@ -136,7 +137,8 @@ private:
                 break;
             anfrage.append(puffer, n);
         }
-        const QByteArray kopf = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n\r\n";
+        const QByteArray kopf =
+            "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n\r\n";
         ::send(v, kopf.constData(), size_t(kopf.size()), MSG_NOSIGNAL);
         const std::vector<char> block(64 * 1024, 'x');
         while (!ende_) {
@@ -237,9 +239,12 @@ private slots:
         QTest::addColumn<QByteArrayList>("ziele");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("grund"); // of the failed download; "" when it succeeds
-        QTest::newRow("one") << kette(1) << "ende" << "";
-        QTest::newRow("chain of three") << kette(3) << "ende" << "";
-        QTest::newRow("ten") << kette(10) << "ende" << "";
+        QTest::newRow("one") << kette(1) << "ende"
+                             << "";
+        QTest::newRow("chain of three") << kette(3) << "ende"
+                                        << "";
+        QTest::newRow("ten") << kette(10) << "ende"
+                             << "";
         const QString zuViele = "Too many redirects: the server sent the download on more than 10 times.";
         QTest::newRow("eleven") << kette(11) << "" << zuViele;
         QTest::newRow("loop") << QByteArrayList{"/h0"} << "" << zuViele;
@@ -247,8 +252,9 @@ private slots:
         QTest::newRow("on to a file on the way")
             << QByteArrayList{"/h1", "file:///etc/hostname"} << ""
             << "The server sent the download on to an address that is not http or https.";
-        QTest::newRow("on to ftp") << QByteArrayList{"ftp://127.0.0.1/a.zip"} << ""
-                                   << "The server sent the download on to an address that is not http or https.";
+        QTest::newRow("on to ftp")
+            << QByteArrayList{"ftp://127.0.0.1/a.zip"} << ""
+            << "The server sent the download on to an address that is not http or https.";
     }
     void umleitungen() {
         QFETCH(QByteArrayList, ziele);
@@ -450,11 +456,12 @@ private slots:
                                             << "x" << false << nurWeb;
         QTest::newRow("empty address") << ""
                                        << "x" << false << nurWeb;
-        QTest::newRow("folder missing") << "/a.zip"
-                                        << "fehlt/a.zip" << true
-                                        << "The file could not be created: No such file or directory.";
-        QTest::newRow("target is a folder") << "/a.zip"
-                                            << "ordner" << true << "The file could not be written: Is a directory.";
+        QTest::newRow("folder missing")
+            << "/a.zip"
+            << "fehlt/a.zip" << true << "The file could not be created: No such file or directory.";
+        QTest::newRow("target is a folder")
+            << "/a.zip"
+            << "ordner" << true << "The file could not be written: Is a directory.";
     }
     void nichtGestartet() {
         QFETCH(QString, adresse);
@@ -588,13 +595,15 @@ private slots:
         });
         DownloadStarten(f.st, server.url(), nullptr, [&](const QString&) { return ziel; });
         QVERIFY(wache->gekommen());
-        qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two ticks%s, memory grew by %lld MB",
+        qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two "
+              "ticks%s, memory grew by %lld MB",
               server.gesendet() >> 20, groessteLuecke, groessteRechenluecke,
               ueberlast ? ", machine overloaded" : "", (hoechsterSpeicher - vorher) >> 20);
         QVERIFY2(geschriebenBeimAbbruch > 10 << 20, qPrintable(QString::number(geschriebenBeimAbbruch)));
         QVERIFY2(groessteRechenluecke < 100, qPrintable(QString::number(groessteRechenluecke)));
         QVERIFY2(ueberlast || groessteLuecke < 100, qPrintable(QString::number(groessteLuecke)));
-        QVERIFY2(hoechsterSpeicher - vorher < 200 << 20, qPrintable(QString::number(hoechsterSpeicher - vorher)));
+        QVERIFY2(hoechsterSpeicher - vorher < 200 << 20,
+                 qPrintable(QString::number(hoechsterSpeicher - vorher)));
         QVERIFY(!offenNachAbbruch);
         QVERIFY2(abbruchDauer < 100, qPrintable(QString::number(abbruchDauer)));
         QCOMPARE(dateien(ordner), QStringList());

@@ -2,8 +2,8 @@
 #include "base/einstellungsspeicher.h"
 #include "core/dateischreiben.h"
 #include "core/dateitests.h"
-#include "core/ersetzungsdatei.h"
 #include "core/einstellungstabelle.h"
+#include "core/ersetzungsdatei.h"
 #include "mappe/mappenschreiber.h"
 #include "mappenumgebung.h"
 #include "words/frmexport.h"
@@ -354,7 +354,8 @@ void TstMappenExport::ohneSystemTemporaerordner() {
     QCOMPARE(u.texte(), QStringList());
     QVERIFY(!QFileInfo::exists(tmp));
     QCOMPARE(wert(zellen(mappentest::lesen(pfad)), "A2"), QStringLiteral("deutsch 1"));
-    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+    QCOMPARE(QDir(u.app.BenutzerPfad)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{"Spanish.spr", "ziel.xlsx"}));
 }
 
@@ -410,7 +411,8 @@ void TstMappenExport::abgeschossenerExport() {
     QVERIFY(e.OpenExcel() && e.CreateExcelFile(pfad));
     QVERIFY(e.ExportToExcel(QString(), ExportOptionen{}, std::nullopt));
     QCOMPARE(u.texte(), QStringList());
-    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(alles, QDir::Name), (QStringList{"Spanish.spr", "ziel.xlsx"}));
+    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(alles, QDir::Name),
+             (QStringList{"Spanish.spr", "ziel.xlsx"}));
     QCOMPARE(wert(zellen(mappentest::lesen(pfad)), "A2"), QStringLiteral("deutsch 1"));
 }
 

@@ -51,7 +51,8 @@ private slots:
 
         u.app.LektionPfad = einheit;
         QCOMPARE(LektionLaden(u.app), 1);
-        VokabelHinzufuegen(u.app, QStringLiteral("la casa"), QStringLiteral("das Haus"), QStringLiteral("f."));
+        VokabelHinzufuegen(u.app, QStringLiteral("la casa"), QStringLiteral("das Haus"),
+                           QStringLiteral("f."));
         QCOMPARE(LektionSpeichern(u.app), 1);
         QCOMPARE(u.texte(), QStringList());
         QCOMPARE(u.gespeichert(), QStringList{QStringLiteral("la casa")});
