@@ -2,10 +2,12 @@
 
 #include "core/ersetzungsdatei.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,8 +28,21 @@ Schreibfehler SchreibfehlerAusErrno(int fehlernummer) {
 }
 
 QString TemporaerPfad(const QString& pfad) {
+    static constexpr char endung[] = ".morvquil-tmp";
+    constexpr qsizetype zusatz = 1 + qsizetype(sizeof endung) - 1; // the leading dot and the ending
     const QFileInfo info(pfad);
-    return info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".morvquil-tmp");
+    QByteArray name = QFile::encodeName(info.fileName());
+    if (name.size() + zusatz > NAME_MAX) {
+        // A name near the file system's limit keeps its start and a hash of the whole name, so that the
+        // same target always gets the same temporary file and a stale one is found again.
+        const QByteArray hash =
+            '~' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(16);
+        qsizetype laenge = NAME_MAX - zusatz - hash.size();
+        while (laenge > 0 && (uchar(name[laenge]) & 0xC0) == 0x80)
+            --laenge; // not inside a UTF-8 sequence
+        name = name.left(laenge) + hash;
+    }
+    return info.path() + QStringLiteral("/.") + QFile::decodeName(name) + QLatin1String(endung);
 }
 
 Schreibfehler DateiSicherSchreiben(const QString& pfad, const QByteArray& daten) {

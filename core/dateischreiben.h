@@ -27,7 +27,8 @@ Schreibfehler SicherungAnlegen(const QString& pfad);
 QString SicherungPfad(const QString& pfad);
 
 // The one temporary name a save of `pfad` writes to: hidden, in the same folder, and never matching a
-// unit, language or protocol name ("<folder>/.<name>.morvquil-tmp").
+// unit, language or protocol name ("<folder>/.<name>.morvquil-tmp"). A name too long for that to fit the
+// file system's limit is shortened to its start and a hash of it ("<folder>/.<start>~<hash>.morvquil-tmp").
 QString TemporaerPfad(const QString& pfad);
 
 // Many files replaced together, as a multi-unit quiz saves its units: each is written to its temporary file

@@ -1,5 +1,6 @@
 #include "core/ersetzungsdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -9,38 +10,91 @@
 
 namespace {
 
-QString endgueltigerPfad(const QString& pfad) {
-    const QFileInfo info(pfad);
-    return info.isSymLink() ? info.symLinkTarget() : pfad;
+constexpr char inhaltName[] = "/inhalt";
+
+// What an interrupted write left under the temporary name: its file, or the working folder of an export
+// with whatever is in it.
+int restEntfernen(const QByteArray& pfad) {
+    struct stat rest {};
+    if (::lstat(pfad.constData(), &rest) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (!S_ISDIR(rest.st_mode))
+        return ::unlink(pfad.constData()) == 0 ? 0 : errno;
+    return QDir(QFile::decodeName(pfad)).removeRecursively() ? 0 : ENOTEMPTY;
 }
 
 } // namespace
 
-Ersetzungsdatei::Ersetzungsdatei(const QString& pfad, std::optional<mode_t> modus)
-    : ziel_(endgueltigerPfad(pfad))
-    , temporaer_(QFile::encodeName(TemporaerPfad(ziel_))) {
+QString Ersetzungsdatei::ZielVon(const QString& pfad) {
+    const QFileInfo info(pfad);
+    return info.isSymLink() ? info.symLinkTarget() : pfad;
+}
+
+Ersetzungsdatei::Ersetzungsdatei(const QString& pfad, std::optional<mode_t> modus, Platz platz)
+    : ziel_(ZielVon(pfad))
+    , temporaer_(QFile::encodeName(TemporaerPfad(ziel_)))
+    , modus_(modus)
+    , platz_(platz) {
     struct stat alt {};
-    if (!modus && ::stat(QFile::encodeName(ziel_).constData(), &alt) == 0)
-        modus = alt.st_mode & 07777;
-    if (::unlink(temporaer_.constData()) != 0 && errno != ENOENT) {
-        fehler_ = errno;
+    if (!modus_ && ::stat(QFile::encodeName(ziel_).constData(), &alt) == 0)
+        modus_ = alt.st_mode & 07777;
+    fehler_ = restEntfernen(temporaer_);
+    if (!ok())
         return;
+    if (platz_ == Platz::Arbeitsordner) {
+        if (::mkdir(temporaer_.constData(), S_IRWXU) != 0) {
+            fehler_ = errno;
+            return;
+        }
+        angelegt_ = true;
+        merken();
     }
-    fd_ = ::open(temporaer_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                 modus ? S_IRUSR | S_IWUSR : 0666);
+    // Only the owner may use it until it is complete; it gets its permissions before it takes the name.
+    fd_ = ::open(dateiPfad().constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                 modus_ ? S_IRUSR | S_IWUSR : 0666);
     if (fd_ < 0) {
         fehler_ = errno;
         return;
     }
-    angelegt_ = true;
-    if (modus && ::fchmod(fd_, *modus) != 0)
-        fehler_ = errno;
+    if (platz_ == Platz::Daneben) {
+        angelegt_ = true;
+        merken();
+    }
+}
+
+void Ersetzungsdatei::merken() {
+    struct stat eigen {};
+    if (::lstat(temporaer_.constData(), &eigen) == 0) {
+        geraet_ = eigen.st_dev;
+        knoten_ = eigen.st_ino;
+    }
 }
 
 Ersetzungsdatei::~Ersetzungsdatei() {
     schliessen();
-    if (angelegt_ && !umbenannt_)
-        ::unlink(temporaer_.constData());
+    // Dropped late (after a sync on another thread), the name may meanwhile belong to a newer write of the
+    // same target: only this write's own entry is removed.
+    struct stat eintrag {};
+    if (angelegt_ && !umbenannt_ && ::lstat(temporaer_.constData(), &eintrag) == 0 &&
+        eintrag.st_dev == geraet_ && eintrag.st_ino == knoten_)
+        restEntfernen(temporaer_);
+}
+
+QByteArray Ersetzungsdatei::dateiPfad() const {
+    return platz_ == Platz::Arbeitsordner ? temporaer_ + inhaltName : temporaer_;
+}
+
+QString Ersetzungsdatei::TemporaerPfadVon(const QString& pfad, Platz platz) {
+    const QString name = TemporaerPfad(ZielVon(pfad));
+    return platz == Platz::Arbeitsordner ? name + QLatin1String(inhaltName) : name;
+}
+
+QString Ersetzungsdatei::temporaerPfad() const {
+    return QFile::decodeName(dateiPfad());
+}
+
+QString Ersetzungsdatei::arbeitsordner() const {
+    return platz_ == Platz::Arbeitsordner ? QFile::decodeName(temporaer_) : QString();
 }
 
 bool Ersetzungsdatei::schreiben(const QByteArray& teil) {
@@ -66,6 +120,8 @@ void Ersetzungsdatei::anstossen() {
 }
 
 bool Ersetzungsdatei::syncen() {
+    if (ok() && modus_ && ::fchmod(fd_, *modus_) != 0)
+        fehler_ = errno;
     if (ok() && ::fsync(fd_) != 0)
         fehler_ = errno;
     return ok();
@@ -81,9 +137,11 @@ bool Ersetzungsdatei::schliessen() {
 }
 
 bool Ersetzungsdatei::umbenennen() {
-    if (schliessen() && ::rename(temporaer_.constData(), QFile::encodeName(ziel_).constData()) != 0)
+    if (schliessen() && ::rename(dateiPfad().constData(), QFile::encodeName(ziel_).constData()) != 0)
         fehler_ = errno;
     umbenannt_ = ok();
+    if (umbenannt_ && platz_ == Platz::Arbeitsordner)
+        restEntfernen(temporaer_); // the file is in place: the folder's leftovers don't count
     return ok();
 }
 

@@ -8,14 +8,23 @@
 #include <sys/types.h>
 
 // A file that replaces its target only once it is complete, its data given in one piece or many (a
-// download): written to the target's temporary file (TemporaerPfad; one left by an interrupted earlier
-// write is removed first), synced, and renamed over the target. A target that is a symbolic link is written
-// through the link. Dropped unfinished, it leaves the target as it was and no temporary file.
+// download), or written by another writer under temporaerPfad() (a workbook): written to the target's
+// temporary file (TemporaerPfad), synced, and renamed over the target. A target that is a symbolic link is
+// written through the link. Dropped unfinished, it leaves the target as it was and nothing beside it.
+// Whatever an interrupted earlier write left under the temporary name, file or working folder, is removed
+// first.
 class Ersetzungsdatei {
 public:
+    enum class Platz {
+        Daneben,       // the temporary file itself takes the temporary name
+        Arbeitsordner, // a private folder takes it and holds the file, for a writer that makes scratch
+                       // files of its own (arbeitsordner())
+    };
+
     // `modus`: the permissions of the new file; without it, those of the file it replaces, or the usual
     // ones of a new file.
-    explicit Ersetzungsdatei(const QString& pfad, std::optional<mode_t> modus = std::nullopt);
+    explicit Ersetzungsdatei(const QString& pfad, std::optional<mode_t> modus = std::nullopt,
+                             Platz platz = Platz::Daneben);
     ~Ersetzungsdatei();
     Ersetzungsdatei(const Ersetzungsdatei&) = delete;
     Ersetzungsdatei& operator=(const Ersetzungsdatei&) = delete;
@@ -34,14 +43,29 @@ public:
     int fehlernummer() const { return fehler_; }
     // The file replaced: the target of a symbolic link rather than the link.
     const QString& ziel() const { return ziel_; }
+    // Where the data goes until it takes the target's name.
+    QString temporaerPfad() const;
+    // The private working folder with Platz::Arbeitsordner, else "".
+    QString arbeitsordner() const;
+
+    // The file a write to `pfad` replaces: the target of a symbolic link rather than the link.
+    static QString ZielVon(const QString& pfad);
+    // temporaerPfad() of a write to `pfad`, known before it starts.
+    static QString TemporaerPfadVon(const QString& pfad, Platz platz);
 
 private:
     bool schliessen();
+    QByteArray dateiPfad() const;
+    void merken();
 
     QString ziel_;
     QByteArray temporaer_;
+    std::optional<mode_t> modus_;
+    Platz platz_ = Platz::Daneben;
     int fd_ = -1;
     int fehler_ = 0;
+    dev_t geraet_ = 0;
+    ino_t knoten_ = 0;
     bool angelegt_ = false;
     bool umbenannt_ = false;
 };

@@ -2,26 +2,27 @@
 
 #include "mappe/blattname.h"
 
-#include <QDir>
+#include "core/ersetzungsdatei.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <utility>
 #include <xlsxwriter.h>
 
-MappenSchreiber::MappenSchreiber()
-    : ordner_(std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/morvquil-mappe-XXXXXX"))) {
-    if (!ordner_->isValid())
-        return;
-    datei_ = ordner_->filePath(QStringLiteral("mappe.xlsx"));
-    const QByteArray ordnerName = QFile::encodeName(ordner_->path());
+MappenSchreiber::MappenSchreiber(const QString& ziel)
+    : ziel_(ziel)
+    , temporaer_(Ersetzungsdatei::TemporaerPfadVon(ziel, Ersetzungsdatei::Platz::Arbeitsordner))
+    , arbeitsordner_(QFile::encodeName(QFileInfo(temporaer_).path())) {
+    // The workbook's scratch files go beside it into its private working folder, which goes with it.
     lxw_workbook_options optionen{};
-    optionen.tmpdir = const_cast<char*>(ordnerName.constData());
-    mappe_ = workbook_new_opt(QFile::encodeName(datei_).constData(), &optionen);
+    optionen.tmpdir = arbeitsordner_.data();
+    mappe_ = workbook_new_opt(QFile::encodeName(temporaer_).constData(), &optionen);
 }
 
 MappenSchreiber::~MappenSchreiber() {
     if (mappe_)
-        workbook_close(mappe_); // an unfinished workbook: written into the temporary folder, then removed
+        lxw_workbook_free(mappe_); // unfinished: nothing was written
 }
 
 bool MappenSchreiber::blattAnlegen(const QString& name) {
@@ -75,24 +76,24 @@ void MappenSchreiber::spaltenbreite(int spalte, double breite) {
     spalten_[spalte].breite = breite;
 }
 
-std::optional<QByteArray> MappenSchreiber::fertigstellen() {
+Schreibfehler MappenSchreiber::fertigstellen() {
     if (!blatt_)
-        return std::nullopt;
+        return Schreibfehler::Sonstiger;
     for (const auto& [nummer, s] : spalten_) {
         const lxw_col_t c = lxw_col_t(nummer - 1);
         worksheet_set_column(blatt_, c, c, s.breite >= 0 ? s.breite : LXW_DEF_COL_WIDTH,
                              format(nummer, false));
     }
-    const lxw_error fehler = workbook_close(mappe_);
-    mappe_ = nullptr;
+    // Takes the temporary name first (removing what a killed export left there); the workbook then
+    // writes into that very file, which is synced and renamed over the target.
+    Ersetzungsdatei datei(ziel_, std::nullopt, Ersetzungsdatei::Platz::Arbeitsordner);
+    lxw_workbook* mappe = std::exchange(mappe_, nullptr);
     blatt_ = nullptr;
-    if (fehler != LXW_NO_ERROR)
-        return std::nullopt;
-    QFile datei(datei_);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return inhalt;
+    if (!datei.ok() || datei.temporaerPfad() != temporaer_) {
+        lxw_workbook_free(mappe);
+        return datei.ok() ? Schreibfehler::Sonstiger : SchreibfehlerAusErrno(datei.fehlernummer());
+    }
+    if (workbook_close(mappe) != LXW_NO_ERROR)
+        return Schreibfehler::Sonstiger;
+    return datei.abschliessen();
 }

@@ -23,8 +23,8 @@ QString zielVorschlag(const QUrl& adresse) {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).filePath(name);
 }
 
-void nichtGestartet(AppState& app) {
-    app.ui().meldung(QStringLiteral("Download couldn't be started."), 16, QStringLiteral("Error"));
+void nichtGestartet(AppState& app, const QString& grund) {
+    app.ui().meldung(QStringLiteral("Download couldn't be started. ") + grund, 16, QStringLiteral("Error"));
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void DownloadStarten(AppState& app, const QString& adresse, QWidget* parent,
                      const std::function<QString(const QString& vorschlag)>& zielWaehlen) {
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
     if (!IstWebAdresse(url)) {
-        nichtGestartet(app);
+        nichtGestartet(app, QStringLiteral("Only http and https addresses can be downloaded."));
         return;
     }
     const QString vorschlag = zielVorschlag(url);
@@ -102,7 +102,7 @@ void DownloadStarten(AppState& app, const QString& adresse, QWidget* parent,
         return;
     Herunterladen download;
     if (!download.starten(url, ziel)) {
-        nichtGestartet(app);
+        nichtGestartet(app, download.fehler());
         return;
     }
     FrmDownload fenster(download, QFileInfo(ziel).fileName(), parent);

@@ -34,8 +34,8 @@ private:
 };
 
 // Asks where to save the address's file, then downloads it with a progress window. An address that is not
-// http(s), or a target that can't be written, gets "Download couldn't be started."; a download that fails
-// on the way gets the reason. zielWaehlen answers the chosen path for a suggested one ("" cancels); empty:
-// the save-file dialog.
+// http(s), or a target that can't be written, gets "Download couldn't be started." and the reason; a
+// download that fails on the way gets the reason. zielWaehlen answers the chosen path for a suggested one (""
+// cancels); empty: the save-file dialog.
 void DownloadStarten(AppState& app, const QString& adresse, QWidget* parent,
                      const std::function<QString(const QString& vorschlag)>& zielWaehlen = {});

@@ -2,45 +2,39 @@
 
 #include "core/ersetzungsdatei.h"
 #include "core/webadresse.h"
-#include "widgets/webzugang.h"
+#include "widgets/webabruf.h"
 
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 
 namespace {
 
-int httpStatus(const QNetworkReply* a) {
-    return a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+QString dateifehler(const char* was, int fehlernummer) {
+    return QStringLiteral("The file could not be %1: %2.")
+        .arg(QLatin1String(was), qt_error_string(fehlernummer));
 }
-
-bool erfolgreich(int status) {
-    return status >= 200 && status <= 299;
-}
-
-const QString umleitungNichtWeb =
-    QStringLiteral("The server sent the download on to an address that is not http or https.");
 
 } // namespace
 
 Herunterladen::Herunterladen(QObject* parent)
     : QObject(parent)
-    , netz_(WebZugang(this))
+    , abruf_(new WebAbruf(this))
     , stille_(new QTimer(this)) {
     stille_->setSingleShot(true);
     connect(stille_, &QTimer::timeout, this,
             [this] { scheitern(QStringLiteral("The server stopped answering.")); });
+    connect(abruf_, &WebAbruf::daten, this, &Herunterladen::empfangen);
+    connect(abruf_, &WebAbruf::fertig, this, &Herunterladen::abgeschlossen);
 }
 
-Herunterladen::~Herunterladen() {
-    AntwortVerwerfen(antwort_, this);
-}
+Herunterladen::~Herunterladen() = default;
 
 bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     fehler_.clear();
-    if (antwort_ || datei_) {
+    if (abruf_->laeuft() || datei_) {
         fehler_ = QStringLiteral("A download is already running.");
         return false;
     }
@@ -52,74 +46,74 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     // Neither a folder nor a file the user may not write is replaced, though the rename could.
     const QFileInfo info(ziel);
     if (info.isDir() || (info.exists() && !info.isWritable())) {
-        fehler_ = qt_error_string(info.isDir() ? EISDIR : EACCES);
+        fehler_ = dateifehler("written", info.isDir() ? EISDIR : EACCES);
         return false;
     }
-    auto datei = std::make_unique<Ersetzungsdatei>(ziel);
+    auto datei = std::make_shared<Ersetzungsdatei>(ziel);
     if (!datei->ok()) {
-        fehler_ = qt_error_string(datei->fehlernummer());
+        fehler_ = dateifehler("created", datei->fehlernummer());
         return false;
     }
     datei_ = std::move(datei);
-    antwort_ = netz_->get(WebAnfrage(adresse));
-    connect(antwort_, &QNetworkReply::readyRead, this, &Herunterladen::empfangen);
-    connect(antwort_, &QNetworkReply::finished, this, &Herunterladen::abgeschlossen);
-    connect(antwort_, &QNetworkReply::redirected, this, [this](const QUrl& weiter) {
-        if (IstWebAdresse(weiter))
-            emit antwort_->redirectAllowed();
-        else
-            scheitern(umleitungNichtWeb);
-    });
+    abruf_->starten(adresse);
     stille_->start(zeitlimit_);
     return true;
 }
 
 void Herunterladen::abbrechen() {
-    if (antwort_ || datei_)
+    if (abruf_->laeuft() || datei_)
         ende(Ende::Abgebrochen);
 }
 
 void Herunterladen::empfangen() {
+    if (!datei_)
+        return;
     stille_->start(zeitlimit_);
-    const QByteArray teil = antwort_->readAll();
-    if (!erfolgreich(httpStatus(antwort_)))
-        return; // an error page is not the download
+    const QByteArray teil = abruf_->lesen(); // at most the read buffer
     if (!datei_->schreiben(teil)) {
-        scheitern(QStringLiteral("The file could not be written: ") +
-                  qt_error_string(datei_->fehlernummer()));
+        scheitern(dateifehler("written", datei_->fehlernummer()));
         return;
     }
     // Counted here: the reply's own progress signal is throttled and may miss the bytes before a stall.
     empfangen_ += teil.size();
-    const QVariant laenge = antwort_->header(QNetworkRequest::ContentLengthHeader);
-    emit fortschritt(empfangen_, laenge.isValid() ? laenge.toLongLong() : -1);
+    emit fortschritt(empfangen_, abruf_->laenge());
 }
 
 void Herunterladen::abgeschlossen() {
-    const int status = httpStatus(antwort_);
-    const QUrl weiter = antwort_->url().resolved(antwort_->header(QNetworkRequest::LocationHeader).toUrl());
-    if (status >= 300 && status <= 399 && !IstWebAdresse(weiter)) {
-        scheitern(umleitungNichtWeb); // not followed
+    if (!datei_)
+        return;
+    if (abruf_->fehler() == WebAbruf::Fehler::UmleitungNichtWeb) {
+        scheitern(QStringLiteral("The server sent the download on to an address that is not http or https."));
         return;
     }
-    if (status != 0 && !erfolgreich(status)) {
-        const QString grund = antwort_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        scheitern(grund.isEmpty() ? QStringLiteral("The server answered %1.").arg(status)
-                                  : QStringLiteral("The server answered %1 %2.").arg(status).arg(grund));
+    if (abruf_->fehler() == WebAbruf::Fehler::ZuVieleUmleitungen) {
+        scheitern(QStringLiteral("Too many redirects: the server sent the download on more than %1 times.")
+                      .arg(WebAbruf::HoechstUmleitungen));
         return;
     }
-    if (antwort_->error() != QNetworkReply::NoError) {
-        scheitern(antwort_->errorString());
+    if (abruf_->fehler() != WebAbruf::Fehler::Keiner) {
+        scheitern(abruf_->fehlerText());
         return;
     }
     empfangen();
     if (!datei_)
         return; // the last write failed
-    AntwortVerwerfen(antwort_, this);
     stille_->stop();
+    // The sync may take long on a slow disk: the window goes on meanwhile, and Cancel still counts.
+    auto* warten = new QFutureWatcher<bool>(this);
+    connect(warten, &QFutureWatcher<bool>::finished, this, [this, warten] {
+        warten->deleteLater();
+        abgelegt();
+    });
+    warten->setFuture(QtConcurrent::run([datei = datei_] { return datei->syncen(); }));
+}
+
+void Herunterladen::abgelegt() {
+    if (!datei_)
+        return; // cancelled while it was synced
     const auto datei = std::move(datei_);
-    if (datei->abschliessen() != Schreibfehler::Keiner) {
-        fehler_ = QStringLiteral("The file could not be saved: ") + qt_error_string(datei->fehlernummer());
+    if (!datei->umbenennen()) {
+        fehler_ = dateifehler("saved", datei->fehlernummer());
         emit beendet(Ende::Fehler);
         return;
     }
@@ -132,8 +126,8 @@ void Herunterladen::scheitern(const QString& grund) {
 }
 
 void Herunterladen::ende(Ende e) {
-    AntwortVerwerfen(antwort_, this);
+    abruf_->abbrechen();
     stille_->stop();
-    datei_.reset(); // drops the unfinished file
+    datei_.reset(); // drops the unfinished file, or leaves that to the sync still running
     emit beendet(e);
 }

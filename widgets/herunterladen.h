@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 class Ersetzungsdatei;
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
+class WebAbruf;
 
 // Downloads an http or https address into a file. The bytes go straight to the hidden temporary file beside
-// the target that every save uses (Ersetzungsdatei), which takes the target's name only when the download is
-// complete; a cancelled or failed download leaves the target as it was and nothing beside it, and the next
-// download to the target removes what a killed one left.
+// the target that every save uses (Ersetzungsdatei), as they arrive and never more than WebAbruf's read
+// buffer at a time, so that a fast endless answer neither fills the memory nor holds up the window. The
+// file is synced on a worker thread and takes the target's name only when the download is complete; a
+// cancelled or failed download leaves the target as it was and nothing beside it, and the next download to
+// the target removes what a killed one left.
 class Herunterladen : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +25,7 @@ public:
 
     // False, with nothing started, when the address is not http(s) or the target can't be written.
     bool starten(const QUrl& adresse, const QString& ziel);
-    // Ends a running download as Abgebrochen.
+    // Ends a running download as Abgebrochen at once: the answer is dropped and the temporary file removed.
     void abbrechen();
 
     // Why the download could not start or failed, in the user's words.
@@ -40,13 +40,14 @@ signals:
 private:
     void empfangen();
     void abgeschlossen();
+    void abgelegt();
     void scheitern(const QString& grund);
     void ende(Ende e);
 
-    QNetworkAccessManager* netz_ = nullptr;
-    QPointer<QNetworkReply> antwort_;
+    WebAbruf* abruf_ = nullptr;
     QTimer* stille_ = nullptr;
-    std::unique_ptr<Ersetzungsdatei> datei_;
+    // Shared with the sync on the worker thread, which may outlive a cancelled download.
+    std::shared_ptr<Ersetzungsdatei> datei_;
     QString fehler_;
     qint64 empfangen_ = 0;
     int zeitlimit_ = StandardZeitlimit;

@@ -2,24 +2,22 @@
 
 #include "base/textkodierung.h"
 #include "core/webadresse.h"
-#include "widgets/webzugang.h"
+#include "widgets/webabruf.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QTimer>
 
 InternetText::InternetText(QObject* parent)
     : QObject(parent)
-    , netz_(WebZugang(this))
+    , abruf_(new WebAbruf(this))
     , uhr_(new QTimer(this)) {
     uhr_->setSingleShot(true);
     // Also answers at once, but after the call, for an address that is never fetched.
     connect(uhr_, &QTimer::timeout, this, [this] { beenden(QString()); });
+    connect(abruf_, &WebAbruf::daten, this, &InternetText::empfangen);
+    connect(abruf_, &WebAbruf::fertig, this, &InternetText::abgeschlossen);
 }
 
-InternetText::~InternetText() {
-    AntwortVerwerfen(antwort_, this);
-}
+InternetText::~InternetText() = default;
 
 void InternetText::InternetTextLaden(const QString& adresse) {
     abbrechen();
@@ -29,20 +27,12 @@ void InternetText::InternetTextLaden(const QString& adresse) {
         uhr_->start(0);
         return;
     }
-    antwort_ = netz_->get(WebAnfrage(url));
-    connect(antwort_, &QNetworkReply::readyRead, this, &InternetText::empfangen);
-    connect(antwort_, &QNetworkReply::finished, this, &InternetText::abgeschlossen);
-    connect(antwort_, &QNetworkReply::redirected, this, [this](const QUrl& ziel) {
-        if (IstWebAdresse(ziel))
-            emit antwort_->redirectAllowed();
-        else
-            beenden(QString());
-    });
+    abruf_->starten(url);
     uhr_->start(zeitlimit_);
 }
 
 void InternetText::abbrechen() {
-    AntwortVerwerfen(antwort_, this);
+    abruf_->abbrechen();
     uhr_->stop();
     daten_.clear();
     laeuft_ = false;
@@ -54,17 +44,16 @@ void InternetText::beenden(const QString& text) {
 }
 
 void InternetText::empfangen() {
-    daten_ += antwort_->readAll();
+    daten_ += abruf_->lesen();
     if (daten_.size() > Hoechstgroesse)
         beenden(QString());
 }
 
 void InternetText::abgeschlossen() {
-    const int status = antwort_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (antwort_->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+    if (abruf_->fehler() != WebAbruf::Fehler::Keiner) {
         beenden(QString());
         return;
     }
-    daten_ += antwort_->readAll();
+    daten_ += abruf_->lesen();
     beenden(daten_.size() > Hoechstgroesse ? QString() : Windows1252Dekodieren(daten_));
 }

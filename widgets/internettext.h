@@ -2,14 +2,12 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
+class WebAbruf;
 
-// Fetches a short text over http or https without blocking: always from the server, never from a cache,
-// within a time limit and a size cap. The text is read as Windows-1252.
+// Fetches a short text over http or https without blocking (WebAbruf): always from the server, never from
+// a cache, within a time limit and a size cap. The text is read as Windows-1252.
 class InternetText : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +28,8 @@ public:
 
 signals:
     // The text found at the address, or "" when it couldn't be fetched: no connection, no answer in time,
-    // a status other than 2xx, a redirect away from http(s), or more than Hoechstgroesse bytes.
+    // a status other than 2xx, a redirect away from http(s), too many redirects, or more than
+    // Hoechstgroesse bytes.
     void geladen(const QString& text);
 
 private:
@@ -38,8 +37,7 @@ private:
     void empfangen();
     void abgeschlossen();
 
-    QNetworkAccessManager* netz_ = nullptr;
-    QPointer<QNetworkReply> antwort_;
+    WebAbruf* abruf_ = nullptr;
     QTimer* uhr_ = nullptr;
     QByteArray daten_;
     int zeitlimit_ = StandardZeitlimit;

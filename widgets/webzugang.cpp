@@ -26,18 +26,21 @@ QNetworkRequest WebAnfrage(const QUrl& adresse) {
     anfrage.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     anfrage.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mq"));
-    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    anfrage.setMaximumRedirectsAllowed(10);
+    // Redirects are followed by WebAbruf, one request per hop: Qt's own following loses the answer when the
+    // server closes the connection after each hop.
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return anfrage;
 }
 
-void AntwortVerwerfen(QPointer<QNetworkReply>& antwort, QObject* empfaenger) {
+void AntwortVerwerfen(QPointer<QNetworkReply>& antwort, QObject* empfaenger, bool sofort) {
     if (!antwort)
         return;
     QNetworkReply* a = antwort;
     antwort = nullptr;
     QObject::disconnect(a, nullptr, empfaenger, nullptr);
-    a->abort();
+    // Deleting the reply ends its request too. Aborted while it announces its head, Qt would still set the
+    // error of a 4xx or 5xx answer afterwards, and warn.
+    if (sofort && a->error() == QNetworkReply::NoError)
+        a->abort();
     a->deleteLater();
 }

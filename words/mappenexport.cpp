@@ -1,7 +1,6 @@
 #include "words/mappenexport.h"
 
 #include "core/appstate.h"
-#include "core/dateischreiben.h"
 #include "mappe/mappenschreiber.h"
 #include "words/mappenregeln.h"
 
@@ -23,7 +22,7 @@ bool MappenExport::CreateExcelFile(const QString& pfad) {
     const Mappenregeln::DateiTeile teile = Mappenregeln::Zerlegen(pfad);
     dateiName_ = teile.name;
     ordner_ = teile.ordner;
-    mappe_ = std::make_unique<MappenSchreiber>();
+    mappe_ = std::make_unique<MappenSchreiber>(ordner_ + dateiName_);
     if (!mappe_->bereit()) {
         mappe_.reset();
         melden(QStringLiteral("The file '") + dateiName_ + QStringLiteral("' could not be created!"));
@@ -43,9 +42,9 @@ bool MappenExport::ExportToExcel(const QString& tabellenBlatt, const ExportOptio
         melden(QStringLiteral("Export missed!"));
         return false;
     }
-    const std::optional<QByteArray> daten = mappe_->fertigstellen();
+    const Schreibfehler fehler = mappe_->fertigstellen();
     mappe_.reset();
-    if (!daten || DateiSicherSchreiben(ordner_ + dateiName_, *daten) != Schreibfehler::Keiner) {
+    if (fehler != Schreibfehler::Keiner) {
         melden(QStringLiteral("The file '") + dateiName_ + QStringLiteral("' could not be saved!"));
         return false;
     }
@@ -83,7 +82,7 @@ bool MappenExport::schreiben(const QString& blatt, const ExportOptionen& o, std:
 }
 
 bool MappenExport::CloseFile() {
-    mappe_.reset(); // an unsaved workbook is dropped with its temporary folder
+    mappe_.reset(); // an unsaved workbook is dropped without a trace
     return true;
 }
 

@@ -18,8 +18,8 @@ struct ExportOptionen {
 };
 
 // The export dialog's connection to its workbook, in the order the dialog calls it: OpenExcel, then
-// CreateExcelFile and ExportToExcel, and CloseExcelAndFile when the dialog closes. The workbook is built in
-// memory and written beside the target, then renamed over it: a failed export leaves the old file as it was.
+// CreateExcelFile and ExportToExcel, and CloseExcelAndFile when the dialog closes. The workbook is written
+// beside the target, then renamed over it: a failed export leaves the old file as it was.
 class MappenExport {
 public:
     static inline const QString Titel = QStringLiteral("Word Export");

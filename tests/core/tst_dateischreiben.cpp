@@ -1,10 +1,12 @@
 #include "core/dateischreiben.h"
+#include "core/ersetzungsdatei.h"
 #include "dateihilfen.h"
 #include "testenv.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <memory>
 #include <vector>
 
 class TestDateischreiben : public QObject {
@@ -30,6 +32,64 @@ private slots:
             QVERIFY(!QDir::match(muster, temporaer.fileName()));
     }
 
+    // Names up to the file system's limit: the temporary name always fits it, still names its target
+    // alone, and a save through it works and removes what a killed save left under it.
+    void langerName_data() {
+        QTest::addColumn<QString>("name");
+        const auto lang = [](const QString& teil, int bytes) {
+            QString n;
+            while (QFile::encodeName(n + teil + QStringLiteral(".lek")).size() <= bytes)
+                n += teil;
+            while (QFile::encodeName(n + QStringLiteral(".lek")).size() < bytes)
+                n += u'x';
+            return n + QStringLiteral(".lek");
+        };
+        for (int bytes : {241, 242, 243, 250, 254, 255})
+            QTest::addRow("%d bytes", bytes) << lang(QStringLiteral("a"), bytes);
+        QTest::newRow("255 bytes, two-byte letters") << lang(QStringLiteral("ü"), 255);
+        QTest::newRow("254 bytes, three-byte letters") << lang(QStringLiteral("語"), 254);
+        QTest::newRow("255 bytes, four-byte letters") << lang(QStringLiteral("😀"), 255);
+    }
+    void langerName() {
+        QFETCH(QString, name);
+        TestEnv env;
+        const QString pfad = env.pfad(name);
+        const QString temporaer = TemporaerPfad(pfad);
+        const QString tname = QFileInfo(temporaer).fileName();
+        QCOMPARE(QFileInfo(temporaer).path(), env.pfad());
+        QVERIFY2(QFile::encodeName(tname).size() <= 255, qPrintable(tname));
+        QVERIFY(tname.startsWith(u'.') && tname.endsWith(QStringLiteral(".morvquil-tmp")));
+        QVERIFY(!tname.contains(QChar::ReplacementCharacter));
+        QCOMPARE(QFile::decodeName(QFile::encodeName(tname)), tname);
+        // Another name of the same start gets another temporary file.
+        const QString nachbar = env.pfad(name.left(name.size() - 5) + QStringLiteral("y.lek"));
+        QVERIFY(TemporaerPfad(nachbar) != temporaer);
+        QCOMPARE(TemporaerPfad(pfad), temporaer);
+
+        dateiSchreiben(pfad, "old");
+        QCOMPARE(dateiLesen(pfad), QByteArray("old"));
+        dateiSchreiben(temporaer, "left by a killed save");
+        QCOMPARE(dateiLesen(temporaer), QByteArray("left by a killed save"));
+        QCOMPARE(DateiSicherSchreiben(pfad, "new"), Schreibfehler::Keiner);
+        QCOMPARE(dateiLesen(pfad), QByteArray("new"));
+        QCOMPARE(alleDateien(env.pfad()), QStringList{name});
+    }
+
+    // A file dropped after a newer write of the same target has taken the temporary name (a download
+    // cancelled while its data was being synced elsewhere) leaves the newer one alone.
+    void spaetVerworfen() {
+        TestEnv env;
+        const QString pfad = env.pfad("a.zip");
+        auto alt = std::make_unique<Ersetzungsdatei>(pfad);
+        QVERIFY(alt->schreiben("old"));
+        Ersetzungsdatei neu(pfad);
+        QVERIFY(neu.schreiben("new"));
+        alt.reset();
+        QCOMPARE(neu.abschliessen(), Schreibfehler::Keiner);
+        QCOMPARE(dateiLesen(pfad), QByteArray("new"));
+        QCOMPARE(alleDateien(env.pfad()), QStringList{"a.zip"});
+    }
+
     // A temporary file left by a save that was killed goes with the next save of that file.
     void alteTemporaerdateiEntfernt() {
         TestEnv env;
@@ -41,6 +101,20 @@ private slots:
         QCOMPARE(dateiLesen(pfad), QByteArray("new"));
         QCOMPARE(alleDateien(env.pfad()),
                  (QStringList{QFileInfo(TemporaerPfad(env.pfad("other.lek"))).fileName(), "unit.lek"}));
+    }
+
+    // So does the working folder of a killed export, with what it holds.
+    void alterArbeitsordnerEntfernt() {
+        TestEnv env;
+        const QString pfad = env.pfad("words.xlsx");
+        dateiSchreiben(pfad, "old");
+        QVERIFY(QDir().mkpath(TemporaerPfad(pfad) + "/inner"));
+        dateiSchreiben(TemporaerPfad(pfad) + "/half a workbook", "PK");
+        dateiSchreiben(TemporaerPfad(pfad) + "/inner/tmp.x", "scratch");
+        QCOMPARE(DateiSicherSchreiben(pfad, "new"), Schreibfehler::Keiner);
+        QCOMPARE(dateiLesen(pfad), QByteArray("new"));
+        QCOMPARE(QDir(env.pfad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"words.xlsx"});
     }
 
     void fehlschlagLaesstNichtsZurueck() {

@@ -159,7 +159,7 @@ void TstMappe::blattname() {
     QFETCH(QString, name);
     QFETCH(bool, gueltig);
     QCOMPARE(BlattnameGueltig(name), gueltig);
-    MappenSchreiber s;
+    MappenSchreiber s(env_.pfad(QStringLiteral("blatt.xlsx")));
     QCOMPARE(s.blattAnlegen(name), gueltig);
 }
 
@@ -167,7 +167,8 @@ void TstMappe::blattname() {
 void TstMappe::unsereMappeZurueckgelesen() {
     const QString lang = QString(5000, u'ä') + QStringLiteral("Ende");
     const QString steuer = QStringLiteral("eins\r\nzwei\tdrei _x000D_ vier");
-    MappenSchreiber s;
+    const QString pfad = env_.pfad(QStringLiteral("rund.xlsx"));
+    MappenSchreiber s(pfad);
     QVERIFY(s.blattAnlegen(QStringLiteral("Wörter")));
     s.spalteFormatieren(2, true);
     QVERIFY(s.zelle(1, 1, QStringLiteral("Deutsch:"), true));
@@ -177,10 +178,7 @@ void TstMappe::unsereMappeZurueckgelesen() {
     QVERIFY(s.zelle(3, 6, QStringLiteral("column six")));
     QVERIFY(s.zelle(4, 2, QStringLiteral("日本語 😀")));
     s.spaltenbreite(1, 50);
-    const auto daten = s.fertigstellen();
-    QVERIFY(daten);
-    const QString pfad = env_.pfad(QStringLiteral("rund.xlsx"));
-    QVERIFY(schreiben(pfad, *daten));
+    QCOMPARE(s.fertigstellen(), Schreibfehler::Keiner);
 
     auto leser = MappeOeffnen(pfad);
     QVERIFY(leser);
@@ -370,11 +368,14 @@ void TstMappe::keineMappe() {
     QFile::remove(pfad);
     if (inhalt == "zip" || inhalt == "halb" || inhalt == "riesig") {
         const QString gut = env_.pfad(QStringLiteral("gut.xlsx"));
-        MappenSchreiber s;
+        MappenSchreiber s(gut);
         QVERIFY(s.blattAnlegen(QStringLiteral("S")));
         for (int z = 1; z <= 500; ++z)
             s.zelle(z, 1, QStringLiteral("Zeile %1").arg(z));
-        QByteArray daten = *s.fertigstellen();
+        QCOMPARE(s.fertigstellen(), Schreibfehler::Keiner);
+        QFile gelesen(gut);
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        QByteArray daten = gelesen.readAll();
         if (inhalt == "zip") {
             daten.replace("xl/workbook.xml", "xl/workbook.xmX");
         } else if (inhalt == "halb") {

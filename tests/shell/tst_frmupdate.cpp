@@ -231,7 +231,8 @@ private slots:
         const QString ziel = u.f.env.pfad("neu.zip");
         u.dlg->zielWaehlen = [&](const QString&) { return ziel; };
         u.c<QPushButton>("cmdUpdate")->click();
-        QCOMPARE(u.f.ui.letzterText(), "Download couldn't be started.");
+        QCOMPARE(u.f.ui.letzterText(),
+                 "Download couldn't be started. Only http and https addresses can be downloaded.");
         QVERIFY(!QFile::exists(ziel));
 
         u.c<QLineEdit>("txtUUrl")->setText(u.server.url("/neu.zip"));

@@ -1,7 +1,9 @@
+#include "core/dateischreiben.h"
 #include "testserver.h"
 #include "widgets/frmdownload.h"
 #include "widgets/herunterladen.h"
 #include "widgets/internettext.h"
+#include "widgets/webabruf.h"
 
 #include "../quiz/quiztest.h"
 #include "appfixture.h"
@@ -15,8 +17,17 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -57,6 +68,115 @@ public:
 private:
     rlimit alt_{};
 };
+
+// The resident memory of the test process, in bytes.
+qint64 speicher() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("VmRSS:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// The processor time the calling thread has used, in ms.
+qint64 rechenzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// More threads want to run than there are processors: wall-clock pauses then say more about the machine
+// than about the program.
+bool ueberlastet() {
+    double last = 0;
+    return getloadavg(&last, 1) == 1 && last >= std::thread::hardware_concurrency();
+}
+
+// An http server on the loopback address, on a thread of its own, that answers one request with a body
+// that never ends, as fast as the client takes it.
+class EndloserServer {
+public:
+    EndloserServer() {
+        lauscher_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t laenge = sizeof a;
+        if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(lauscher_, 1) != 0 ||
+            ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        faden_ = std::thread([this] { bedienen(); });
+    }
+    ~EndloserServer() {
+        ende_ = true;
+        ::shutdown(lauscher_, SHUT_RDWR);
+        if (const int v = verbindung_.load(); v >= 0)
+            ::shutdown(v, SHUT_RDWR);
+        if (faden_.joinable())
+            faden_.join();
+        ::close(lauscher_);
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/endless.bin").arg(port_); }
+    qint64 gesendet() const { return gesendet_; }
+
+private:
+    void bedienen() {
+        const int v = ::accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (v < 0)
+            return;
+        verbindung_ = v;
+        QByteArray anfrage;
+        char puffer[4096];
+        while (!anfrage.contains("\r\n\r\n")) {
+            const ssize_t n = ::recv(v, puffer, sizeof puffer, 0);
+            if (n <= 0)
+                break;
+            anfrage.append(puffer, n);
+        }
+        const QByteArray kopf =
+            "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n\r\n";
+        ::send(v, kopf.constData(), size_t(kopf.size()), MSG_NOSIGNAL);
+        const std::vector<char> block(64 * 1024, 'x');
+        while (!ende_) {
+            const ssize_t n = ::send(v, block.data(), block.size(), MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            gesendet_ += n;
+        }
+        verbindung_ = -1;
+        ::close(v);
+    }
+
+    int lauscher_ = -1;
+    quint16 port_ = 0;
+    std::atomic<int> verbindung_{-1};
+    std::atomic<bool> ende_{false};
+    std::atomic<qint64> gesendet_{0};
+    std::thread faden_;
+};
+
+// A chain of redirects from /h0: each entry is the Location of one hop, "@" standing for the server's own
+// address; an entry "/h0" makes a loop. The last hop's target /ende answers "ende".
+void umleitungenSetzen(TestServer& server, const QByteArrayList& ziele) {
+    const QByteArray selbst = server.url(QString()).toUtf8();
+    for (qsizetype i = 0; i < ziele.size(); ++i) {
+        QByteArray ziel = ziele[i];
+        ziel.replace('@', selbst);
+        server.setze("/h" + QByteArray::number(i), Antwort{302, "moved", "Location: " + ziel + "\r\n"});
+    }
+    server.setze("/ende", Antwort{200, "ende"});
+}
+
+QByteArrayList kette(int hops) {
+    QByteArrayList ziele;
+    for (int i = 1; i < hops; ++i)
+        ziele << (i % 2 ? "/h" : "@/h") + QByteArray::number(i);
+    return ziele << "/ende";
+}
 
 // The test program started as "--herunterladen <address> <target>" downloads until it is killed.
 int downloadBisZumAbbruch(const QString& adresse, const QString& ziel) {
@@ -111,6 +231,53 @@ private slots:
         QCOMPARE(laden(abruf, server.url("/u")), "b");
         QCOMPARE(server.anfragen("/u"), 2);
         QVERIFY(server.letzteAnfrage.toLower().contains("cache-control: no-cache"));
+    }
+
+    // Redirects are followed one request per hop, the server closing the connection after each answer, up
+    // to ten in a row; the update text and the download both go this way.
+    void umleitungen_data() {
+        QTest::addColumn<QByteArrayList>("ziele");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("grund"); // of the failed download; "" when it succeeds
+        QTest::newRow("one") << kette(1) << "ende"
+                             << "";
+        QTest::newRow("chain of three") << kette(3) << "ende"
+                                        << "";
+        QTest::newRow("ten") << kette(10) << "ende"
+                             << "";
+        const QString zuViele = "Too many redirects: the server sent the download on more than 10 times.";
+        QTest::newRow("eleven") << kette(11) << "" << zuViele;
+        QTest::newRow("loop") << QByteArrayList{"/h0"} << "" << zuViele;
+        QTest::newRow("loop of two") << QByteArrayList{"@/h1", "/h0"} << "" << zuViele;
+        QTest::newRow("on to a file on the way")
+            << QByteArrayList{"/h1", "file:///etc/hostname"} << ""
+            << "The server sent the download on to an address that is not http or https.";
+        QTest::newRow("on to ftp")
+            << QByteArrayList{"ftp://127.0.0.1/a.zip"} << ""
+            << "The server sent the download on to an address that is not http or https.";
+    }
+    void umleitungen() {
+        QFETCH(QByteArrayList, ziele);
+        QFETCH(QString, grund);
+        TestServer server;
+        umleitungenSetzen(server, ziele);
+        InternetText abruf;
+        QTEST(laden(abruf, server.url("/h0")), "text");
+
+        AppFixture f;
+        const QString ordner = f.env.pfad("dl");
+        QDir().mkpath(ordner);
+        DownloadStarten(f.st, server.url("/h0"), nullptr, [&](const QString&) { return ordner + "/a.zip"; });
+        if (grund.isEmpty()) {
+            QCOMPARE(f.ui.meldungen.size(), 0);
+            QFile datei(ordner + "/a.zip");
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            QCOMPARE(datei.readAll(), "ende");
+        } else {
+            QCOMPARE(f.ui.meldungen.size(), 1);
+            QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be finished: " + grund);
+            QCOMPARE(dateien(ordner), QStringList());
+        }
     }
 
     void umleitung_data() {
@@ -276,25 +443,31 @@ private slots:
         QCOMPARE(alt.readAll(), inhalt);
     }
 
+    // The message says why the download did not start.
     void nichtGestartet_data() {
         QTest::addColumn<QString>("adresse");
         QTest::addColumn<QString>("ziel"); // relative to the test folder
         QTest::addColumn<bool>("gefragt");
+        QTest::addColumn<QString>("grund");
+        const QString nurWeb = "Only http and https addresses can be downloaded.";
         QTest::newRow("file address") << "file:///etc/hostname"
-                                      << "x" << false;
+                                      << "x" << false << nurWeb;
         QTest::newRow("javascript address") << "javascript:alert(1)"
-                                            << "x" << false;
+                                            << "x" << false << nurWeb;
         QTest::newRow("empty address") << ""
-                                       << "x" << false;
-        QTest::newRow("folder missing") << "/a.zip"
-                                        << "fehlt/a.zip" << true;
-        QTest::newRow("target is a folder") << "/a.zip"
-                                            << "ordner" << true;
+                                       << "x" << false << nurWeb;
+        QTest::newRow("folder missing")
+            << "/a.zip"
+            << "fehlt/a.zip" << true << "The file could not be created: No such file or directory.";
+        QTest::newRow("target is a folder")
+            << "/a.zip"
+            << "ordner" << true << "The file could not be written: Is a directory.";
     }
     void nichtGestartet() {
         QFETCH(QString, adresse);
         QFETCH(QString, ziel);
         QFETCH(bool, gefragt);
+        QFETCH(QString, grund);
         AppFixture f;
         TestServer server;
         server.setze("/a.zip", Antwort{200, "inhalt"});
@@ -307,7 +480,7 @@ private slots:
                         });
         QCOMPARE(zielGefragt, gefragt);
         QCOMPARE(f.ui.meldungen.size(), 1);
-        QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be started.");
+        QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be started. " + grund);
         QCOMPARE(f.ui.meldungen[0].stil, 16);
         QCOMPARE(f.ui.meldungen[0].titel, "Error");
         QCOMPARE(server.anfragen("/a.zip"), 0);
@@ -375,6 +548,88 @@ private slots:
         QVERIFY(alt.open(QIODevice::ReadOnly));
         QCOMPARE(alt.readAll(), "alt"); // the earlier file under the chosen name stays as it was
         QCOMPARE(dateien(f.env.pfad()), QStringList{"a.zip"});
+    }
+
+    // A server that sends as fast as it can for ever: the window's event loop goes on (no pause of 100 ms,
+    // in its own processor time, and in wall-clock time on a machine that is not overloaded), the memory
+    // stays bounded, and Cancel ends the download at once and leaves nothing.
+    void endloserInhalt() {
+        AppFixture f;
+        EndloserServer server;
+        const QString ordner = f.env.pfad("dl");
+        QDir().mkpath(ordner);
+        const QString ziel = ordner + "/endless.bin";
+        const qint64 vorher = speicher();
+        qint64 hoechsterSpeicher = vorher;
+        qint64 groessteLuecke = 0;
+        qint64 groessteRechenluecke = 0;
+        qint64 letzterTakt = 0;
+        qint64 letzteRechenzeit = 0;
+        bool ueberlast = false;
+        QElapsedTimer uhr;
+        QTimer takt;
+        takt.setInterval(10);
+        connect(&takt, &QTimer::timeout, this, [&] {
+            groessteLuecke = std::max(groessteLuecke, uhr.elapsed() - letzterTakt);
+            groessteRechenluecke = std::max(groessteRechenluecke, rechenzeit() - letzteRechenzeit);
+            letzterTakt = uhr.elapsed();
+            letzteRechenzeit = rechenzeit();
+            hoechsterSpeicher = std::max(hoechsterSpeicher, speicher());
+            ueberlast = ueberlast || ueberlastet();
+        });
+        qint64 geschriebenBeimAbbruch = 0;
+        qint64 abbruchDauer = -1;
+        bool offenNachAbbruch = true;
+        auto wache = beimDialog("frmDownload", [&](QDialog* d) {
+            uhr.start();
+            letzteRechenzeit = rechenzeit();
+            takt.start();
+            QTest::qWait(2000);
+            takt.stop();
+            geschriebenBeimAbbruch = QFileInfo(TemporaerPfad(ziel)).size();
+            QElapsedTimer abbruch;
+            abbruch.start();
+            d->findChild<QPushButton*>("cmdCancel")->click();
+            abbruchDauer = abbruch.elapsed();
+            offenNachAbbruch = d->isVisible();
+        });
+        DownloadStarten(f.st, server.url(), nullptr, [&](const QString&) { return ziel; });
+        QVERIFY(wache->gekommen());
+        qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two "
+              "ticks%s, memory grew by %lld MB",
+              server.gesendet() >> 20, groessteLuecke, groessteRechenluecke,
+              ueberlast ? ", machine overloaded" : "", (hoechsterSpeicher - vorher) >> 20);
+        QVERIFY2(geschriebenBeimAbbruch > 10 << 20, qPrintable(QString::number(geschriebenBeimAbbruch)));
+        QVERIFY2(groessteRechenluecke < 100, qPrintable(QString::number(groessteRechenluecke)));
+        QVERIFY2(ueberlast || groessteLuecke < 100, qPrintable(QString::number(groessteLuecke)));
+        QVERIFY2(hoechsterSpeicher - vorher < 200 << 20,
+                 qPrintable(QString::number(hoechsterSpeicher - vorher)));
+        QVERIFY(!offenNachAbbruch);
+        QVERIFY2(abbruchDauer < 100, qPrintable(QString::number(abbruchDauer)));
+        QCOMPARE(dateien(ordner), QStringList());
+        QCOMPARE(f.ui.meldungen.size(), 0);
+        QTest::qWait(200); // nothing more arrives
+        QCOMPARE(dateien(ordner), QStringList());
+    }
+
+    // An answer nobody reads is read from the server only up to the read buffer: the server is held up,
+    // not the memory filled.
+    void ungelesenBleibtImPuffer() {
+        EndloserServer server;
+        WebAbruf abruf;
+        QSignalSpy daten(&abruf, &WebAbruf::daten);
+        abruf.starten(QUrl(server.url()));
+        QVERIFY(daten.wait(5000));
+        const qint64 vorher = speicher();
+        QTest::qWait(1000);
+        // Beyond the read buffer only what the sockets' own buffers hold.
+        QVERIFY2(server.gesendet() < 32 << 20, qPrintable(QString::number(server.gesendet())));
+        QVERIFY(speicher() - vorher < 32 << 20);
+        QVERIFY(abruf.laeuft());
+        const QByteArray teil = abruf.lesen();
+        QVERIFY(!teil.isEmpty());
+        QVERIFY(teil.size() <= WebAbruf::StandardLesepuffer);
+        abruf.abbrechen();
     }
 
     void bytesText_data() {

@@ -57,7 +57,7 @@ private slots:
         LektionLaden(f.st);
         const QString pfad = f.st.BenutzerPfad + QStringLiteral("/neu.xlsx");
         {
-            MappenSchreiber s;
+            MappenSchreiber s(pfad);
             QVERIFY(s.blattAnlegen(QStringLiteral("Neu")));
             s.zelle(1, 1, QStringLiteral("English"));
             s.zelle(1, 2, QStringLiteral("French"));
@@ -65,9 +65,7 @@ private slots:
             s.zelle(2, 2, QStringLiteral("maison"));
             s.zelle(3, 1, QStringLiteral("dog"));
             s.zelle(3, 2, QStringLiteral("chien"));
-            const auto daten = s.fertigstellen();
-            QFile datei(pfad);
-            QVERIFY(daten && datei.open(QIODevice::WriteOnly) && datei.write(*daten) == daten->size());
+            QCOMPARE(s.fertigstellen(), Schreibfehler::Keiner);
         }
         int zeilen = 0;
         std::unique_ptr<DialogWache> importDialog;

@@ -1,7 +1,10 @@
 #include "../mappe/mappentest.h"
 #include "base/einstellungsspeicher.h"
+#include "core/dateischreiben.h"
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
+#include "core/ersetzungsdatei.h"
+#include "mappe/mappenschreiber.h"
 #include "mappenumgebung.h"
 #include "words/frmexport.h"
 #include "words/mappendateiwahl.h"
@@ -10,12 +13,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +64,8 @@ private slots:
     void vorhandeneDatei();
     void fehlschlagLaesstAlteDatei_data();
     void fehlschlagLaesstAlteDatei();
+    void ohneSystemTemporaerordner();
+    void abgeschossenerExport();
     void einstellungenBleiben();
     void langeTexteVomAnfang_data();
     void langeTexteVomAnfang();
@@ -370,6 +379,84 @@ void TstMappenExport::langeTexteVomAnfang() {
     if (!ordner.isEmpty())
         QCOMPARE(dlg.findChild<QLineEdit*>(QStringLiteral("Dateiname"))->text(),
                  u.pfad(ordner + QStringLiteral("/w.xlsx")));
+}
+
+// The workbook is made beside its target alone: an unusable system temporary folder doesn't matter and
+// gets nothing.
+void TstMappenExport::ohneSystemTemporaerordner() {
+    MappenUmgebung u(fuenfWoerter());
+    const QString pfad = u.pfad(QStringLiteral("ziel.xlsx"));
+    const QString tmp = u.env.pfad(QStringLiteral("no-tmp"));
+    const QByteArray altTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    MappenExport e(u.app);
+    const bool ok = e.OpenExcel() && e.CreateExcelFile(pfad) &&
+                    e.ExportToExcel(QString(), ExportOptionen{}, std::nullopt);
+    qputenv("TMPDIR", altTmp);
+    QVERIFY(ok);
+    QCOMPARE(u.texte(), QStringList());
+    QVERIFY(!QFileInfo::exists(tmp));
+    QCOMPARE(wert(zellen(mappentest::lesen(pfad)), "A2"), QStringLiteral("deutsch 1"));
+    QCOMPARE(QDir(u.app.BenutzerPfad)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"Spanish.spr", "ziel.xlsx"}));
+}
+
+// An export killed while it writes leaves the old file and only the hidden temporary file of every save
+// beside it, nothing elsewhere; the next export to that file removes it.
+void TstMappenExport::abgeschossenerExport() {
+    MappenUmgebung u(fuenfWoerter());
+    const QString pfad = u.pfad(QStringLiteral("ziel.xlsx"));
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("old workbook");
+    alt.close();
+    const QString tmp = u.env.pfad(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    const QString temporaer = Ersetzungsdatei::TemporaerPfadVon(pfad, Ersetzungsdatei::Platz::Arbeitsordner);
+
+    const QByteArray altTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        MappenSchreiber s(pfad);
+        s.blattAnlegen(QStringLiteral("S"));
+        for (int z = 1; z <= 300000; ++z)
+            s.zelle(z, 1, QStringLiteral("Zeile %1").arg(z));
+        s.fertigstellen();
+        ::_exit(0);
+    }
+    qputenv("TMPDIR", altTmp);
+    QVERIFY(kind > 0);
+    // Killed as soon as the workbook's file holds data.
+    bool getroffen = false;
+    int status = 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 120000 && ::waitpid(kind, &status, WNOHANG) == 0) {
+        if (QFileInfo(temporaer).size() > 0) {
+            ::kill(kind, SIGKILL);
+            getroffen = true;
+            break;
+        }
+        ::usleep(100);
+    }
+    if (getroffen)
+        ::waitpid(kind, &status, 0);
+    QVERIFY(getroffen);
+    const auto alles = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(alles, QDir::Name),
+             (QStringList{QFileInfo(TemporaerPfad(pfad)).fileName(), "Spanish.spr", "ziel.xlsx"}));
+    QCOMPARE(u.inhalt(pfad), QByteArray("old workbook"));
+    QCOMPARE(QDir(tmp).entryList(alles), QStringList());
+
+    MappenExport e(u.app);
+    QVERIFY(e.OpenExcel() && e.CreateExcelFile(pfad));
+    QVERIFY(e.ExportToExcel(QString(), ExportOptionen{}, std::nullopt));
+    QCOMPARE(u.texte(), QStringList());
+    QCOMPARE(QDir(u.app.BenutzerPfad).entryList(alles, QDir::Name),
+             (QStringList{"Spanish.spr", "ziel.xlsx"}));
+    QCOMPARE(wert(zellen(mappentest::lesen(pfad)), "A2"), QStringLiteral("deutsch 1"));
 }
 
 // What the export used is stored and offered again; a file inside the program folder is stored relative to
