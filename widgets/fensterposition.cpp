@@ -47,15 +47,31 @@ QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildsch
     return r;
 }
 
-QPoint PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm) {
+QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm) {
     constexpr int abstand = 8; // room for the window's frame
-    const int oben = std::clamp(besitzer.top(), bildschirm.top(),
-                                std::max(bildschirm.top(), bildschirm.bottom() + 1 - groesse.height()));
-    if (besitzer.right() + 1 + abstand + groesse.width() <= bildschirm.right() + 1)
-        return {besitzer.right() + 1 + abstand, oben};
-    if (besitzer.left() - abstand - groesse.width() >= bildschirm.left())
-        return {besitzer.left() - abstand - groesse.width(), oben};
-    return besitzer.center() - QPoint(groesse.width() / 2, groesse.height() / 2);
+    const int w = groesse.width();
+    const int h = groesse.height();
+    const int oben =
+        std::clamp(besitzer.top(), bildschirm.top(), std::max(bildschirm.top(), bildschirm.bottom() + 1 - h));
+    const int links = std::clamp(besitzer.left(), bildschirm.left(),
+                                 std::max(bildschirm.left(), bildschirm.right() + 1 - w));
+    const int rechtsFrei = bildschirm.right() - besitzer.right() - abstand;
+    const int linksFrei = besitzer.left() - abstand - bildschirm.left();
+    if (rechtsFrei >= w)
+        return {besitzer.right() + 1 + abstand, oben, w, h};
+    if (linksFrei >= w)
+        return {besitzer.left() - abstand - w, oben, w, h};
+    if (besitzer.bottom() + 1 + abstand + h <= bildschirm.bottom() + 1)
+        return {links, besitzer.bottom() + 1 + abstand, w, h};
+    if (besitzer.top() - abstand - h >= bildschirm.top())
+        return {links, besitzer.top() - abstand - h, w, h};
+    // A narrower help still reads well; one over the question would hide what it explains.
+    if (std::max(rechtsFrei, linksFrei) >= w / 2) {
+        if (rechtsFrei >= linksFrei)
+            return {besitzer.right() + 1 + abstand, oben, rechtsFrei, h};
+        return {bildschirm.left(), oben, linksFrei, h};
+    }
+    return {besitzer.center() - QPoint(w / 2, h / 2), groesse};
 }
 
 void FensterpositionLaden(QWidget* fenster) {

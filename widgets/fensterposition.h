@@ -15,9 +15,10 @@ void FensterpositionSpeichern(QWidget* fenster);
 QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildschirme);
 
 // Where a window of the size goes so that it leaves the owner in sight: right of it, else left of it, a
-// small gap away, its top at the owner's top as far as the screen allows; centred on the owner where
-// neither side has room. Rectangles in screen pixels.
-QPoint PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm);
+// small gap away, its top at the owner's top as far as the screen allows; else below or above it; else
+// narrowed into the wider side where that still holds half its width; centred on the owner only where
+// none of these has room. Rectangles in screen pixels; the result's size is the window's new size.
+QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm);
 
 // Lets the platform move a window without a caption from a mouse press.
 void FensterZiehen(QWidget* fenster);

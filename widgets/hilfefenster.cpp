@@ -84,9 +84,13 @@ void HilfeFenster::zeigen(const QUrl& seite) {
             eltern ? eltern->frameGeometry()
                    : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                        : QRect(0, 0, width(), height()));
-        if (qobject_cast<const QMessageBox*>(eltern) && eltern->screen())
-            move(PlatzNeben(rahmen, size(), eltern->screen()->availableGeometry()));
-        else
+        if (qobject_cast<const QMessageBox*>(eltern) && eltern->screen()) {
+            const QRect platz =
+                PlatzNeben(rahmen, frameGeometry().size(), eltern->screen()->availableGeometry());
+            // The frame's extra goes back off, so that the frame is what fits the place.
+            resize(size() - (frameGeometry().size() - platz.size()));
+            move(platz.topLeft());
+        } else
             move(rahmen.center() - QPoint(width() / 2, height() / 2));
         show();
     }

@@ -168,19 +168,23 @@ void TstFenster::positionZurueck() {
 
 void TstFenster::platzNeben_data() {
     QTest::addColumn<QRect>("besitzer");
-    QTest::addColumn<QPoint>("platz");
+    QTest::addColumn<QRect>("platz");
     // A 1920 x 1080 screen (its bar takes the last 40 rows), a window of 640 x 560.
-    QTest::newRow("room on the right") << QRect(760, 460, 400, 160) << QPoint(1168, 460);
-    QTest::newRow("room on the left only") << QRect(1300, 100, 400, 160) << QPoint(652, 100);
-    QTest::newRow("neither side: centred") << QRect(500, 300, 900, 200) << QPoint(629, 119);
-    QTest::newRow("low owner: kept on the screen") << QRect(100, 900, 400, 160) << QPoint(508, 480);
-    QTest::newRow("right edge exactly") << QRect(1264, 0, 8, 10) << QPoint(1280, 0);
+    QTest::newRow("room on the right") << QRect(760, 460, 400, 160) << QRect(1168, 460, 640, 560);
+    QTest::newRow("room on the left only") << QRect(1300, 100, 400, 160) << QRect(652, 100, 640, 560);
+    QTest::newRow("neither side: below") << QRect(500, 200, 900, 200) << QRect(500, 408, 640, 560);
+    QTest::newRow("neither side: above") << QRect(500, 700, 900, 200) << QRect(500, 132, 640, 560);
+    QTest::newRow("neither side nor below or above: the wider side narrowed")
+        << QRect(400, 300, 1000, 500) << QRect(1408, 300, 512, 560);
+    QTest::newRow("no room anywhere: centred") << QRect(200, 300, 1500, 500) << QRect(629, 269, 640, 560);
+    QTest::newRow("low owner: kept on the screen") << QRect(100, 900, 400, 160) << QRect(508, 480, 640, 560);
+    QTest::newRow("right edge exactly") << QRect(1264, 0, 8, 10) << QRect(1280, 0, 640, 560);
 }
 
 // The help of a question leaves the question in sight where the screen has room for it.
 void TstFenster::platzNeben() {
     QFETCH(QRect, besitzer);
-    QFETCH(QPoint, platz);
+    QFETCH(QRect, platz);
     const QRect schirm(0, 0, 1920, 1040);
     const QSize groesse(640, 560);
     QCOMPARE(PlatzNeben(besitzer, groesse, schirm), platz);
