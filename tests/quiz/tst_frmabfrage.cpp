@@ -24,6 +24,12 @@ class TestFrmAbfrage : public QObject {
         return c;
     }
 
+    static std::unique_ptr<AbfrageFenster> abfrageFenster(bool multipleChoice, QuizFixture& f) {
+        if (multipleChoice)
+            return std::make_unique<FrmMCAbfrage>(f.st);
+        return std::make_unique<FrmAbfrage>(f.st);
+    }
+
     static QString text(QWidget& w, const char* name) {
         if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
             return l->text();
@@ -90,11 +96,7 @@ private slots:
         f.st.MultiLektionen[2].Name = QStringLiteral("Second");
         for (int i = 1; i <= 12; ++i)
             f.st.Vokabeln[std::size_t(i)].LektionNr = i <= 6 ? 1 : 2;
-        std::unique_ptr<AbfrageFenster> fenster;
-        if (multipleChoice)
-            fenster = std::make_unique<FrmMCAbfrage>(f.st);
-        else
-            fenster = std::make_unique<FrmAbfrage>(f.st);
+        const std::unique_ptr<AbfrageFenster> fenster = abfrageFenster(multipleChoice, f);
         AbfrageFenster& w = *fenster;
         QCOMPARE(w.windowTitle(), titel);
         QCOMPARE(text(w, "Label"), QStringLiteral("Unit:"));
@@ -117,11 +119,7 @@ private slots:
         f.st.MultiLektionen[1].Name = name;
         for (int i = 1; i <= 12; ++i)
             f.st.Vokabeln[std::size_t(i)].LektionNr = 1;
-        std::unique_ptr<AbfrageFenster> fenster;
-        if (multipleChoice)
-            fenster = std::make_unique<FrmMCAbfrage>(f.st);
-        else
-            fenster = std::make_unique<FrmAbfrage>(f.st);
+        const std::unique_ptr<AbfrageFenster> fenster = abfrageFenster(multipleChoice, f);
         AbfrageFenster& w = *fenster;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
