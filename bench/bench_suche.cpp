@@ -1,6 +1,8 @@
 // The word search over every unit of a language of 200 units of 500 words (100 000 words with accents,
 // every history date set, most words annotated; the files in the page cache), for texts that match nothing,
-// beside merely reading the same files and counting their quotes.
+// beside merely reading the same files and counting their quotes, and beside grep -ric for the same text over
+// the same folder.
+#include "bench/benchdaten.h"
 #include "benchlauf.h"
 #include "bestzeit.h"
 #include "core/appstate.h"
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -44,11 +47,9 @@ QByteArray wort(int i, int teile) {
     return w;
 }
 
+// Dates of nine years, every day of every month.
 QByteArray datum(int i, int k) {
-    char text[16];
-    std::snprintf(text, sizeof text, "\"20%02d-%02d-%02d\"", 15 + (i + k) % 9, 1 + (i * 3 + k) % 12,
-                  1 + (i + 5 * k) % 28);
-    return QByteArray(text);
+    return '"' + BenchTag((i * 53 + k * 97) % 3300) + '"';
 }
 
 QByteArray wortZeile(int i) {
@@ -118,6 +119,21 @@ qint64 anfuehrungszeichenZaehlen() {
     return n;
 }
 
+// The lines grep -ric counts for the text over the language folder; -1 when grep fails.
+int grepZaehlen(const QString& text) {
+    QProcess grep;
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-ric"), QStringLiteral("--"), text, sprache().ordner});
+    if (!grep.waitForFinished(-1) || grep.exitStatus() != QProcess::NormalExit || grep.exitCode() > 1)
+        return -1;
+    int n = 0;
+    for (const QByteArray& zeile : grep.readAllStandardOutput().split('\n')) {
+        const qsizetype doppelpunkt = zeile.lastIndexOf(':');
+        if (doppelpunkt >= 0)
+            n += zeile.mid(doppelpunkt + 1).toInt();
+    }
+    return n;
+}
+
 struct Fall {
     const char* name;
     QString text;
@@ -170,6 +186,19 @@ void vergleichDrucken() {
             std::printf("        search, %s: %.2f ms (%.0f MB/s), %.2f of the reading speed\n", f.name, suche,
                         mb / suche * 1e3, zaehlen / suche);
         }
+    }
+    // grep runs in a process of its own: only the wall time compares.
+    std::printf("  beside grep -ric for the same text over the same folder (wall, best of 10):\n");
+    for (const Fall& f : faelle) {
+        int treffer = 0;
+        const double grep = besteMs([&] { treffer = grepZaehlen(f.text); }, false, 10);
+        const double suche = besteMs([&] { benchmark::DoNotOptimize(suchen(s, f.text, f.optionen)); }, false, 10);
+        if (treffer < 0) {
+            std::printf("        grep could not be run\n");
+            return;
+        }
+        std::printf("        \"%s\": grep -ric %.2f ms (%d lines), search (%s) %.2f ms, %.2f of grep's time\n",
+                    qPrintable(f.text), grep, treffer, f.name, suche, suche / grep);
     }
 }
 
