@@ -5,8 +5,6 @@
 #include "base/recordschreiber.h"
 #include "base/kalender.h"
 
-#include <QtEndian>
-#include <cstring>
 
 namespace {
 
@@ -22,30 +20,6 @@ bool ziffern(QByteArrayView feld, qsizetype hoechstens) {
             return false;
     }
     return true;
-}
-
-// "yyyy-mm-dd" from 1899 on, with a day no month lacks. Among digits, comparing the texts compares the
-// numbers: the first bytes of a big-endian load are the highest digits.
-bool sichererTag(QByteArrayView f) {
-    if (f.size() != 10)
-        return false;
-    const char* p = f.data();
-    quint64 w;
-    std::memcpy(&w, p, 8);
-    w = qFromLittleEndian(w);
-    constexpr quint64 strichMaske = 0xFF0000FF00000000ull;
-    constexpr quint64 ziffernMaske = 0x00FFFF00FFFFFFFFull;
-    const quint64 z = w & ziffernMaske;
-    constexpr quint64 ueber = 0x0046460046464646ull; // a byte above '9' reaches 0x80
-    constexpr quint64 null = 0x0030300030303030ull;  // a byte below '0' wraps past 0x80
-    const bool stellenZiffern = (((z + ueber) | (z - null)) & 0x0080800080808080ull) == 0;
-    const auto tag =
-        quint16(quint16(static_cast<unsigned char>(p[8])) << 8 | static_cast<unsigned char>(p[9]));
-    const bool tagZiffern = p[8] >= '0' && p[8] <= '2' && p[9] >= '0' && p[9] <= '9';
-    const quint32 jahr = qFromBigEndian<quint32>(p);
-    const quint16 monat = qFromBigEndian<quint16>(p + 5);
-    return stellenZiffern && tagZiffern && (w & strichMaske) == 0x2D00002D00000000ull &&
-           jahr >= 0x31383939u && monat >= 0x3031 && monat <= 0x3132 && tag >= 0x3031 && tag <= 0x3238;
 }
 
 void datumFeld(RecordSchreiber& schreiber, Datum d) {
@@ -73,8 +47,8 @@ bool VokabelLeser::pruefen() {
     const QByteArrayView* f = felder_;
     bool sicher = ziffern(f[0], 9);
     for (int i = 0; sicher && i < 5; ++i) {
-        sicher = ziffern(f[4 + i], 4) && ziffern(f[14 + i], 4) && version30_ && sichererTag(f[9 + i]) &&
-                 sichererTag(f[19 + i]);
+        sicher = ziffern(f[4 + i], 4) && ziffern(f[14 + i], 4) && version30_ && IstDateiTag(f[9 + i]) &&
+                 IstDateiTag(f[19 + i]);
     }
     return sicher || verlaufLesen(pruefwort_);
 }
