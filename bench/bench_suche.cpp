@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -134,6 +135,23 @@ int grepZaehlen(const QString& text) {
     return n;
 }
 
+// The best of `laeufe` runs of grep in the CPU time grep itself spent (user and system).
+double grepCpuMs(const QString& text, int laeufe) {
+    const auto kindZeit = [] {
+        rusage r{};
+        getrusage(RUSAGE_CHILDREN, &r);
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+               double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    double best = 1e30;
+    for (int i = 0; i < laeufe; ++i) {
+        const double vorher = kindZeit();
+        grepZaehlen(text);
+        best = std::min(best, kindZeit() - vorher);
+    }
+    return best;
+}
+
 struct Fall {
     const char* name;
     QString text;
@@ -187,18 +205,24 @@ void vergleichDrucken() {
                         mb / suche * 1e3, zaehlen / suche);
         }
     }
-    // grep runs in a process of its own: only the wall time compares.
-    std::printf("  beside grep -ric for the same text over the same folder (wall, best of 10):\n");
+    std::printf("  beside grep -ric for the same text over the same folder (best of 10):\n");
     for (const Fall& f : faelle) {
         int treffer = 0;
-        const double grep = besteMs([&] { treffer = grepZaehlen(f.text); }, false, 10);
-        const double suche = besteMs([&] { benchmark::DoNotOptimize(suchen(s, f.text, f.optionen)); }, false, 10);
+        const double grepWand = besteMs([&] { treffer = grepZaehlen(f.text); }, false, 10);
+        const double grepCpu = grepCpuMs(f.text, 10);
+        const auto suche = [&](bool cpu) {
+            return besteMs([&] { benchmark::DoNotOptimize(suchen(s, f.text, f.optionen)); }, cpu, 10);
+        };
+        const double sucheWand = suche(false);
+        const double sucheCpu = suche(true);
         if (treffer < 0) {
             std::printf("        grep could not be run\n");
             return;
         }
-        std::printf("        \"%s\": grep -ric %.2f ms (%d lines), search (%s) %.2f ms, %.2f of grep's time\n",
-                    qPrintable(f.text), grep, treffer, f.name, suche, suche / grep);
+        std::printf("        \"%s\" (%d lines): grep -ric wall %.2f ms, cpu %.2f ms; search (%s) wall %.2f ms, "
+                    "cpu %.2f ms: %.2f of grep's time (wall), %.2f (cpu)\n",
+                    qPrintable(f.text), treffer, grepWand, grepCpu, f.name, sucheWand, sucheCpu,
+                    sucheWand / grepWand, sucheCpu / grepCpu);
     }
 }
 
