@@ -129,37 +129,45 @@ bool RecordLeser::feldLesen(QByteArrayView& feld) {
 }
 
 bool RecordLeser::zeileSchnellLesen(QByteArrayView* felder, int anzahl) {
+    constexpr int hoechstens = 32; // fields of the longest line a file of ours holds, with room to spare
     const char* d = inhalt_.constData();
     const qsizetype n = inhalt_.size();
     qsizetype p = pos_;
     while (p < n && (istLeer(d[p]) || istZeilenende(d[p])))
         ++p;
-    qsizetype basis = p;
-    if (anzahl < 1 || basis + 64 > n || d[p] != '"')
+    if (anzahl < 1 || anzahl > hoechstens || p + 64 > n || d[p] != '"')
         return false;
-    quint64 maske = anfuehrungszeichen64(d + basis); // bit 0: the first field's opening quote
-    const auto naechstes = [&](qsizetype& ort) {
-        while (maske == 0) {
-            basis += 64;
-            if (basis + 64 > n)
-                return false;
-            maske = anfuehrungszeichen64(d + basis);
+    // First the places of the quotes, 64 bytes at a time, until every field's two are known; then one
+    // sweep over them, without a branch per field.
+    const int noetig = 2 * anzahl;
+    // Eight places are written at a time, past the block's last where it has fewer: a line's block holds
+    // eight to sixteen quotes, and a loop of the same length every time costs no mispredicted branch.
+    qsizetype orte[2 * hoechstens + 64 + 8];
+    int k = 0;
+    for (qsizetype basis = p; k < noetig; basis += 64) {
+        if (basis + 64 > n)
+            return false;
+        quint64 maske = anfuehrungszeichen64(d + basis);
+        const int zahl = qPopulationCount(maske);
+        for (int j = 0; j < zahl; j += 8) {
+            for (int e = 0; e < 8; ++e) {
+                orte[k + j + e] = basis + qCountTrailingZeroBits(maske);
+                maske &= maske - 1;
+            }
         }
-        ort = basis + qCountTrailingZeroBits(maske);
-        maske &= maske - 1;
-        return true;
-    };
-    qsizetype auf = 0;
-    qsizetype zu = 0;
-    naechstes(auf);
-    for (int i = 0; i < anzahl; ++i) {
-        if (!naechstes(zu))
-            return false;
-        felder[i] = QByteArrayView(d + auf + 1, zu - auf - 1);
-        if (i + 1 < anzahl && (!naechstes(auf) || auf != zu + 2 || d[zu + 1] != ' '))
-            return false;
+        k += zahl;
     }
-    pos_ = zu + 1;
+    bool zeile = true; // every two fields apart by one blank
+    for (int i = 0; i < anzahl; ++i) {
+        const qsizetype auf = orte[2 * i];
+        const qsizetype zu = orte[2 * i + 1];
+        felder[i] = QByteArrayView(d + auf + 1, zu - auf - 1);
+        if (i + 1 < anzahl)
+            zeile &= (orte[2 * i + 2] == zu + 2) & (d[zu + 1] == ' ');
+    }
+    if (!zeile)
+        return false;
+    pos_ = orte[noetig - 1] + 1;
     return true;
 }
 
