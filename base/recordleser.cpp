@@ -67,6 +67,15 @@ quint64 anfuehrungszeichen64(const char* d) {
 #endif
 }
 
+// The number of set bits, without the instruction the baseline processor lacks (the compiler's fallback
+// is a library call).
+int bitsZaehlen(quint64 x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
 } // namespace
 
 RecordLeser::RecordLeser(QByteArray inhalt)
@@ -148,7 +157,7 @@ bool RecordLeser::zeileSchnellLesen(QByteArrayView* felder, int anzahl) {
         if (basis + 64 > n)
             return false;
         quint64 maske = anfuehrungszeichen64(d + basis);
-        const int zahl = qPopulationCount(maske);
+        const int zahl = bitsZaehlen(maske);
         for (int j = 0; j < zahl; j += 8) {
             for (int e = 0; e < 8; ++e) {
                 orte[k + j + e] = basis + qCountTrailingZeroBits(maske);
