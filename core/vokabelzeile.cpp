@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int felderProVokabel = 24;
+constexpr int felderProVokabel = VokabelLeser::felderProVokabel;
 
 // Quick tests that answer only for fields the full reading accepts too; a field they turn down may still
 // be sound, and the full reading decides it.
@@ -85,6 +85,10 @@ bool VokabelLeser::lesen(Vokabel& v) {
     leser_.textLesen(felder_[2], v.Deutschwort);
     leser_.textLesen(felder_[3], v.Anmerkung);
     return true;
+}
+
+bool VokabelLeser::gliedern() {
+    return leser_.felderLesen(felder_, felderProVokabel);
 }
 
 bool VokabelLeser::pruefen() {
