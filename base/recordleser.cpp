@@ -67,15 +67,6 @@ quint64 anfuehrungszeichen64(const char* d) {
 #endif
 }
 
-// The number of set bits, without the instruction the baseline processor lacks (the compiler's fallback
-// is a library call).
-int bitsZaehlen(quint64 x) {
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return int((x * 0x0101010101010101ull) >> 56);
-}
-
 } // namespace
 
 RecordLeser::RecordLeser(QByteArray inhalt)
@@ -138,45 +129,37 @@ bool RecordLeser::feldLesen(QByteArrayView& feld) {
 }
 
 bool RecordLeser::zeileSchnellLesen(QByteArrayView* felder, int anzahl) {
-    constexpr int hoechstens = 32; // fields of the longest line a file of ours holds, with room to spare
     const char* d = inhalt_.constData();
     const qsizetype n = inhalt_.size();
     qsizetype p = pos_;
     while (p < n && (istLeer(d[p]) || istZeilenende(d[p])))
         ++p;
-    if (anzahl < 1 || anzahl > hoechstens || p + 64 > n || d[p] != '"')
+    qsizetype basis = p;
+    if (anzahl < 1 || basis + 64 > n || d[p] != '"')
         return false;
-    // First the places of the quotes, 64 bytes at a time, until every field's two are known; then one
-    // sweep over them, without a branch per field.
-    const int noetig = 2 * anzahl;
-    // Eight places are written at a time, past the block's last where it has fewer: a line's block holds
-    // eight to sixteen quotes, and a loop of the same length every time costs no mispredicted branch.
-    qsizetype orte[2 * hoechstens + 64 + 8];
-    int k = 0;
-    for (qsizetype basis = p; k < noetig; basis += 64) {
-        if (basis + 64 > n)
-            return false;
-        quint64 maske = anfuehrungszeichen64(d + basis);
-        const int zahl = bitsZaehlen(maske);
-        for (int j = 0; j < zahl; j += 8) {
-            for (int e = 0; e < 8; ++e) {
-                orte[k + j + e] = basis + qCountTrailingZeroBits(maske);
-                maske &= maske - 1;
-            }
+    quint64 maske = anfuehrungszeichen64(d + basis); // bit 0: the first field's opening quote
+    const auto naechstes = [&](qsizetype& ort) {
+        while (maske == 0) {
+            basis += 64;
+            if (basis + 64 > n)
+                return false;
+            maske = anfuehrungszeichen64(d + basis);
         }
-        k += zahl;
-    }
-    bool zeile = true; // every two fields apart by one blank
+        ort = basis + qCountTrailingZeroBits(maske);
+        maske &= maske - 1;
+        return true;
+    };
+    qsizetype auf = 0;
+    qsizetype zu = 0;
+    naechstes(auf);
     for (int i = 0; i < anzahl; ++i) {
-        const qsizetype auf = orte[2 * i];
-        const qsizetype zu = orte[2 * i + 1];
+        if (!naechstes(zu))
+            return false;
         felder[i] = QByteArrayView(d + auf + 1, zu - auf - 1);
-        if (i + 1 < anzahl)
-            zeile &= (orte[2 * i + 2] == zu + 2) & (d[zu + 1] == ' ');
+        if (i + 1 < anzahl && (!naechstes(auf) || auf != zu + 2 || d[zu + 1] != ' '))
+            return false;
     }
-    if (!zeile)
-        return false;
-    pos_ = orte[noetig - 1] + 1;
+    pos_ = zu + 1;
     return true;
 }
 
