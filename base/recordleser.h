@@ -28,11 +28,8 @@ public:
     // Back to the first byte, as if the file had been opened again.
     void vonVorn() { pos_ = start_; }
 
-    // For a caller that reads the rest of a line in a way of its own: the bytes from where the reading stands
-    // to the end of the file, the step over those it took, and the way back to read them field by field.
+    // Where the reading stands, and the way back there to read the same fields again.
     qsizetype stelle() const { return pos_; }
-    QByteArrayView rest() const { return QByteArrayView(inhalt_).sliced(pos_); }
-    void weiter(qsizetype bytes) { pos_ += bytes; }
     void zurueck(qsizetype stelle) { pos_ = stelle; }
 
     // A field as text, decoded on its own: valid UTF-8 as UTF-8, anything else as Windows-1252 (files

@@ -33,9 +33,6 @@ public:
 private:
     // Count, results and dates of the fields just read.
     bool verlaufLesen(Vokabel& v);
-    // The twenty fields of results and dates behind the annotation, as the program writes them; false, with
-    // nothing read, for anything else, which the full reading then decides.
-    bool verlaufSchnellPruefen();
 
     RecordLeser& leser_;
     bool version30_ = true;
