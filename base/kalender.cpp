@@ -1,5 +1,6 @@
 #include "base/kalender.h"
 
+#include <QtEndian>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -54,15 +55,26 @@ std::optional<Datum> TagAusTextAllgemein(QByteArrayView t) {
     if (t.size() < 10)
         return std::nullopt;
     const char* p = t.data();
-    const auto z = [p](int i) { return unsigned(static_cast<unsigned char>(p[i])) - unsigned('0'); };
-    const unsigned z0 = z(0), z1 = z(1), z2 = z(2), z3 = z(3), z5 = z(5), z6 = z(6), z8 = z(8), z9 = z(9);
-    if ((z0 > 9) | (z1 > 9) | (z2 > 9) | (z3 > 9) | (z5 > 9) | (z6 > 9) | (z8 > 9) | (z9 > 9))
-        return std::nullopt;
+    // The six digits of year and month in one load of eight bytes, tested and turned into numbers together:
+    // among digits no byte carries into the next, and any other byte shows in the tests.
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    w = qFromLittleEndian(w);
+    constexpr quint64 ziffernMaske = 0x00FFFF00FFFFFFFFull;
+    const quint64 z = w & ziffernMaske;
+    constexpr quint64 ueber = 0x0046460046464646ull; // a byte above '9' reaches 0x80
+    constexpr quint64 null = 0x0030300030303030ull;  // a byte below '0' wraps past 0x80
+    const unsigned z8 = unsigned(static_cast<unsigned char>(p[8])) - unsigned('0');
+    const unsigned z9 = unsigned(static_cast<unsigned char>(p[9])) - unsigned('0');
     // A multi-byte character before the day would move the day's place in the decoded text.
-    if ((p[4] & 0x80) || (p[7] & 0x80))
+    if (((((z + ueber) | (z - null)) & 0x0080800080808080ull) | (w & 0x8000008000000000ull)) != 0 || z8 > 9 ||
+        z9 > 9)
         return std::nullopt;
-    const int jahr = int(z0 * 1000 + z1 * 100 + z2 * 10 + z3);
-    const int monat = int(z5 * 10 + z6);
+    auto j = quint32(w) & 0x0F0F0F0Fu;
+    j = (j * 10 + (j >> 8)) & 0x00FF00FFu; // two-digit halves
+    j = (j * 100 + (j >> 16)) & 0xFFFFu;
+    const int jahr = int(j);
+    const int monat = int(((w >> 40) & 0x0F) * 10 + ((w >> 48) & 0x0F));
     const int tag = int(z8 * 10 + z9);
     if (monat < 1 || monat > 12 || tag < 1)
         return std::nullopt;

@@ -28,6 +28,10 @@ public:
     // Back to the first byte, as if the file had been opened again.
     void vonVorn() { pos_ = start_; }
 
+    // Where the reading stands, and the way back there to read the same fields again.
+    qsizetype stelle() const { return pos_; }
+    void zurueck(qsizetype stelle) { pos_ = stelle; }
+
     // A field as text, decoded on its own: valid UTF-8 as UTF-8, anything else as Windows-1252 (files
     // brought from Windows, or edited there, may mix both).
     QString text(QByteArrayView feld) const;

@@ -29,7 +29,7 @@ void tausendEintraege(AppState& st) {
         e.Abgefragt = 16;
         e.Prozent = 81;
         e.Note = 2;
-        e.Datum = datumAus(QDate(2024, 5, 1)) + i * 0.01;
+        e.Datum = datumAus(QDate(2021, 5, 1)) + i * 1.37; // four years of entries
         e.Dauer = 0.0015;
         e.ZeitProVokabel = QStringLiteral("8.1");
     }

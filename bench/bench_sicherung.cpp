@@ -1,5 +1,6 @@
 // Language backup: a language of 550 units of 500 words copied into a fresh folder and synced once,
 // against `cp -r` of the same folder followed by `sync`, in the same run and on the same disk.
+#include "bench/benchdaten.h"
 #include "benchlauf.h"
 #include "core/ordnersicherung.h"
 
@@ -30,7 +31,8 @@ QByteArray einheit(int nummer) {
             for (int k = 0; k < 5; ++k)
                 z += " \"" + QByteArray::number((i + k) % 11) + "\"";
             for (int k = 0; k < 5; ++k)
-                z += k < 3 ? " \"2024-05-1" + QByteArray::number(k) + "\"" : QByteArray(" \"1986-02-13\"");
+                z += k < 3 ? " \"" + BenchTag((nummer * 7 + i * 29 + k * 45 + richtung) % 2200) + "\""
+                           : QByteArray(" \"1986-02-13\"");
         }
         inhalt += z + "\r\n";
     }

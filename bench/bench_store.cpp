@@ -23,8 +23,8 @@ namespace {
 QByteArray protokoll(int anzahl) {
     QByteArray inhalt = "\"V 3.0\" \"\"\r\n";
     for (int i = 0; i < anzahl; ++i)
-        inhalt += "\"Learner\" \"Fran\xC3\xA7" "ais\" \"Le\xC3\xA7" "on " + QByteArray::number(i % 40) + "\" \"2024-0" +
-                  QByteArray::number(1 + i % 9) + "-12\" \"00:0" + QByteArray::number(i % 10) + ":31\" \"" +
+        inhalt += "\"Learner\" \"Fran\xC3\xA7" "ais\" \"Le\xC3\xA7" "on " + QByteArray::number(i % 40) + "\" \"" +
+                  BenchTag(i * 2) + "\" \"00:0" + QByteArray::number(i % 10) + ":31\" \"" +
                   QByteArray::number(i % 2) + "\" \"1\" \"" + QByteArray::number(i % 30) + "\" \"30\"\r\n";
     return inhalt;
 }

@@ -1,6 +1,8 @@
 // The word search over every unit of a language of 200 units of 500 words (100 000 words with accents,
 // every history date set, most words annotated; the files in the page cache), for texts that match nothing,
-// beside merely reading the same files and counting their quotes.
+// beside merely reading the same files and counting their quotes, and beside grep -ric for the same text over
+// the same folder.
+#include "bench/benchdaten.h"
 #include "benchlauf.h"
 #include "bestzeit.h"
 #include "core/appstate.h"
@@ -8,12 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -44,11 +48,9 @@ QByteArray wort(int i, int teile) {
     return w;
 }
 
+// Dates of nine years, every day of every month.
 QByteArray datum(int i, int k) {
-    char text[16];
-    std::snprintf(text, sizeof text, "\"20%02d-%02d-%02d\"", 15 + (i + k) % 9, 1 + (i * 3 + k) % 12,
-                  1 + (i + 5 * k) % 28);
-    return QByteArray(text);
+    return '"' + BenchTag((i * 53 + k * 97) % 3300) + '"';
 }
 
 QByteArray wortZeile(int i) {
@@ -118,6 +120,38 @@ qint64 anfuehrungszeichenZaehlen() {
     return n;
 }
 
+// The lines grep -ric counts for the text over the language folder; -1 when grep fails.
+int grepZaehlen(const QString& text) {
+    QProcess grep;
+    grep.start(QStringLiteral("grep"), {QStringLiteral("-ric"), QStringLiteral("--"), text, sprache().ordner});
+    if (!grep.waitForFinished(-1) || grep.exitStatus() != QProcess::NormalExit || grep.exitCode() > 1)
+        return -1;
+    int n = 0;
+    for (const QByteArray& zeile : grep.readAllStandardOutput().split('\n')) {
+        const qsizetype doppelpunkt = zeile.lastIndexOf(':');
+        if (doppelpunkt >= 0)
+            n += zeile.mid(doppelpunkt + 1).toInt();
+    }
+    return n;
+}
+
+// The best of `laeufe` runs of grep in the CPU time grep itself spent (user and system).
+double grepCpuMs(const QString& text, int laeufe) {
+    const auto kindZeit = [] {
+        rusage r{};
+        getrusage(RUSAGE_CHILDREN, &r);
+        return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+               double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    double best = 1e30;
+    for (int i = 0; i < laeufe; ++i) {
+        const double vorher = kindZeit();
+        grepZaehlen(text);
+        best = std::min(best, kindZeit() - vorher);
+    }
+    return best;
+}
+
 struct Fall {
     const char* name;
     QString text;
@@ -170,6 +204,25 @@ void vergleichDrucken() {
             std::printf("        search, %s: %.2f ms (%.0f MB/s), %.2f of the reading speed\n", f.name, suche,
                         mb / suche * 1e3, zaehlen / suche);
         }
+    }
+    std::printf("  beside grep -ric for the same text over the same folder (best of 10):\n");
+    for (const Fall& f : faelle) {
+        int treffer = 0;
+        const double grepWand = besteMs([&] { treffer = grepZaehlen(f.text); }, false, 10);
+        const double grepCpu = grepCpuMs(f.text, 10);
+        const auto suche = [&](bool cpu) {
+            return besteMs([&] { benchmark::DoNotOptimize(suchen(s, f.text, f.optionen)); }, cpu, 10);
+        };
+        const double sucheWand = suche(false);
+        const double sucheCpu = suche(true);
+        if (treffer < 0) {
+            std::printf("        grep could not be run\n");
+            return;
+        }
+        std::printf("        \"%s\" (%d lines): grep -ric wall %.2f ms, cpu %.2f ms; search (%s) wall %.2f ms, "
+                    "cpu %.2f ms: %.2f of grep's time (wall), %.2f (cpu)\n",
+                    qPrintable(f.text), treffer, grepWand, grepCpu, f.name, sucheWand, sucheCpu,
+                    sucheWand / grepWand, sucheCpu / grepCpu);
     }
 }
 

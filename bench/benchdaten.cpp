@@ -1,5 +1,6 @@
 #include "bench/benchdaten.h"
 
+#include <QDate>
 #include <QFile>
 #include <array>
 
@@ -24,31 +25,15 @@ QByteArray zahl(int n) {
     return QByteArray::number(n);
 }
 
-// Day d (0 = 2023-01-01) as "yyyy-mm-dd".
-QByteArray tag(int d) {
-    static constexpr std::array<int, 12> monatsTage{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int jahr = 2023;
-    while (d >= ((jahr % 4 == 0) ? 366 : 365)) {
-        d -= (jahr % 4 == 0) ? 366 : 365;
-        ++jahr;
-    }
-    int monat = 0;
-    for (;;) {
-        const int laenge = monatsTage[std::size_t(monat)] + (monat == 1 && jahr % 4 == 0 ? 1 : 0);
-        if (d < laenge)
-            break;
-        d -= laenge;
-        ++monat;
-    }
-    return QByteArray::number(jahr) + '-' + QByteArray::number(monat + 1).rightJustified(2, '0') + '-' +
-           QByteArray::number(d + 1).rightJustified(2, '0');
-}
-
 QByteArray feld(const QByteArray& inhalt) {
     return '"' + inhalt + '"';
 }
 
 } // namespace
+
+QByteArray BenchTag(int d) {
+    return QDate(2019, 1, 1).addDays(d).toString(Qt::ISODate).toLatin1();
+}
 
 QByteArray BenchWortZeile(int i) {
     const auto n = std::size_t(i < 0 ? -i : i);
@@ -64,10 +49,10 @@ QByteArray BenchWortZeile(int i) {
     for (std::size_t richtung = 0; richtung < 2; ++richtung) {
         for (std::size_t k = 0; k < 5; ++k)
             z += ' ' + feld(zahl(ergebnisse[(n + k * 3 + richtung) % ergebnisse.size()]));
-        // Newest first, a few days to a few months apart.
-        int d = 700 - int((n * 3 + richtung * 5) % 90);
+        // Newest first, a few days to a few months apart; the words of a unit were quizzed over years.
+        int d = 2100 - int((n * 131 + richtung * 17) % 1900);
         for (std::size_t k = 0; k < 5; ++k) {
-            z += ' ' + feld(tag(d));
+            z += ' ' + feld(BenchTag(d));
             d -= 1 + int((n + k * 11) % 40);
         }
     }

@@ -7,6 +7,9 @@
 // history dates set, results of every kind. The benchmarks of the store, the search, the start and the
 // screensaver read these, so that their figures stand for real data.
 
+// Day d counted from 2019-01-01 (d = 0) as a file writes it, "yyyy-mm-dd", by the Gregorian calendar.
+QByteArray BenchTag(int d);
+
 // Word line i (any i gives the same line every time).
 QByteArray BenchWortZeile(int i);
 

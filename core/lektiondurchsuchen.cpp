@@ -47,11 +47,22 @@ void LektionDurchsuchen(AppState& s, const QString& pfad, const QString& suchtex
     const Suchmuster muster(suchtext, optionen.wortanfang);
     VokabelLeser wort(*leser, kopf.version == u"V 3.0");
     QString puffer;
+    // A line's numbers and dates are checked only once a hit follows it: a file where loading would stop
+    // at a damaged line has no hits behind it, and the lines before a hit are checked, from the last hit on,
+    // before it counts. Where no hit follows, whether they are sound changes nothing.
+    qsizetype ungeprueft = leser->stelle();
     while (!leser->amEnde()) {
-        if (!wort.pruefen())
+        if (!wort.gliedern())
             return;
         if (!trifft(*leser, wort, muster, optionen, puffer))
             continue;
+        const qsizetype zeilenende = leser->stelle();
+        leser->zurueck(ungeprueft);
+        while (leser->stelle() < zeilenende) {
+            if (!wort.pruefen())
+                return;
+        }
+        ungeprueft = zeilenende;
         if (s.SuchTrefferAnzahl >= AppState::MaxSuchTreffer) {
             zuViele(s);
             return;

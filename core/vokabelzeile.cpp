@@ -5,15 +5,24 @@
 #include "base/recordschreiber.h"
 #include "base/kalender.h"
 
-#include <QtEndian>
-#include <cstring>
-
 namespace {
 
-constexpr int felderProVokabel = 24;
+constexpr int felderProVokabel = VokabelLeser::felderProVokabel;
 
 // Quick tests that answer only for fields the full reading accepts too; a field they turn down may still
 // be sound, and the full reading decides it.
+
+// A result: one to four digits. The first, the last and the two middle bytes cover every byte of such a
+// field, overlapping where it is shorter; read without a loop, its length costs no mispredicted branch.
+bool ergebnisZiffern(QByteArrayView feld) {
+    const auto n = std::size_t(feld.size());
+    if (n - 1 > 3)
+        return false;
+    const char* p = feld.data();
+    const auto ziffer = [](char c) { return unsigned(static_cast<unsigned char>(c)) - unsigned('0') <= 9; };
+    return ziffer(p[0]) & ziffer(p[n - 1]) & ziffer(p[n / 2]) & ziffer(p[(n - 1) / 2]);
+}
+
 bool ziffern(QByteArrayView feld, qsizetype hoechstens) {
     if (feld.isEmpty() || feld.size() > hoechstens)
         return false;
@@ -22,30 +31,6 @@ bool ziffern(QByteArrayView feld, qsizetype hoechstens) {
             return false;
     }
     return true;
-}
-
-// "yyyy-mm-dd" from 1899 on, with a day no month lacks. Among digits, comparing the texts compares the
-// numbers: the first bytes of a big-endian load are the highest digits.
-bool sichererTag(QByteArrayView f) {
-    if (f.size() != 10)
-        return false;
-    const char* p = f.data();
-    quint64 w;
-    std::memcpy(&w, p, 8);
-    w = qFromLittleEndian(w);
-    constexpr quint64 strichMaske = 0xFF0000FF00000000ull;
-    constexpr quint64 ziffernMaske = 0x00FFFF00FFFFFFFFull;
-    const quint64 z = w & ziffernMaske;
-    constexpr quint64 ueber = 0x0046460046464646ull; // a byte above '9' reaches 0x80
-    constexpr quint64 null = 0x0030300030303030ull;  // a byte below '0' wraps past 0x80
-    const bool stellenZiffern = (((z + ueber) | (z - null)) & 0x0080800080808080ull) == 0;
-    const auto tag =
-        quint16(quint16(static_cast<unsigned char>(p[8])) << 8 | static_cast<unsigned char>(p[9]));
-    const bool tagZiffern = p[8] >= '0' && p[8] <= '2' && p[9] >= '0' && p[9] <= '9';
-    const quint32 jahr = qFromBigEndian<quint32>(p);
-    const quint16 monat = qFromBigEndian<quint16>(p + 5);
-    return stellenZiffern && tagZiffern && (w & strichMaske) == 0x2D00002D00000000ull &&
-           jahr >= 0x31383939u && monat >= 0x3031 && monat <= 0x3132 && tag >= 0x3031 && tag <= 0x3238;
 }
 
 void datumFeld(RecordSchreiber& schreiber, Datum d) {
@@ -67,14 +52,18 @@ bool VokabelLeser::lesen(Vokabel& v) {
     return true;
 }
 
+bool VokabelLeser::gliedern() {
+    return leser_.felderLesen(felder_, felderProVokabel);
+}
+
 bool VokabelLeser::pruefen() {
     if (!leser_.felderLesen(felder_, felderProVokabel))
         return false;
     const QByteArrayView* f = felder_;
-    bool sicher = ziffern(f[0], 9);
-    for (int i = 0; sicher && i < 5; ++i) {
-        sicher = ziffern(f[4 + i], 4) && ziffern(f[14 + i], 4) && version30_ && sichererTag(f[9 + i]) &&
-                 sichererTag(f[19 + i]);
+    bool sicher = ziffern(f[0], 9) & version30_;
+    for (int i = 0; i < 5; ++i) {
+        sicher &= ergebnisZiffern(f[4 + i]) & ergebnisZiffern(f[14 + i]) & IstDateiTag(f[9 + i]) &
+                  IstDateiTag(f[19 + i]);
     }
     return sicher || verlaufLesen(pruefwort_);
 }

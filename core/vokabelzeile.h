@@ -11,6 +11,8 @@ class RecordSchreiber;
 // Reads the word lines of one unit file of the given version.
 class VokabelLeser {
 public:
+    static constexpr int felderProVokabel = 24;
+
     VokabelLeser(RecordLeser& leser, bool version30)
         : leser_(leser)
         , version30_(version30) {}
@@ -23,6 +25,10 @@ public:
     // word, the meaning and the annotation stay as they stand in the file, feld(1) to feld(3).
     bool pruefen();
     QByteArrayView feld(int i) const { return felder_[i]; }
+
+    // The next line's 24 fields, as pruefen() reads them, without checking their numbers and dates; false when
+    // the line is too short.
+    bool gliedern();
 
 private:
     // Count, results and dates of the fields just read.

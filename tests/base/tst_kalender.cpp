@@ -57,8 +57,56 @@ private slots:
                         QCOMPARE(TagAusText(t), DatumLesen(QString::fromLatin1(t), 2));
                     else
                         QCOMPARE(TagAusText(t), std::nullopt);
+                    QCOMPARE(IstDateiTag(t), QDate::isValid(j, m, tag));
                 }
             }
+        }
+    }
+
+    // The quick test of a word line's dates takes every real day a file holds, and nothing the full
+    // reading would answer otherwise.
+    void istDateiTag_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("tag");
+        QTest::newRow("28th") << QByteArray("2023-06-28") << true;
+        QTest::newRow("29 of a 30-day month") << QByteArray("2023-04-29") << true;
+        QTest::newRow("30 of a 30-day month") << QByteArray("2023-11-30") << true;
+        QTest::newRow("31 of a 30-day month") << QByteArray("2023-04-31") << false;
+        QTest::newRow("29 of a 31-day month") << QByteArray("2023-07-29") << true;
+        QTest::newRow("30 of a 31-day month") << QByteArray("2023-08-30") << true;
+        QTest::newRow("31 January") << QByteArray("2023-01-31") << true;
+        QTest::newRow("31 December") << QByteArray("2023-12-31") << true;
+        QTest::newRow("29 February of a leap year") << QByteArray("2024-02-29") << true;
+        QTest::newRow("29 February of a common year") << QByteArray("2023-02-29") << false;
+        QTest::newRow("29 February 1900") << QByteArray("1900-02-29") << false;
+        QTest::newRow("29 February 2000") << QByteArray("2000-02-29") << true;
+        QTest::newRow("30 February") << QByteArray("2024-02-30") << false;
+        QTest::newRow("day 32") << QByteArray("2024-01-32") << false;
+        QTest::newRow("day 40") << QByteArray("2024-01-40") << false;
+        QTest::newRow("month 13") << QByteArray("2024-13-01") << false;
+        QTest::newRow("month 00") << QByteArray("2024-00-10") << false;
+        QTest::newRow("day 00") << QByteArray("2024-03-00") << false;
+        QTest::newRow("no date") << QByteArray("1986-02-13") << true;
+        QTest::newRow("first year") << QByteArray("1899-12-31") << true;
+        QTest::newRow("before 1899") << QByteArray("1898-12-31") << false;
+        QTest::newRow("last day") << QByteArray("9999-12-31") << true;
+        QTest::newRow("letter in the year") << QByteArray("20a4-03-07") << false;
+        QTest::newRow("letter in the day") << QByteArray("2024-03-3x") << false;
+        QTest::newRow("byte above the digits") << QByteArray("2024-03-1:") << false;
+        QTest::newRow("other separators") << QByteArray("2024/03/07") << false;
+        QTest::newRow("with a time") << QByteArray("2024-03-07 08:05:09") << false;
+        QTest::newRow("too short") << QByteArray("2024-3-07") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void istDateiTag() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, tag);
+        QCOMPARE(IstDateiTag(text), tag);
+        if (tag) {
+            QVERIFY(TagAusText(text));
+            QCOMPARE(TagAusTextAllgemein(text), DatumLesen(QString::fromLatin1(text), 2));
+        } else if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+            QCOMPARE(TagAusTextAllgemein(text), std::nullopt); // the general routine decides it
         }
     }
 };

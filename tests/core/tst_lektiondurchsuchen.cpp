@@ -66,6 +66,8 @@ private slots:
     void ohneDatei();
     void beschaedigteZeile_data();
     void beschaedigteZeile();
+    void beschaedigteZeileZwischenTreffern_data();
+    void beschaedigteZeileZwischenTreffern();
     void langerText();
     void wortTabelleBleibt();
 };
@@ -293,6 +295,41 @@ void TestLektionDurchsuchen::beschaedigteZeile() {
     suchen(pfad(), QStringLiteral("w"), QStringLiteral("FB"));
     QCOMPARE(f_->st.SuchTrefferAnzahl, vokabeln);
     QVERIFY(f_->ui.meldungen.isEmpty());
+}
+
+// Lines that don't match still end the search where they are damaged, wherever the hits around them lie:
+// the letters give the lines (t a hit, n no hit, d a damaged line that is no hit, D a damaged hit).
+void TestLektionDurchsuchen::beschaedigteZeileZwischenTreffern_data() {
+    QTest::addColumn<QString>("zeilen");
+    QTest::addColumn<int>("treffer");
+    QTest::newRow("damaged between two hits") << "tndnt" << 1;
+    QTest::newRow("damaged after the last hit") << "tnntnd" << 2;
+    QTest::newRow("damaged before the first hit") << "ndtt" << 0;
+    QTest::newRow("damaged right before a hit") << "ttdt" << 2;
+    QTest::newRow("damaged hit") << "tnDt" << 1;
+    QTest::newRow("sound lines only") << "tnnntnt" << 3;
+}
+
+void TestLektionDurchsuchen::beschaedigteZeileZwischenTreffern() {
+    QFETCH(QString, zeilen);
+    QFETCH(int, treffer);
+    QByteArray inhalt = kopfV30;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const char art = zeilen.at(i).toLatin1();
+        const QByteArray wort = (art == 't' || art == 'D' ? "hit" : "other") + QByteArray::number(i);
+        const QByteArray datum = art == 'd' || art == 'D' ? "soon" : "2024-02-29";
+        inhalt += wortZeile("3", wort, "m", "note", datum, "10");
+    }
+    dateiSchreiben(pfad(), inhalt);
+    f_->st.LektionPfad = pfad();
+    LektionLaden(f_->st);
+    suchen(pfad(), QStringLiteral("hit"), QStringLiteral("FB"));
+    QCOMPARE(f_->st.SuchTrefferAnzahl, treffer);
+    // the hits are the words the loaded unit shows
+    int geladen = 0;
+    for (int i = 1; i <= f_->st.VokabelAnzahl; ++i)
+        geladen += f_->st.Vokabeln[i].Fremdwort.startsWith(u"hit");
+    QCOMPARE(geladen, treffer);
 }
 
 void TestLektionDurchsuchen::langerText() {

@@ -6,6 +6,7 @@
 #include <QMediaPlayer>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -16,8 +17,17 @@ int main(int argc, char* argv[]) {
         if (s != QMediaPlayer::NoMedia && s != QMediaPlayer::LoadingMedia)
             QCoreApplication::quit();
     });
-    QObject::connect(&spieler, &QMediaPlayer::errorOccurred, &app, &QCoreApplication::quit);
-    QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+    // A failure is told in one line; the registry is built all the same.
+    QObject::connect(&spieler, &QMediaPlayer::errorOccurred, &app,
+                     [](QMediaPlayer::Error, const QString& text) {
+                         std::fprintf(stderr, "medienregister: the music could not be loaded: %s\n",
+                                      qPrintable(text));
+                         QCoreApplication::quit();
+                     });
+    QTimer::singleShot(60000, &app, [] {
+        std::fprintf(stderr, "medienregister: the music was not loaded within a minute\n");
+        QCoreApplication::quit();
+    });
     spieler.setSource(
         QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Audio.mp3")));
     app.exec();
