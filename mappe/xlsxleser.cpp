@@ -3,46 +3,97 @@
 #include "mappe/xlsxpaket.h"
 #include "mappe/xmlleser.h"
 
-#include <charconv>
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
 namespace {
 
-using orcus::sax::parser_element;
+using Weiter = XmlHandler::Weiter;
+using Ergebnis = XlsxPaket::Ergebnis;
 
-struct MappenEintrag {
-    std::string name;
-    std::string beziehung;
-};
+// The most characters a cell holds; what a file puts beyond is cut off.
+constexpr qsizetype MaxZellText = 32767;
+constexpr std::int64_t KeineGrenze = std::numeric_limits<std::int64_t>::max();
 
+void anhaengen(QString& puffer, QStringView text) {
+    puffer.append(text.left(std::max<qsizetype>(0, MaxZellText - puffer.size())));
+}
+
+// The sorted distinct values of a list, for lookups by binary search.
+std::vector<std::int64_t> sortiert(std::vector<std::int64_t> werte) {
+    std::sort(werte.begin(), werte.end());
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+    return werte;
+}
+
+std::size_t stelle(const std::vector<std::int64_t>& sortierte, std::int64_t wert) {
+    return std::size_t(std::lower_bound(sortierte.begin(), sortierte.end(), wert) - sortierte.begin());
+}
+
+// The workbook part: its worksheets, and its own date system. Only the workbook's own workbookPr counts:
+// extensions (x14:workbookPr in extLst) carry another that says nothing about dates.
 class MappenHandler : public XmlHandler {
 public:
-    std::vector<MappenEintrag> blaetter;
+    struct Eintrag {
+        QString name;
+        std::string beziehung;
+    };
+    std::vector<Eintrag> blaetter;
     bool datum1904 = false;
 
-    void start_element(const parser_element& e) {
-        if (e.name == "sheet")
-            blaetter.push_back({std::string(attribut("name")), std::string(attribut("id", true))});
-        else if (e.name == "workbookPr")
-            datum1904 = attribut("date1904") == "1" || attribut("date1904") == "true";
-        attributeVergessen();
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isEndElement()) {
+            if (tiefe_-- == 2)
+                inBlaettern_ = false;
+            return Weiter::Ja;
+        }
+        if (!xml.isStartElement() || ++tiefe_ > 3 || !HauptNamensraum(xml.namespaceUri()))
+            return Weiter::Ja;
+        const QXmlStreamAttributes& a = xml.attributes();
+        if (tiefe_ == 2 && xml.name() == u"workbookPr") {
+            const QStringView wert = a.value(QLatin1StringView("date1904")).trimmed();
+            datum1904 = wert == u"1" || wert == u"true";
+        } else if (tiefe_ == 2 && xml.name() == u"sheets") {
+            inBlaettern_ = true;
+        } else if (tiefe_ == 3 && inBlaettern_ && xml.name() == u"sheet") {
+            const QStringView name = a.value(QLatin1StringView("name"));
+            QStringView id;
+            for (const QXmlStreamAttribute& at : a) {
+                if (at.name() == u"id" && beziehungsNamensraum(at.namespaceUri()))
+                    id = at.value();
+            }
+            if (!budget_.nehmen(name.size() + id.size()))
+                return Weiter::Kaputt;
+            blaetter.push_back({MappenText(name.toString()), id.toUtf8().toStdString()});
+        }
+        return Weiter::Ja;
     }
+
+private:
+    static bool beziehungsNamensraum(QStringView uri) {
+        return uri == u"http://schemas.openxmlformats.org/officeDocument/2006/relationships" ||
+               uri == u"http://purl.oclc.org/ooxml/officeDocument/relationships";
+    }
+    int tiefe_ = 0;
+    bool inBlaettern_ = false;
+    Textbudget budget_;
 };
 
 // The text of a string item: its <t> runs, without the phonetic guides (<rPh>) above them.
 class TextLauf {
 public:
-    void beginnen(std::string_view name) {
-        if (name == "rPh")
+    void beginnen(QStringView name) {
+        if (name == u"rPh")
             ++imLautschrift_;
-        else if (name == "t")
+        else if (name == u"t")
             imText_ = imLautschrift_ == 0;
     }
-    void beenden(std::string_view name) {
-        if (name == "rPh")
+    void beenden(QStringView name) {
+        if (name == u"rPh")
             --imLautschrift_;
-        else if (name == "t")
+        else if (name == u"t")
             imText_ = false;
     }
     bool sammelt() const { return imText_; }
@@ -52,169 +103,318 @@ private:
     int imLautschrift_ = 0;
 };
 
-// A cell whose text waits for the shared strings, or whose number waits for its number format.
-struct OffeneZelle {
-    int zeile = 0;
-    int spalte = 0;
-    long long index = 0; // string index, or cell format index
-    double zahl = 0;
-};
-
-// "AB12" gives column 28 and row 12; a missing part stays 0.
-void zellbezug(std::string_view bezug, int& spalte, int& zeile) {
-    std::size_t i = 0;
-    long long s = 0;
-    for (; i < bezug.size() && bezug[i] >= 'A' && bezug[i] <= 'Z' && s < 100000; ++i)
-        s = s * 26 + (bezug[i] - 'A' + 1);
-    spalte = int(s);
-    zeile = int(std::min<long long>(XmlZahl(bezug.substr(i), 0), Blattinhalt::MaxZeilen + 1));
+// "AB12" gives column 28 and row 12, each at most one past the read area; a missing part stays 0.
+void zellbezug(QStringView bezug, int& spalte, int& zeile) {
+    qsizetype i = 0;
+    int s = 0;
+    for (; i < bezug.size() && bezug[i] >= u'A' && bezug[i] <= u'Z'; ++i)
+        s = std::min(s * 26 + (bezug[i].unicode() - u'A' + 1), Blattinhalt::MaxSpalten + 1);
+    spalte = s;
+    zeile = int(std::max<std::int64_t>(0, XmlZahl(bezug.mid(i), Blattinhalt::MaxZeilen + 1)));
 }
 
+// The cells of a worksheet's read area. Texts from the shared strings and numbers that wait for their
+// number format are kept by cell, so that however often a file repeats a cell, it is kept once.
 class BlattHandler : public XmlHandler {
 public:
-    Blattinhalt& inhalt;
-    std::vector<OffeneZelle> texte;
-    std::vector<OffeneZelle> zahlen;
+    struct Zahl {
+        std::int64_t format = 0;
+        double wert = 0;
+    };
+    std::unordered_map<int, std::int64_t> texte; // shared-string index by cell
+    std::unordered_map<int, Zahl> zahlen;        // by cell
 
-    explicit BlattHandler(Blattinhalt& i)
-        : inhalt(i) {}
+    BlattHandler(Blattinhalt& inhalt, Textbudget& budget)
+        : inhalt_(inhalt)
+        , budget_(budget) {}
 
-    void start_element(const parser_element& e) {
-        if (e.name == "row") {
-            zeile_ = int(std::min<long long>(XmlZahl(attribut("r"), zeile_ + 1), Blattinhalt::MaxZeilen + 1));
-            spalte_ = 0;
-            if (zeile_ > Blattinhalt::MaxZeilen)
-                throw XmlGenug{};
-        } else if (e.name == "c") {
-            zelleBeginnen();
-        } else if (e.name == "v") {
-            imWert_ = true;
+    static int zelle(int zeile, int spalte) { return (zeile - 1) * Blattinhalt::MaxSpalten + spalte - 1; }
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        switch (xml.tokenType()) {
+        case QXmlStreamReader::StartElement:
+            ++tiefe_;
+            return HauptNamensraum(xml.namespaceUri()) ? anfang(xml) : Weiter::Ja;
+        case QXmlStreamReader::EndElement:
+            --tiefe_;
+            return HauptNamensraum(xml.namespaceUri()) ? ende(xml.name()) : Weiter::Ja;
+        case QXmlStreamReader::Characters:
+            if (imWert_ || text_.sammelt())
+                anhaengen(puffer_, xml.text());
+            return Weiter::Ja;
+        default:
+            return Weiter::Ja;
         }
-        text_.beginnen(e.name);
-        attributeVergessen();
-    }
-    void end_element(const parser_element& e) {
-        text_.beenden(e.name);
-        if (e.name == "v")
-            imWert_ = false;
-        else if (e.name == "c")
-            zelleBeenden();
-    }
-    void characters(std::string_view text, bool) {
-        if (imWert_ || text_.sammelt())
-            puffer_.append(text);
     }
 
 private:
-    void zelleBeginnen() {
+    enum class Typ { Zahl, Geteilt, Text, Wahrheitswert, Fehler, Datum };
+
+    Weiter anfang(const QXmlStreamReader& xml) {
+        const QStringView name = xml.name();
+        if (inZelle_) {
+            if (name == u"v")
+                imWert_ = true;
+            text_.beginnen(name);
+        } else if (tiefe_ == 4 && inZeile_ && name == u"c") {
+            return zelleBeginnen(xml.attributes());
+        } else if (tiefe_ == 3 && inDaten_ && name == u"row") {
+            inZeile_ = true;
+            const std::int64_t r = XmlZahl(xml.attributes().value(QLatin1StringView("r")), Blattinhalt::MaxZeilen + 1);
+            zeile_ = r > 0 ? int(r) : std::min(zeile_ + 1, Blattinhalt::MaxZeilen + 1);
+            spalte_ = 0;
+            if (zeile_ > Blattinhalt::MaxZeilen)
+                return Weiter::Genug;
+        } else if (tiefe_ == 2 && name == u"sheetData") {
+            inDaten_ = true;
+        }
+        return Weiter::Ja;
+    }
+
+    Weiter ende(QStringView name) {
+        if (inZelle_) {
+            if (tiefe_ == 3 && name == u"c") {
+                inZelle_ = false;
+                return zelleBeenden();
+            }
+            if (name == u"v")
+                imWert_ = false;
+            text_.beenden(name);
+        } else if (tiefe_ == 2 && name == u"row") {
+            inZeile_ = false;
+        } else if (tiefe_ == 1 && name == u"sheetData") {
+            return Weiter::Genug;
+        }
+        return Weiter::Ja;
+    }
+
+    Weiter zelleBeginnen(const QXmlStreamAttributes& a) {
         int spalte = 0;
         int zeile = 0;
-        zellbezug(attribut("r"), spalte, zeile);
-        zelleSpalte_ = spalte > 0 ? spalte : spalte_ + 1;
+        zellbezug(a.value(QLatin1StringView("r")), spalte, zeile);
+        zelleSpalte_ = spalte > 0 ? spalte : std::min(spalte_ + 1, Blattinhalt::MaxSpalten + 1);
         zelleZeile_ = zeile > 0 ? zeile : std::max(zeile_, 1);
         spalte_ = zelleSpalte_;
         if (zelleZeile_ > Blattinhalt::MaxZeilen)
-            throw XmlGenug{};
-        typ_ = attribut("t");
-        format_ = XmlZahl(attribut("s"), 0);
+            return Weiter::Genug;
+        const QStringView t = a.value(QLatin1StringView("t"));
+        typ_ = t == u"s"                           ? Typ::Geteilt
+               : t == u"inlineStr" || t == u"str" ? Typ::Text
+               : t == u"b"                         ? Typ::Wahrheitswert
+               : t == u"e"                         ? Typ::Fehler
+               : t == u"d"                         ? Typ::Datum
+                                                   : Typ::Zahl;
+        format_ = std::max<std::int64_t>(0, XmlZahl(a.value(QLatin1StringView("s")), KeineGrenze));
         puffer_.clear();
-    }
-    void zelleBeenden() {
-        if (!Blattinhalt::imBereich(zelleZeile_, zelleSpalte_))
-            return;
-        const int z = zelleZeile_;
-        const int s = zelleSpalte_;
-        if (typ_ == "s") {
-            if (!puffer_.empty())
-                texte.push_back({z, s, XmlZahl(puffer_, -1), 0});
-        } else if (typ_ == "inlineStr" || typ_ == "str") {
-            inhalt.setzen(z, s, Zellwert::alsText(MappenText(puffer_)));
-        } else if (typ_ == "b") {
-            inhalt.setzen(z, s, Zellwert::alsText(WahrheitswertAlsText(puffer_ == "1" || puffer_ == "true")));
-        } else if (typ_ == "e") {
-            inhalt.setzen(z, s, Zellwert::fehler(MappenText(puffer_)));
-        } else if (typ_ == "d") {
-            QString text = MappenText(puffer_);
-            inhalt.setzen(z, s, Zellwert::alsText(text.replace(u'T', u' ')));
-        } else if (!puffer_.empty()) {
-            double zahl = 0;
-            const auto [ende, fehler] =
-                std::from_chars(puffer_.data(), puffer_.data() + puffer_.size(), zahl);
-            if (fehler != std::errc() || ende != puffer_.data() + puffer_.size())
-                inhalt.setzen(z, s, Zellwert::alsText(MappenText(puffer_)));
-            else if (format_ > 0)
-                zahlen.push_back({z, s, format_, zahl});
-            else
-                inhalt.setzen(z, s, Zellwert::alsText(ZahlAlsText(zahl)));
-        }
+        inZelle_ = true;
+        imWert_ = false;
+        text_ = TextLauf();
+        return Weiter::Ja;
     }
 
+    Weiter zelleBeenden() {
+        if (!Blattinhalt::imBereich(zelleZeile_, zelleSpalte_))
+            return Weiter::Ja;
+        const int z = zelle(zelleZeile_, zelleSpalte_);
+        switch (typ_) {
+        case Typ::Geteilt: {
+            if (puffer_.isEmpty())
+                return Weiter::Ja;
+            const std::int64_t index = XmlZahl(puffer_, KeineGrenze);
+            if (index < 0)
+                return Weiter::Kaputt;
+            zahlen.erase(z);
+            texte[z] = index;
+            return Weiter::Ja;
+        }
+        case Typ::Text:
+            return setzen(Zellwert::alsText(MappenText(puffer_)));
+        case Typ::Wahrheitswert:
+            return setzen(Zellwert::alsText(WahrheitswertAlsText(puffer_ == u"1" || puffer_ == u"true")));
+        case Typ::Fehler:
+            return setzen(Zellwert::fehler(MappenText(puffer_)));
+        case Typ::Datum:
+            return setzen(Zellwert::alsText(MappenText(puffer_).replace(u'T', u' ')));
+        case Typ::Zahl:
+            break;
+        }
+        if (puffer_.isEmpty())
+            return Weiter::Ja;
+        bool ok = false;
+        const double zahl = puffer_.toDouble(&ok);
+        if (!ok)
+            return setzen(Zellwert::alsText(MappenText(puffer_)));
+        if (format_ > 0) {
+            texte.erase(z);
+            zahlen[z] = {format_, zahl};
+            return Weiter::Ja;
+        }
+        return setzen(Zellwert::alsText(ZahlAlsText(zahl)));
+    }
+
+    Weiter setzen(Zellwert wert) {
+        if (!budget_.nehmen(wert.text.size()))
+            return Weiter::Kaputt;
+        const int z = zelle(zelleZeile_, zelleSpalte_);
+        texte.erase(z);
+        zahlen.erase(z);
+        inhalt_.setzen(zelleZeile_, zelleSpalte_, std::move(wert));
+        return Weiter::Ja;
+    }
+
+    Blattinhalt& inhalt_;
+    Textbudget& budget_;
+    int tiefe_ = 0;
+    bool inDaten_ = false;
+    bool inZeile_ = false;
+    bool inZelle_ = false;
+    bool imWert_ = false;
     int zeile_ = 0;
     int spalte_ = 0;
     int zelleZeile_ = 0;
     int zelleSpalte_ = 0;
-    std::string typ_;
-    long long format_ = 0;
-    std::string puffer_;
-    bool imWert_ = false;
+    Typ typ_ = Typ::Zahl;
+    std::int64_t format_ = 0;
+    QString puffer_;
     TextLauf text_;
 };
 
-// Keeps only the shared strings the read cells refer to, and stops after the last of them.
+// The shared strings the read cells refer to (sorted, distinct), and nothing else; stops after the last
+// of them. A string item inside another, or outside the table, makes the table damaged.
 class TexteHandler : public XmlHandler {
 public:
-    std::vector<char> gebraucht;
-    std::unordered_map<long long, QString> texte;
+    std::vector<QString> texte; // for each index asked for
 
-    void start_element(const parser_element& e) {
-        if (e.name == "si") {
-            ++index_;
-            puffer_.clear();
+    TexteHandler(const std::vector<std::int64_t>& gebraucht, Textbudget& budget)
+        : texte(gebraucht.size())
+        , gebraucht_(gebraucht)
+        , budget_(budget) {}
+
+    bool vollstaendig() const { return naechster_ == gebraucht_.size(); }
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isStartElement()) {
+            ++tiefe_;
+            if (!HauptNamensraum(xml.namespaceUri()))
+                return Weiter::Ja;
+            if (xml.name() == u"si") {
+                if (tiefe_ != 2)
+                    return Weiter::Kaputt;
+                if (vollstaendig())
+                    return Weiter::Genug;
+                ++index_;
+                imEintrag_ = true;
+                sammeln_ = index_ == gebraucht_[naechster_];
+                puffer_.clear();
+                text_ = TextLauf();
+            } else if (imEintrag_) {
+                text_.beginnen(xml.name());
+            }
+        } else if (xml.isEndElement()) {
+            --tiefe_;
+            if (!imEintrag_ || !HauptNamensraum(xml.namespaceUri()))
+                return Weiter::Ja;
+            if (xml.name() != u"si") {
+                text_.beenden(xml.name());
+                return Weiter::Ja;
+            }
+            imEintrag_ = false;
+            if (!sammeln_)
+                return Weiter::Ja;
+            if (!budget_.nehmen(puffer_.size()))
+                return Weiter::Kaputt;
+            texte[naechster_++] = MappenText(puffer_);
+            return vollstaendig() ? Weiter::Genug : Weiter::Ja;
+        } else if (xml.isCharacters() && sammeln_ && text_.sammelt()) {
+            anhaengen(puffer_, xml.text());
         }
-        text_.beginnen(e.name);
-        attributeVergessen();
-    }
-    void end_element(const parser_element& e) {
-        text_.beenden(e.name);
-        if (e.name == "si") {
-            if (gebraucht[std::size_t(index_)])
-                texte[index_] = MappenText(puffer_);
-            if (index_ + 1 >= qsizetype(gebraucht.size()))
-                throw XmlGenug{};
-        }
-    }
-    void characters(std::string_view text, bool) {
-        if (text_.sammelt())
-            puffer_.append(text);
+        return Weiter::Ja;
     }
 
 private:
-    long long index_ = -1;
-    std::string puffer_;
+    const std::vector<std::int64_t>& gebraucht_;
+    Textbudget& budget_;
+    std::size_t naechster_ = 0;
+    std::int64_t index_ = -1;
+    int tiefe_ = 0;
+    bool imEintrag_ = false;
+    bool sammeln_ = false;
+    QString puffer_;
     TextLauf text_;
 };
 
-class FormateHandler : public XmlHandler {
+// The number format id of the cell formats the read cells use (sorted, distinct); 0 for one the styles
+// do not have. Stops after the last of them.
+class ZellformateHandler : public XmlHandler {
 public:
-    std::map<long long, QString> codes;
-    std::vector<long long> zellformate; // number format id of each cell format
+    std::vector<std::int64_t> formatIds;
 
-    void start_element(const parser_element& e) {
-        if (e.name == "numFmt")
-            codes[XmlZahl(attribut("numFmtId"), -1)] = MappenText(attribut("formatCode"));
-        else if (e.name == "cellXfs")
-            inZellformaten_ = true;
-        else if (e.name == "xf" && inZellformaten_)
-            zellformate.push_back(XmlZahl(attribut("numFmtId"), 0));
-        attributeVergessen();
-    }
-    void end_element(const parser_element& e) {
-        if (e.name == "cellXfs")
-            inZellformaten_ = false;
+    explicit ZellformateHandler(const std::vector<std::int64_t>& gebraucht)
+        : formatIds(gebraucht.size(), 0)
+        , gebraucht_(gebraucht) {}
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isEndElement()) {
+            if (tiefe_-- == 2 && inZellformaten_)
+                return Weiter::Genug;
+        } else if (xml.isStartElement() && ++tiefe_ <= 3 && HauptNamensraum(xml.namespaceUri())) {
+            if (tiefe_ == 2 && xml.name() == u"cellXfs") {
+                inZellformaten_ = true;
+            } else if (tiefe_ == 3 && inZellformaten_ && xml.name() == u"xf") {
+                if (++index_ == gebraucht_[naechster_]) {
+                    formatIds[naechster_++] = std::max<std::int64_t>(
+                        0, XmlZahl(xml.attributes().value(QLatin1StringView("numFmtId")), KeineGrenze));
+                    if (naechster_ == gebraucht_.size())
+                        return Weiter::Genug;
+                }
+            }
+        }
+        return Weiter::Ja;
     }
 
 private:
+    const std::vector<std::int64_t>& gebraucht_;
+    std::size_t naechster_ = 0;
+    std::int64_t index_ = -1;
+    int tiefe_ = 0;
     bool inZellformaten_ = false;
+};
+
+// The workbook's own format codes for the number format ids asked for (sorted, distinct).
+class FormatcodesHandler : public XmlHandler {
+public:
+    std::map<std::int64_t, QString> codes;
+
+    FormatcodesHandler(const std::vector<std::int64_t>& gebraucht, Textbudget& budget)
+        : gebraucht_(gebraucht)
+        , budget_(budget) {}
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isEndElement()) {
+            if (tiefe_-- == 2 && inCodes_)
+                return Weiter::Genug;
+        } else if (xml.isStartElement() && ++tiefe_ <= 3 && HauptNamensraum(xml.namespaceUri())) {
+            if (tiefe_ == 2 && xml.name() == u"numFmts") {
+                inCodes_ = true;
+            } else if (tiefe_ == 3 && inCodes_ && xml.name() == u"numFmt") {
+                const QXmlStreamAttributes& a = xml.attributes();
+                const std::int64_t id = XmlZahl(a.value(QLatin1StringView("numFmtId")), KeineGrenze);
+                if (!std::binary_search(gebraucht_.begin(), gebraucht_.end(), id))
+                    return Weiter::Ja;
+                const QStringView code = a.value(QLatin1StringView("formatCode"));
+                if (!budget_.nehmen(code.size()))
+                    return Weiter::Kaputt;
+                codes[id] = MappenText(code.toString());
+            }
+        }
+        return Weiter::Ja;
+    }
+
+private:
+    const std::vector<std::int64_t>& gebraucht_;
+    Textbudget& budget_;
+    int tiefe_ = 0;
+    bool inCodes_ = false;
 };
 
 } // namespace
@@ -226,27 +426,29 @@ std::unique_ptr<XlsxLeser> XlsxLeser::oeffnen(const QString& pfad) {
     leser->paket_ = XlsxPaket::oeffnen(pfad);
     if (!leser->paket_)
         return nullptr;
+    const auto paket = leser->paket_->beziehungen({});
+    if (!paket)
+        return nullptr;
     std::string mappe = "xl/workbook.xml";
-    for (const auto& [id, b] : leser->paket_->beziehungen({})) {
+    for (const auto& [id, b] : *paket) {
         if (b.typ == "officeDocument")
             mappe = b.ziel;
     }
-    std::vector<unsigned char> daten;
     MappenHandler handler;
-    if (!leser->paket_->lesen(mappe, daten) || !XmlLesen(daten, handler))
+    const auto beziehungen = leser->paket_->beziehungen(mappe);
+    if (XmlLesen(*leser->paket_, mappe, handler) != Ergebnis::Gelesen || !beziehungen)
         return nullptr;
     leser->datum1904_ = handler.datum1904;
-    const auto beziehungen = leser->paket_->beziehungen(mappe);
-    for (const auto& [id, b] : beziehungen) {
+    for (const auto& [id, b] : *beziehungen) {
         if (b.typ == "sharedStrings")
             leser->texteTeil_ = b.ziel;
         else if (b.typ == "styles")
             leser->formateTeil_ = b.ziel;
     }
-    for (const MappenEintrag& e : handler.blaetter) {
-        const auto b = beziehungen.find(e.beziehung);
-        if (b != beziehungen.end() && b->second.typ == "worksheet")
-            leser->blaetter_.push_back({MappenText(e.name), b->second.ziel});
+    for (MappenHandler::Eintrag& e : handler.blaetter) {
+        const auto b = beziehungen->find(e.beziehung);
+        if (b != beziehungen->end() && b->second.typ == "worksheet")
+            leser->blaetter_.push_back({std::move(e.name), b->second.ziel});
     }
     return leser;
 }
@@ -261,48 +463,52 @@ QStringList XlsxLeser::blattNamen() const {
 bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     const auto blatt =
         std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
-    std::vector<unsigned char> daten;
-    if (blatt == blaetter_.end() || !paket_->lesen(blatt->teil, daten))
+    if (blatt == blaetter_.end())
         return false;
     inhalt = Blattinhalt();
-    BlattHandler zellen(inhalt);
-    if (!XmlLesen(daten, zellen))
+    Textbudget budget;
+    BlattHandler zellen(inhalt, budget);
+    if (XmlLesen(*paket_, blatt->teil, zellen) != Ergebnis::Gelesen)
         return false;
-    daten = {};
-
     if (!zellen.texte.empty()) {
-        TexteHandler texte;
-        long long hoechster = 0;
-        for (const OffeneZelle& z : zellen.texte)
-            hoechster = std::max(hoechster, z.index);
-        texte.gebraucht.assign(std::size_t(hoechster + 1), 0);
-        for (const OffeneZelle& z : zellen.texte)
-            if (z.index >= 0)
-                texte.gebraucht[std::size_t(z.index)] = 1;
-        if (!paket_->lesen(texteTeil_, daten) || !XmlLesen(daten, texte))
+        std::vector<std::int64_t> indizes;
+        indizes.reserve(zellen.texte.size());
+        for (const auto& [z, index] : zellen.texte)
+            indizes.push_back(index);
+        const std::vector<std::int64_t> gebraucht = sortiert(std::move(indizes));
+        TexteHandler texte(gebraucht, budget);
+        // A reference to a string the table does not have makes the workbook damaged.
+        if (texteTeil_.empty() || XmlLesen(*paket_, texteTeil_, texte) != Ergebnis::Gelesen ||
+            !texte.vollstaendig())
             return false;
-        for (const OffeneZelle& z : zellen.texte) {
-            const auto t = texte.texte.find(z.index);
-            if (t == texte.texte.end())
-                return false; // a reference to a string the workbook does not have
-            inhalt.setzen(z.zeile, z.spalte, Zellwert::alsText(t->second));
-        }
+        for (const auto& [z, index] : zellen.texte)
+            inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
+                          Zellwert::alsText(texte.texte[stelle(gebraucht, index)]));
     }
     if (!zellen.zahlen.empty()) {
-        FormateHandler formate;
-        daten = {};
-        if (!formateTeil_.empty() && paket_->lesen(formateTeil_, daten))
-            XmlLesen(daten, formate);
-        for (const OffeneZelle& z : zellen.zahlen) {
-            const long long id = std::size_t(z.index) < formate.zellformate.size()
-                                     ? formate.zellformate[std::size_t(z.index)]
-                                     : 0;
-            const auto code = formate.codes.find(id);
-            const Zahlformat art =
-                ZahlformatBestimmen(int(id), code == formate.codes.end() ? QString() : code->second);
-            inhalt.setzen(z.zeile, z.spalte,
-                          Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(z.zahl)
-                                                                    : DatumAlsText(z.zahl, art, datum1904_)));
+        std::vector<std::int64_t> formate;
+        formate.reserve(zellen.zahlen.size());
+        for (const auto& [z, zahl] : zellen.zahlen)
+            formate.push_back(zahl.format);
+        const std::vector<std::int64_t> gebraucht = sortiert(std::move(formate));
+        ZellformateHandler zellformate(gebraucht);
+        std::vector<std::int64_t> ids;
+        FormatcodesHandler codes(ids, budget);
+        if (!formateTeil_.empty()) {
+            if (XmlLesen(*paket_, formateTeil_, zellformate) == Ergebnis::Kaputt)
+                return false;
+            ids = sortiert(zellformate.formatIds);
+            if (XmlLesen(*paket_, formateTeil_, codes) == Ergebnis::Kaputt)
+                return false;
+        }
+        for (const auto& [z, zahl] : zellen.zahlen) {
+            const std::int64_t id = zellformate.formatIds[stelle(gebraucht, zahl.format)];
+            const auto code = codes.codes.find(id);
+            const Zahlformat art = ZahlformatBestimmen(int(std::min<std::int64_t>(id, 1 << 30)),
+                                                       code == codes.codes.end() ? QString() : code->second);
+            inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
+                          Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
+                                                                    : DatumAlsText(zahl.wert, art, datum1904_)));
         }
     }
     return true;

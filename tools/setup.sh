@@ -14,14 +14,14 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libxlsxwriter-dev liborcus-dev libixion-dev libboost-dev libfreexl-dev
+  libxlsxwriter-dev libzip-dev libfreexl-dev
 )
 # Tests and benchmarks besides.
 test_packages=(
   libbenchmark-dev
   xvfb xauth x11-utils
   poppler-utils desktop-file-utils
-  python3-openpyxl python3-xlwt
+  python3-openpyxl python3-xlwt zlib1g-dev
 )
 
 case "$mode" in
