@@ -4,6 +4,8 @@
 #include "mappe/xmlleser.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -205,7 +207,7 @@ private:
                : t == u"d"                         ? Typ::Datum
                                                    : Typ::Zahl;
         format_ = std::max<std::int64_t>(0, XmlZahl(a.value(QLatin1StringView("s")), KeineGrenze));
-        puffer_.clear();
+        puffer_.resize(0); // keeps its room for the next
         inZelle_ = true;
         imWert_ = false;
         text_ = TextLauf();
@@ -305,7 +307,7 @@ public:
                 ++index_;
                 imEintrag_ = true;
                 sammeln_ = index_ == gebraucht_[naechster_];
-                puffer_.clear();
+                puffer_.resize(0); // keeps its room for the next
                 text_ = TextLauf();
             } else if (imEintrag_) {
                 text_.beginnen(xml.name());
@@ -342,6 +344,65 @@ private:
     QString puffer_;
     TextLauf text_;
 };
+
+// The shared strings from the first on, while the sheet is still read: up to the index `grenze` (the highest
+// the read cells need, once known), or as far as the table is sound and the budget lasts.
+class VorabTexteHandler : public XmlHandler {
+public:
+    std::vector<QString> texte;
+
+    explicit VorabTexteHandler(const std::atomic<std::int64_t>& grenze)
+        : grenze_(grenze) {}
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isStartElement()) {
+            ++tiefe_;
+            if (!HauptNamensraum(xml.namespaceUri()))
+                return Weiter::Ja;
+            if (xml.name() == u"si") {
+                if (tiefe_ != 2 || std::int64_t(texte.size()) > grenze_.load(std::memory_order_relaxed))
+                    return Weiter::Genug;
+                imEintrag_ = true;
+                puffer_.resize(0);
+                text_ = TextLauf();
+            } else if (imEintrag_) {
+                text_.beginnen(xml.name());
+            }
+        } else if (xml.isEndElement()) {
+            --tiefe_;
+            if (!imEintrag_ || !HauptNamensraum(xml.namespaceUri()))
+                return Weiter::Ja;
+            if (xml.name() != u"si") {
+                text_.beenden(xml.name());
+                return Weiter::Ja;
+            }
+            imEintrag_ = false;
+            if (!budget_.nehmen(puffer_.size()))
+                return Weiter::Genug;
+            texte.push_back(MappenText(puffer_));
+        } else if (xml.isCharacters() && imEintrag_ && text_.sammelt()) {
+            anhaengen(puffer_, xml.text());
+        }
+        return Weiter::Ja;
+    }
+
+private:
+    const std::atomic<std::int64_t>& grenze_;
+    Textbudget budget_;
+    int tiefe_ = 0;
+    bool imEintrag_ = false;
+    QString puffer_;
+    TextLauf text_;
+};
+
+// Reads the shared strings of a package opened anew (a zip archive serves one thread at a time).
+std::vector<QString> texteVorab(const QString& pfad, const std::string& teil, const std::atomic<std::int64_t>& grenze) {
+    const auto paket = XlsxPaket::oeffnen(pfad);
+    VorabTexteHandler handler(grenze);
+    if (paket)
+        XmlLesen(*paket, teil, handler);
+    return std::move(handler.texte);
+}
 
 // The number format id of the cell formats the read cells use (sorted, distinct); 0 for one the styles
 // do not have. Stops after the last of them.
@@ -417,12 +478,65 @@ private:
     bool inCodes_ = false;
 };
 
+// The strings the read cells need, when those read beside the sheet fell short (a table that breaks off
+// early, or one past the budget): read again, keeping only those.
+bool texteEinsetzen(const XlsxPaket& paket, const std::string& teil,
+                    const std::unordered_map<int, std::int64_t>& zellen, Textbudget& budget, Blattinhalt& inhalt) {
+    std::vector<std::int64_t> indizes;
+    indizes.reserve(zellen.size());
+    for (const auto& [z, index] : zellen)
+        indizes.push_back(index);
+    const std::vector<std::int64_t> gebraucht = sortiert(std::move(indizes));
+    TexteHandler texte(gebraucht, budget);
+    // A reference to a string the table does not have makes the workbook damaged.
+    if (teil.empty() || XmlLesen(paket, teil, texte) != Ergebnis::Gelesen || !texte.vollstaendig())
+        return false;
+    for (const auto& [z, index] : zellen)
+        inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
+                      Zellwert::alsText(texte.texte[stelle(gebraucht, index)]));
+    return true;
+}
+
+// The numbers that wait for their number format, as the format shows them.
+bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum1904,
+                     const std::unordered_map<int, BlattHandler::Zahl>& zellen, Textbudget& budget,
+                     Blattinhalt& inhalt) {
+    if (zellen.empty())
+        return true;
+    std::vector<std::int64_t> formate;
+    formate.reserve(zellen.size());
+    for (const auto& [z, zahl] : zellen)
+        formate.push_back(zahl.format);
+    const std::vector<std::int64_t> gebraucht = sortiert(std::move(formate));
+    ZellformateHandler zellformate(gebraucht);
+    std::vector<std::int64_t> ids;
+    FormatcodesHandler codes(ids, budget);
+    if (!teil.empty()) {
+        if (XmlLesen(paket, teil, zellformate) == Ergebnis::Kaputt)
+            return false;
+        ids = sortiert(zellformate.formatIds);
+        if (XmlLesen(paket, teil, codes) == Ergebnis::Kaputt)
+            return false;
+    }
+    for (const auto& [z, zahl] : zellen) {
+        const std::int64_t id = zellformate.formatIds[stelle(gebraucht, zahl.format)];
+        const auto code = codes.codes.find(id);
+        const Zahlformat art = ZahlformatBestimmen(int(std::min<std::int64_t>(id, 1 << 30)),
+                                                   code == codes.codes.end() ? QString() : code->second);
+        inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
+                      Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
+                                                                : DatumAlsText(zahl.wert, art, datum1904)));
+    }
+    return true;
+}
+
 } // namespace
 
 XlsxLeser::~XlsxLeser() = default;
 
 std::unique_ptr<XlsxLeser> XlsxLeser::oeffnen(const QString& pfad) {
     std::unique_ptr<XlsxLeser> leser(new XlsxLeser);
+    leser->pfad_ = pfad;
     leser->paket_ = XlsxPaket::oeffnen(pfad);
     if (!leser->paket_)
         return nullptr;
@@ -466,50 +580,28 @@ bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     if (blatt == blaetter_.end())
         return false;
     inhalt = Blattinhalt();
+    // The shared strings are read beside the sheet: most sheets need most of them, and the two parts take
+    // about the same time to parse.
+    std::atomic<std::int64_t> grenze = KeineGrenze;
+    std::future<std::vector<QString>> vorab;
+    if (!texteTeil_.empty())
+        vorab = std::async(std::launch::async, texteVorab, pfad_, texteTeil_, std::cref(grenze));
     Textbudget budget;
     BlattHandler zellen(inhalt, budget);
-    if (XmlLesen(*paket_, blatt->teil, zellen) != Ergebnis::Gelesen)
+    const bool gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
+    std::int64_t hoechster = -1;
+    for (const auto& [z, index] : zellen.texte)
+        hoechster = std::max(hoechster, index);
+    grenze = gelesen ? hoechster : -1;
+    std::vector<QString> texte = vorab.valid() ? vorab.get() : std::vector<QString>();
+    if (!gelesen)
         return false;
-    if (!zellen.texte.empty()) {
-        std::vector<std::int64_t> indizes;
-        indizes.reserve(zellen.texte.size());
-        for (const auto& [z, index] : zellen.texte)
-            indizes.push_back(index);
-        const std::vector<std::int64_t> gebraucht = sortiert(std::move(indizes));
-        TexteHandler texte(gebraucht, budget);
-        // A reference to a string the table does not have makes the workbook damaged.
-        if (texteTeil_.empty() || XmlLesen(*paket_, texteTeil_, texte) != Ergebnis::Gelesen ||
-            !texte.vollstaendig())
-            return false;
+    if (hoechster < std::int64_t(texte.size())) {
         for (const auto& [z, index] : zellen.texte)
             inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
-                          Zellwert::alsText(texte.texte[stelle(gebraucht, index)]));
+                          Zellwert::alsText(texte[std::size_t(index)]));
+    } else if (!texteEinsetzen(*paket_, texteTeil_, zellen.texte, budget, inhalt)) {
+        return false;
     }
-    if (!zellen.zahlen.empty()) {
-        std::vector<std::int64_t> formate;
-        formate.reserve(zellen.zahlen.size());
-        for (const auto& [z, zahl] : zellen.zahlen)
-            formate.push_back(zahl.format);
-        const std::vector<std::int64_t> gebraucht = sortiert(std::move(formate));
-        ZellformateHandler zellformate(gebraucht);
-        std::vector<std::int64_t> ids;
-        FormatcodesHandler codes(ids, budget);
-        if (!formateTeil_.empty()) {
-            if (XmlLesen(*paket_, formateTeil_, zellformate) == Ergebnis::Kaputt)
-                return false;
-            ids = sortiert(zellformate.formatIds);
-            if (XmlLesen(*paket_, formateTeil_, codes) == Ergebnis::Kaputt)
-                return false;
-        }
-        for (const auto& [z, zahl] : zellen.zahlen) {
-            const std::int64_t id = zellformate.formatIds[stelle(gebraucht, zahl.format)];
-            const auto code = codes.codes.find(id);
-            const Zahlformat art = ZahlformatBestimmen(int(std::min<std::int64_t>(id, 1 << 30)),
-                                                       code == codes.codes.end() ? QString() : code->second);
-            inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
-                          Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
-                                                                    : DatumAlsText(zahl.wert, art, datum1904_)));
-        }
-    }
-    return true;
+    return zahlenEinsetzen(*paket_, formateTeil_, datum1904_, zellen.zahlen, budget, inhalt);
 }

@@ -28,6 +28,7 @@ private:
         std::string teil;
     };
 
+    QString pfad_;
     std::unique_ptr<XlsxPaket> paket_;
     std::vector<Blatt> blaetter_;
     std::string texteTeil_;   // shared strings, "" when none

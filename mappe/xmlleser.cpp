@@ -51,8 +51,10 @@ XlsxPaket::Ergebnis XmlLesen(const XlsxPaket& paket, const std::string& teil, Xm
 }
 
 bool HauptNamensraum(QStringView uri) {
-    return uri == u"http://schemas.openxmlformats.org/spreadsheetml/2006/main" ||
-           uri == u"http://purl.oclc.org/ooxml/spreadsheetml/main";
+    // Asked for every element: the lengths are known when compiling.
+    static constexpr QStringView Uebergang = u"http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    static constexpr QStringView Streng = u"http://purl.oclc.org/ooxml/spreadsheetml/main";
+    return uri == Uebergang || uri == Streng;
 }
 
 QString MappenText(const QString& text) {
