@@ -7,6 +7,7 @@
 #include <atomic>
 #include <future>
 #include <limits>
+#include <system_error>
 #include <map>
 #include <unordered_map>
 
@@ -584,8 +585,13 @@ bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     // about the same time to parse.
     std::atomic<std::int64_t> grenze = KeineGrenze;
     std::future<std::vector<QString>> vorab;
-    if (!texteTeil_.empty())
-        vorab = std::async(std::launch::async, texteVorab, pfad_, texteTeil_, std::cref(grenze));
+    if (!texteTeil_.empty()) {
+        try {
+            vorab = std::async(std::launch::async, texteVorab, pfad_, texteTeil_, std::cref(grenze));
+        } catch (const std::system_error&) {
+            // No thread to be had: the strings are read after the sheet.
+        }
+    }
     Textbudget budget;
     BlattHandler zellen(inhalt, budget);
     const bool gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
