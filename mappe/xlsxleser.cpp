@@ -9,7 +9,6 @@
 #include <limits>
 #include <system_error>
 #include <map>
-#include <unordered_map>
 
 namespace {
 
@@ -84,26 +83,27 @@ private:
     Textbudget budget_;
 };
 
-// The text of a string item: its <t> runs, without the phonetic guides (<rPh>) above them.
+// The text of a string item: its <t> runs, without the phonetic guides (<rPh>) above them. An element
+// ends at the depth it began at, so its end is known by its depth alone.
 class TextLauf {
 public:
-    void beginnen(QStringView name) {
-        if (name == u"rPh")
-            ++imLautschrift_;
-        else if (name == u"t")
-            imText_ = imLautschrift_ == 0;
+    void beginnen(QStringView name, int tiefe) {
+        if (name == u"rPh" && lautschrift_ == 0)
+            lautschrift_ = tiefe;
+        else if (name == u"t" && lautschrift_ == 0)
+            text_ = tiefe;
     }
-    void beenden(QStringView name) {
-        if (name == u"rPh")
-            --imLautschrift_;
-        else if (name == u"t")
-            imText_ = false;
+    void beenden(int tiefe) {
+        if (tiefe == lautschrift_)
+            lautschrift_ = 0;
+        else if (tiefe == text_)
+            text_ = 0;
     }
-    bool sammelt() const { return imText_; }
+    bool sammelt() const { return text_ != 0; }
 
 private:
-    bool imText_ = false;
-    int imLautschrift_ = 0;
+    int text_ = 0;        // depth of the <t> being read, 0 outside
+    int lautschrift_ = 0; // depth of the outermost <rPh>, 0 outside
 };
 
 // "AB12" gives column 28 and row 12, each at most one past the read area; a missing part stays 0.
@@ -121,17 +121,19 @@ void zellbezug(QStringView bezug, int& spalte, int& zeile) {
 class BlattHandler : public XmlHandler {
 public:
     struct Zahl {
-        std::int64_t format = 0;
+        std::int64_t format = 0; // 0: nothing waits
         double wert = 0;
     };
-    std::unordered_map<int, std::int64_t> texte; // shared-string index by cell
-    std::unordered_map<int, Zahl> zahlen;        // by cell
+    std::vector<std::int64_t> texte; // by cell (zelle()): the shared-string index, -1 for none
+    std::vector<Zahl> zahlen;        // by cell
 
     BlattHandler(Blattinhalt& inhalt, Textbudget& budget)
         : inhalt_(inhalt)
         , budget_(budget) {}
 
-    static int zelle(int zeile, int spalte) { return (zeile - 1) * Blattinhalt::MaxSpalten + spalte - 1; }
+    static std::size_t zelle(int zeile, int spalte) {
+        return std::size_t((zeile - 1) * Blattinhalt::MaxSpalten + spalte - 1);
+    }
 
     Weiter token(const QXmlStreamReader& xml) override {
         switch (xml.tokenType()) {
@@ -139,8 +141,7 @@ public:
             ++tiefe_;
             return HauptNamensraum(xml.namespaceUri()) ? anfang(xml) : Weiter::Ja;
         case QXmlStreamReader::EndElement:
-            --tiefe_;
-            return HauptNamensraum(xml.namespaceUri()) ? ende(xml.name()) : Weiter::Ja;
+            return ende(tiefe_--);
         case QXmlStreamReader::Characters:
             if (imWert_ || text_.sammelt())
                 anhaengen(puffer_, xml.text());
@@ -156,14 +157,17 @@ private:
     Weiter anfang(const QXmlStreamReader& xml) {
         const QStringView name = xml.name();
         if (inZelle_) {
-            if (name == u"v")
+            if (name == u"v" && wertTiefe_ == 0) {
+                wertTiefe_ = tiefe_;
                 imWert_ = true;
-            text_.beginnen(name);
+            }
+            text_.beginnen(name, tiefe_);
         } else if (tiefe_ == 4 && inZeile_ && name == u"c") {
             return zelleBeginnen(xml.attributes());
         } else if (tiefe_ == 3 && inDaten_ && name == u"row") {
             inZeile_ = true;
-            const std::int64_t r = XmlZahl(xml.attributes().value(QLatin1StringView("r")), Blattinhalt::MaxZeilen + 1);
+            const std::int64_t r =
+                XmlZahl(xml.attributes().value(QLatin1StringView("r")), Blattinhalt::MaxZeilen + 1);
             zeile_ = r > 0 ? int(r) : std::min(zeile_ + 1, Blattinhalt::MaxZeilen + 1);
             spalte_ = 0;
             if (zeile_ > Blattinhalt::MaxZeilen)
@@ -174,18 +178,21 @@ private:
         return Weiter::Ja;
     }
 
-    Weiter ende(QStringView name) {
+    // An element ends at the depth it began at: the depth alone says which one ends.
+    Weiter ende(int tiefe) {
         if (inZelle_) {
-            if (tiefe_ == 3 && name == u"c") {
+            if (tiefe == 4) {
                 inZelle_ = false;
                 return zelleBeenden();
             }
-            if (name == u"v")
+            if (tiefe == wertTiefe_) {
+                wertTiefe_ = 0;
                 imWert_ = false;
-            text_.beenden(name);
-        } else if (tiefe_ == 2 && name == u"row") {
+            }
+            text_.beenden(tiefe);
+        } else if (tiefe == 3) {
             inZeile_ = false;
-        } else if (tiefe_ == 1 && name == u"sheetData") {
+        } else if (tiefe == 2 && inDaten_) {
             return Weiter::Genug;
         }
         return Weiter::Ja;
@@ -211,14 +218,24 @@ private:
         puffer_.resize(0); // keeps its room for the next
         inZelle_ = true;
         imWert_ = false;
+        wertTiefe_ = 0;
         text_ = TextLauf();
         return Weiter::Ja;
+    }
+
+    // Makes room for the waiting values up to the cell's row.
+    std::size_t warteplatz() {
+        const std::size_t z = zelle(zelleZeile_, zelleSpalte_);
+        if (z >= texte.size()) {
+            texte.resize(zelle(zelleZeile_, Blattinhalt::MaxSpalten) + 1, -1);
+            zahlen.resize(texte.size());
+        }
+        return z;
     }
 
     Weiter zelleBeenden() {
         if (!Blattinhalt::imBereich(zelleZeile_, zelleSpalte_))
             return Weiter::Ja;
-        const int z = zelle(zelleZeile_, zelleSpalte_);
         switch (typ_) {
         case Typ::Geteilt: {
             if (puffer_.isEmpty())
@@ -226,7 +243,8 @@ private:
             const std::int64_t index = XmlZahl(puffer_, KeineGrenze);
             if (index < 0)
                 return Weiter::Kaputt;
-            zahlen.erase(z);
+            const std::size_t z = warteplatz();
+            zahlen[z] = {};
             texte[z] = index;
             return Weiter::Ja;
         }
@@ -248,7 +266,8 @@ private:
         if (!ok)
             return setzen(Zellwert::alsText(MappenText(puffer_)));
         if (format_ > 0) {
-            texte.erase(z);
+            const std::size_t z = warteplatz();
+            texte[z] = -1;
             zahlen[z] = {format_, zahl};
             return Weiter::Ja;
         }
@@ -258,9 +277,11 @@ private:
     Weiter setzen(Zellwert wert) {
         if (!budget_.nehmen(wert.text.size()))
             return Weiter::Kaputt;
-        const int z = zelle(zelleZeile_, zelleSpalte_);
-        texte.erase(z);
-        zahlen.erase(z);
+        const std::size_t z = zelle(zelleZeile_, zelleSpalte_);
+        if (z < texte.size()) {
+            texte[z] = -1;
+            zahlen[z] = {};
+        }
         inhalt_.setzen(zelleZeile_, zelleSpalte_, std::move(wert));
         return Weiter::Ja;
     }
@@ -272,6 +293,7 @@ private:
     bool inZeile_ = false;
     bool inZelle_ = false;
     bool imWert_ = false;
+    int wertTiefe_ = 0;
     int zeile_ = 0;
     int spalte_ = 0;
     int zelleZeile_ = 0;
@@ -311,14 +333,14 @@ public:
                 puffer_.resize(0); // keeps its room for the next
                 text_ = TextLauf();
             } else if (imEintrag_) {
-                text_.beginnen(xml.name());
+                text_.beginnen(xml.name(), tiefe_);
             }
         } else if (xml.isEndElement()) {
-            --tiefe_;
-            if (!imEintrag_ || !HauptNamensraum(xml.namespaceUri()))
+            const int tiefe = tiefe_--;
+            if (!imEintrag_)
                 return Weiter::Ja;
-            if (xml.name() != u"si") {
-                text_.beenden(xml.name());
+            if (tiefe != 2) {
+                text_.beenden(tiefe);
                 return Weiter::Ja;
             }
             imEintrag_ = false;
@@ -367,14 +389,14 @@ public:
                 puffer_.resize(0);
                 text_ = TextLauf();
             } else if (imEintrag_) {
-                text_.beginnen(xml.name());
+                text_.beginnen(xml.name(), tiefe_);
             }
         } else if (xml.isEndElement()) {
-            --tiefe_;
-            if (!imEintrag_ || !HauptNamensraum(xml.namespaceUri()))
+            const int tiefe = tiefe_--;
+            if (!imEintrag_)
                 return Weiter::Ja;
-            if (xml.name() != u"si") {
-                text_.beenden(xml.name());
+            if (tiefe != 2) {
+                text_.beenden(tiefe);
                 return Weiter::Ja;
             }
             imEintrag_ = false;
@@ -395,6 +417,10 @@ private:
     QString puffer_;
     TextLauf text_;
 };
+
+void zelleSetzen(Blattinhalt& inhalt, std::size_t zelle, Zellwert wert) {
+    inhalt.setzen(int(zelle / Blattinhalt::MaxSpalten) + 1, int(zelle % Blattinhalt::MaxSpalten) + 1, std::move(wert));
+}
 
 // Reads the shared strings of a package opened anew (a zip archive serves one thread at a time).
 std::vector<QString> texteVorab(const QString& pfad, const std::string& teil, const std::atomic<std::int64_t>& grenze) {
@@ -481,33 +507,35 @@ private:
 
 // The strings the read cells need, when those read beside the sheet fell short (a table that breaks off
 // early, or one past the budget): read again, keeping only those.
-bool texteEinsetzen(const XlsxPaket& paket, const std::string& teil,
-                    const std::unordered_map<int, std::int64_t>& zellen, Textbudget& budget, Blattinhalt& inhalt) {
+bool texteEinsetzen(const XlsxPaket& paket, const std::string& teil, const std::vector<std::int64_t>& zellen,
+                    Textbudget& budget, Blattinhalt& inhalt) {
     std::vector<std::int64_t> indizes;
-    indizes.reserve(zellen.size());
-    for (const auto& [z, index] : zellen)
-        indizes.push_back(index);
+    for (const std::int64_t index : zellen) {
+        if (index >= 0)
+            indizes.push_back(index);
+    }
     const std::vector<std::int64_t> gebraucht = sortiert(std::move(indizes));
     TexteHandler texte(gebraucht, budget);
     // A reference to a string the table does not have makes the workbook damaged.
     if (teil.empty() || XmlLesen(paket, teil, texte) != Ergebnis::Gelesen || !texte.vollstaendig())
         return false;
-    for (const auto& [z, index] : zellen)
-        inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
-                      Zellwert::alsText(texte.texte[stelle(gebraucht, index)]));
+    for (std::size_t z = 0; z < zellen.size(); ++z) {
+        if (zellen[z] >= 0)
+            zelleSetzen(inhalt, z, Zellwert::alsText(texte.texte[stelle(gebraucht, zellen[z])]));
+    }
     return true;
 }
 
 // The numbers that wait for their number format, as the format shows them.
 bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum1904,
-                     const std::unordered_map<int, BlattHandler::Zahl>& zellen, Textbudget& budget,
-                     Blattinhalt& inhalt) {
-    if (zellen.empty())
-        return true;
+                     const std::vector<BlattHandler::Zahl>& zellen, Textbudget& budget, Blattinhalt& inhalt) {
     std::vector<std::int64_t> formate;
-    formate.reserve(zellen.size());
-    for (const auto& [z, zahl] : zellen)
-        formate.push_back(zahl.format);
+    for (const BlattHandler::Zahl& zahl : zellen) {
+        if (zahl.format > 0)
+            formate.push_back(zahl.format);
+    }
+    if (formate.empty())
+        return true;
     const std::vector<std::int64_t> gebraucht = sortiert(std::move(formate));
     ZellformateHandler zellformate(gebraucht);
     std::vector<std::int64_t> ids;
@@ -519,14 +547,17 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
         if (XmlLesen(paket, teil, codes) == Ergebnis::Kaputt)
             return false;
     }
-    for (const auto& [z, zahl] : zellen) {
+    for (std::size_t z = 0; z < zellen.size(); ++z) {
+        const BlattHandler::Zahl& zahl = zellen[z];
+        if (zahl.format == 0)
+            continue;
         const std::int64_t id = zellformate.formatIds[stelle(gebraucht, zahl.format)];
         const auto code = codes.codes.find(id);
         const Zahlformat art = ZahlformatBestimmen(int(std::min<std::int64_t>(id, 1 << 30)),
                                                    code == codes.codes.end() ? QString() : code->second);
-        inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
-                      Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
-                                                                : DatumAlsText(zahl.wert, art, datum1904)));
+        zelleSetzen(inhalt, z,
+                    Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
+                                                              : DatumAlsText(zahl.wert, art, datum1904)));
     }
     return true;
 }
@@ -596,16 +627,17 @@ bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     BlattHandler zellen(inhalt, budget);
     const bool gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
     std::int64_t hoechster = -1;
-    for (const auto& [z, index] : zellen.texte)
+    for (const std::int64_t index : zellen.texte)
         hoechster = std::max(hoechster, index);
     grenze = gelesen ? hoechster : -1;
     std::vector<QString> texte = vorab.valid() ? vorab.get() : std::vector<QString>();
     if (!gelesen)
         return false;
     if (hoechster < std::int64_t(texte.size())) {
-        for (const auto& [z, index] : zellen.texte)
-            inhalt.setzen(z / Blattinhalt::MaxSpalten + 1, z % Blattinhalt::MaxSpalten + 1,
-                          Zellwert::alsText(texte[std::size_t(index)]));
+        for (std::size_t z = 0; z < zellen.texte.size(); ++z) {
+            if (zellen.texte[z] >= 0)
+                zelleSetzen(inhalt, z, Zellwert::alsText(texte[std::size_t(zellen.texte[z])]));
+        }
     } else if (!texteEinsetzen(*paket_, texteTeil_, zellen.texte, budget, inhalt)) {
         return false;
     }
