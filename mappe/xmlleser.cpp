@@ -14,6 +14,9 @@ Stand tokensLesen(QXmlStreamReader& xml, XmlHandler& handler, int& tiefe) {
             return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError ? Stand::Weiter : Stand::Kaputt;
         if (art == QXmlStreamReader::StartElement && ++tiefe > MaxXmlTiefe)
             return Stand::Kaputt;
+        // Also where XmlVorpruefung cannot see it: in a part not encoded in UTF-8.
+        if (art == QXmlStreamReader::DTD)
+            return Stand::Kaputt;
         switch (handler.token(xml)) {
         case XmlHandler::Weiter::Ja:
             break;

@@ -175,6 +175,13 @@ void TstXlsxLeser::feindlicheMappe_data() {
                            "<worksheet " + Ns + R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&c;&c;</t>)"
                            "</is></c></row></sheetData></worksheet>";
     QTest::newRow("document type with entities") << entitaeten.datei() << QByteArray("fehler");
+    const QString utf16 = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?><!DOCTYPE w [<!ENTITY a "x">]>)") +
+                          QString::fromUtf8("<worksheet " + Ns + "><sheetData>" + textZelle("&a;") +
+                                            "</sheetData></worksheet>");
+    Mappe utf16Teil;
+    utf16Teil.blattGanz = QByteArray("\xff\xfe", 2) +
+                          QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    QTest::newRow("document type in a part in UTF-16") << utf16Teil.datei() << QByteArray("fehler");
 
     QList<zipbau::Teil> bombe = blatt(textZelle("Wort")).teile();
     bombe[2] = zipbau::nullen("xl/worksheets/sheet1.xml", 600);
