@@ -2,13 +2,13 @@
 
 #include "mappe/xlsxpaket.h"
 #include "mappe/xmlleser.h"
+#include "mappe/zahlformatleser.h"
 
 #include <algorithm>
 #include <atomic>
 #include <future>
 #include <limits>
 #include <system_error>
-#include <map>
 
 namespace {
 
@@ -21,17 +21,6 @@ constexpr std::int64_t KeineGrenze = std::numeric_limits<std::int64_t>::max();
 
 void anhaengen(QString& puffer, QStringView text) {
     puffer.append(text.left(std::max<qsizetype>(0, MaxZellText - puffer.size())));
-}
-
-// The sorted distinct values of a list, for lookups by binary search.
-std::vector<std::int64_t> sortiert(std::vector<std::int64_t> werte) {
-    std::sort(werte.begin(), werte.end());
-    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
-    return werte;
-}
-
-std::size_t stelle(const std::vector<std::int64_t>& sortierte, std::int64_t wert) {
-    return std::size_t(std::lower_bound(sortierte.begin(), sortierte.end(), wert) - sortierte.begin());
 }
 
 // The workbook part: its worksheets, and its own date system. Only the workbook's own workbookPr counts:
@@ -208,12 +197,12 @@ private:
         if (zelleZeile_ > Blattinhalt::MaxZeilen)
             return Weiter::Genug;
         const QStringView t = a.value(QLatin1StringView("t"));
-        typ_ = t == u"s"                           ? Typ::Geteilt
+        typ_ = t == u"s"                          ? Typ::Geteilt
                : t == u"inlineStr" || t == u"str" ? Typ::Text
-               : t == u"b"                         ? Typ::Wahrheitswert
-               : t == u"e"                         ? Typ::Fehler
-               : t == u"d"                         ? Typ::Datum
-                                                   : Typ::Zahl;
+               : t == u"b"                        ? Typ::Wahrheitswert
+               : t == u"e"                        ? Typ::Fehler
+               : t == u"d"                        ? Typ::Datum
+                                                  : Typ::Zahl;
         format_ = std::max<std::int64_t>(0, XmlZahl(a.value(QLatin1StringView("s")), KeineGrenze));
         puffer_.resize(0); // keeps its room for the next
         inZelle_ = true;
@@ -419,91 +408,19 @@ private:
 };
 
 void zelleSetzen(Blattinhalt& inhalt, std::size_t zelle, Zellwert wert) {
-    inhalt.setzen(int(zelle / Blattinhalt::MaxSpalten) + 1, int(zelle % Blattinhalt::MaxSpalten) + 1, std::move(wert));
+    inhalt.setzen(int(zelle / Blattinhalt::MaxSpalten) + 1, int(zelle % Blattinhalt::MaxSpalten) + 1,
+                  std::move(wert));
 }
 
 // Reads the shared strings of a package opened anew (a zip archive serves one thread at a time).
-std::vector<QString> texteVorab(const QString& pfad, const std::string& teil, const std::atomic<std::int64_t>& grenze) {
+std::vector<QString> texteVorab(const QString& pfad, const std::string& teil,
+                                const std::atomic<std::int64_t>& grenze) {
     const auto paket = XlsxPaket::oeffnen(pfad);
     VorabTexteHandler handler(grenze);
     if (paket)
         XmlLesen(*paket, teil, handler);
     return std::move(handler.texte);
 }
-
-// The number format id of the cell formats the read cells use (sorted, distinct); 0 for one the styles
-// do not have. Stops after the last of them.
-class ZellformateHandler : public XmlHandler {
-public:
-    std::vector<std::int64_t> formatIds;
-
-    explicit ZellformateHandler(const std::vector<std::int64_t>& gebraucht)
-        : formatIds(gebraucht.size(), 0)
-        , gebraucht_(gebraucht) {}
-
-    Weiter token(const QXmlStreamReader& xml) override {
-        if (xml.isEndElement()) {
-            if (tiefe_-- == 2 && inZellformaten_)
-                return Weiter::Genug;
-        } else if (xml.isStartElement() && ++tiefe_ <= 3 && HauptNamensraum(xml.namespaceUri())) {
-            if (tiefe_ == 2 && xml.name() == u"cellXfs") {
-                inZellformaten_ = true;
-            } else if (tiefe_ == 3 && inZellformaten_ && xml.name() == u"xf") {
-                if (++index_ == gebraucht_[naechster_]) {
-                    formatIds[naechster_++] = std::max<std::int64_t>(
-                        0, XmlZahl(xml.attributes().value(QLatin1StringView("numFmtId")), KeineGrenze));
-                    if (naechster_ == gebraucht_.size())
-                        return Weiter::Genug;
-                }
-            }
-        }
-        return Weiter::Ja;
-    }
-
-private:
-    const std::vector<std::int64_t>& gebraucht_;
-    std::size_t naechster_ = 0;
-    std::int64_t index_ = -1;
-    int tiefe_ = 0;
-    bool inZellformaten_ = false;
-};
-
-// The workbook's own format codes for the number format ids asked for (sorted, distinct).
-class FormatcodesHandler : public XmlHandler {
-public:
-    std::map<std::int64_t, QString> codes;
-
-    FormatcodesHandler(const std::vector<std::int64_t>& gebraucht, Textbudget& budget)
-        : gebraucht_(gebraucht)
-        , budget_(budget) {}
-
-    Weiter token(const QXmlStreamReader& xml) override {
-        if (xml.isEndElement()) {
-            if (tiefe_-- == 2 && inCodes_)
-                return Weiter::Genug;
-        } else if (xml.isStartElement() && ++tiefe_ <= 3 && HauptNamensraum(xml.namespaceUri())) {
-            if (tiefe_ == 2 && xml.name() == u"numFmts") {
-                inCodes_ = true;
-            } else if (tiefe_ == 3 && inCodes_ && xml.name() == u"numFmt") {
-                const QXmlStreamAttributes& a = xml.attributes();
-                const std::int64_t id = XmlZahl(a.value(QLatin1StringView("numFmtId")), KeineGrenze);
-                if (!std::binary_search(gebraucht_.begin(), gebraucht_.end(), id))
-                    return Weiter::Ja;
-                const QStringView code = a.value(QLatin1StringView("formatCode"));
-                if (!budget_.nehmen(code.size()))
-                    return Weiter::Kaputt;
-                codes[id] = MappenText(code.toString());
-            }
-        }
-        return Weiter::Ja;
-    }
-
-private:
-    const std::vector<std::int64_t>& gebraucht_;
-    Textbudget& budget_;
-    int tiefe_ = 0;
-    bool inCodes_ = false;
-};
 
 // The strings the read cells need, when those read beside the sheet fell short (a table that breaks off
 // early, or one past the budget): read again, keeping only those.
@@ -514,14 +431,14 @@ bool texteEinsetzen(const XlsxPaket& paket, const std::string& teil, const std::
         if (index >= 0)
             indizes.push_back(index);
     }
-    const std::vector<std::int64_t> gebraucht = sortiert(std::move(indizes));
+    const std::vector<std::int64_t> gebraucht = SortiertEindeutig(std::move(indizes));
     TexteHandler texte(gebraucht, budget);
     // A reference to a string the table does not have makes the workbook damaged.
     if (teil.empty() || XmlLesen(paket, teil, texte) != Ergebnis::Gelesen || !texte.vollstaendig())
         return false;
     for (std::size_t z = 0; z < zellen.size(); ++z) {
         if (zellen[z] >= 0)
-            zelleSetzen(inhalt, z, Zellwert::alsText(texte.texte[stelle(gebraucht, zellen[z])]));
+            zelleSetzen(inhalt, z, Zellwert::alsText(texte.texte[StelleIn(gebraucht, zellen[z])]));
     }
     return true;
 }
@@ -536,25 +453,15 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
     }
     if (formate.empty())
         return true;
-    const std::vector<std::int64_t> gebraucht = sortiert(std::move(formate));
-    ZellformateHandler zellformate(gebraucht);
-    std::vector<std::int64_t> ids;
-    FormatcodesHandler codes(ids, budget);
-    if (!teil.empty()) {
-        if (XmlLesen(paket, teil, zellformate) == Ergebnis::Kaputt)
-            return false;
-        ids = sortiert(zellformate.formatIds);
-        if (XmlLesen(paket, teil, codes) == Ergebnis::Kaputt)
-            return false;
-    }
+    const std::vector<std::int64_t> gebraucht = SortiertEindeutig(std::move(formate));
+    const std::optional<std::vector<Zahlformat>> arten = ZahlformateLesen(paket, teil, gebraucht, budget);
+    if (!arten)
+        return false;
     for (std::size_t z = 0; z < zellen.size(); ++z) {
         const BlattHandler::Zahl& zahl = zellen[z];
         if (zahl.format == 0)
             continue;
-        const std::int64_t id = zellformate.formatIds[stelle(gebraucht, zahl.format)];
-        const auto code = codes.codes.find(id);
-        const Zahlformat art = ZahlformatBestimmen(int(std::min<std::int64_t>(id, 1 << 30)),
-                                                   code == codes.codes.end() ? QString() : code->second);
+        const Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
         zelleSetzen(inhalt, z,
                     Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
                                                               : DatumAlsText(zahl.wert, art, datum1904)));

@@ -44,7 +44,8 @@ public:
     std::string ordner; // the folder targets are relative to
 
     Weiter token(const QXmlStreamReader& xml) override {
-        if (!xml.isStartElement() || xml.name() != u"Relationship" || !beziehungsNamensraum(xml.namespaceUri()))
+        if (!xml.isStartElement() || xml.name() != u"Relationship" ||
+            !beziehungsNamensraum(xml.namespaceUri()))
             return Weiter::Ja;
         const QXmlStreamAttributes& a = xml.attributes();
         if (a.value(QLatin1StringView("TargetMode")) == u"External")

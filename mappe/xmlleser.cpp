@@ -11,7 +11,8 @@ Stand tokensLesen(QXmlStreamReader& xml, XmlHandler& handler, int& tiefe) {
     for (;;) {
         const QXmlStreamReader::TokenType art = xml.readNext();
         if (art == QXmlStreamReader::Invalid)
-            return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError ? Stand::Weiter : Stand::Kaputt;
+            return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError ? Stand::Weiter
+                                                                                : Stand::Kaputt;
         if (art == QXmlStreamReader::StartElement && ++tiefe > MaxXmlTiefe)
             return Stand::Kaputt;
         // Also where XmlVorpruefung cannot see it: in a part not encoded in UTF-8.

@@ -45,13 +45,20 @@ void paketSchreiben(const QString& pfad, const QByteArray& daten) {
     }
     const QByteArray rels =
         QByteArray("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                   "<Relationship Id=\"rId1\" Type=\"") + Rel + "officeDocument\" Target=\"xl/workbook.xml\"/>"
-                   "</Relationships>";
+                   "<Relationship Id=\"rId1\" Type=\"") +
+        Rel +
+        "officeDocument\" Target=\"xl/workbook.xml\"/>"
+        "</Relationships>";
     const QByteArray mappeRels =
         QByteArray("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                   "<Relationship Id=\"rId1\" Type=\"") + Rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                   "<Relationship Id=\"rId2\" Type=\"" + Rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                   "<Relationship Id=\"rId3\" Type=\"" + Rel + "styles\" Target=\"styles.xml\"/></Relationships>";
+                   "<Relationship Id=\"rId1\" Type=\"") +
+        Rel +
+        "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" +
+        Rel +
+        "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"" +
+        Rel + "styles\" Target=\"styles.xml\"/></Relationships>";
     const std::pair<const char*, QByteArray> eintraege[] = {
         {"_rels/.rels", rels},
         {"xl/_rels/workbook.xml.rels", mappeRels},

@@ -24,7 +24,8 @@ inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenz
         alarm(sekunden);
         const QByteArray antwort = arbeit();
         for (qsizetype geschrieben = 0; geschrieben < antwort.size();) {
-            const ssize_t n = write(rohr[1], antwort.constData() + geschrieben, size_t(antwort.size() - geschrieben));
+            const ssize_t n =
+                write(rohr[1], antwort.constData() + geschrieben, size_t(antwort.size() - geschrieben));
             if (n <= 0)
                 _exit(3);
             geschrieben += n;

@@ -32,15 +32,18 @@ struct Mappe {
                                  R"(worksheet" Target="worksheets/sheet1.xml"/>)";
         QList<zipbau::Teil> t{
             zipbau::teil("_rels/.rels", "<Relationships " + PaketNs + R"(><Relationship Id="rId1" Type=")" +
-                                            Rel + R"(officeDocument" Target="xl/workbook.xml"/></Relationships>)"),
+                                            Rel +
+                                            R"(officeDocument" Target="xl/workbook.xml"/></Relationships>)"),
             zipbau::teil("xl/workbook.xml", mappe),
             zipbau::teil("xl/worksheets/sheet1.xml",
-                         blattGanz.isEmpty() ? "<worksheet " + Ns + "><sheetData>" + daten + "</sheetData></worksheet>"
-                                             : blattGanz),
+                         blattGanz.isEmpty()
+                             ? "<worksheet " + Ns + "><sheetData>" + daten + "</sheetData></worksheet>"
+                             : blattGanz),
         };
         if (!texte.isEmpty()) {
             t.append(zipbau::teil("xl/sharedStrings.xml", "<sst " + Ns + '>' + texte + "</sst>"));
-            beziehungen += R"(<Relationship Id="rId2" Type=")" + Rel + R"(sharedStrings" Target="sharedStrings.xml"/>)";
+            beziehungen +=
+                R"(<Relationship Id="rId2" Type=")" + Rel + R"(sharedStrings" Target="sharedStrings.xml"/>)";
         }
         if (!formate.isEmpty()) {
             t.append(zipbau::teil("xl/styles.xml", "<styleSheet " + Ns + '>' + formate + "</styleSheet>"));
@@ -117,14 +120,17 @@ void TstXlsxLeser::feindlicheMappe_data() {
     for (const QByteArray& ref : {QByteArray("&#x110000;"), QByteArray("&#1114112;")}) {
         Mappe m = blatt(textZelle("Wort"));
         m.mappe = mappenTeil(R"(<sheets><sheet name="S)" + ref + R"(" sheetId="1" r:id="rId1"/></sheets>)");
-        QTest::addRow("character reference %s in the sheet name", ref.constData()) << m.datei() << QByteArray("zu");
+        QTest::addRow("character reference %s in the sheet name", ref.constData())
+            << m.datei() << QByteArray("zu");
     }
 
     Mappe abgeschnitten;
-    abgeschnitten.blattGanz = "<worksheet " + Ns + R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>ab)";
+    abgeschnitten.blattGanz =
+        "<worksheet " + Ns + R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>ab)";
     QTest::newRow("truncated sheet") << abgeschnitten.datei() << QByteArray("fehler");
     Mappe halbeMappe = blatt(textZelle("Wort"));
-    halbeMappe.mappe = "<workbook " + Ns + ' ' + RelNs + R"(><sheets><sheet name="S" sheetId="1" r:id="rId1"/>)";
+    halbeMappe.mappe =
+        "<workbook " + Ns + ' ' + RelNs + R"(><sheets><sheet name="S" sheetId="1" r:id="rId1"/>)";
     QTest::newRow("truncated workbook part") << halbeMappe.datei() << QByteArray("zu");
     QTest::newRow("truncated shared strings")
         << blatt(geteilteZelle("1"), "<si><t>a</t></si><si><t>b").datei() << QByteArray("fehler");
@@ -141,13 +147,14 @@ void TstXlsxLeser::feindlicheMappe_data() {
         << QByteArray("fehler");
 
     const QByteArray zweiTexte = "<si><t>null</t></si><si><t>eins</t></si>";
-    QTest::newRow("shared string in the table") << blatt(geteilteZelle("1"), zweiTexte).datei()
-                                                << QByteArray("blatt:eins");
+    QTest::newRow("shared string in the table")
+        << blatt(geteilteZelle("1"), zweiTexte).datei() << QByteArray("blatt:eins");
     for (const char* index : {"2", "4000000000", "1000000000000000", "9223372036854775807",
                               "18446744073709551616", "-1", "1e3", "x"})
         QTest::addRow("shared-string index %s", index)
             << blatt(geteilteZelle(index), zweiTexte).datei() << QByteArray("fehler");
-    QTest::newRow("shared string without a table") << blatt(geteilteZelle("0")).datei() << QByteArray("fehler");
+    QTest::newRow("shared string without a table")
+        << blatt(geteilteZelle("0")).datei() << QByteArray("fehler");
     QTest::newRow("one cell repeated a million times")
         << blatt("<row r=\"1\">" + QByteArray(R"(<c r="A1" t="s"><v>1</v></c>)").repeated(1000000) + "</row>",
                  zweiTexte)
@@ -170,14 +177,18 @@ void TstXlsxLeser::feindlicheMappe_data() {
     QTest::newRow("a hundred thousand attributes")
         << blatt(R"(<row r="1"><c r="A1")" + attribute + "/></row>").datei() << QByteArray("fehler");
     Mappe entitaeten;
-    entitaeten.blattGanz = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa">)"
-                           R"(<!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>)"
-                           "<worksheet " + Ns + R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&c;&c;</t>)"
-                           "</is></c></row></sheetData></worksheet>";
+    entitaeten.blattGanz =
+        R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa">)"
+        R"(<!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>)"
+        "<worksheet " +
+        Ns +
+        R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&c;&c;</t>)"
+        "</is></c></row></sheetData></worksheet>";
     QTest::newRow("document type with entities") << entitaeten.datei() << QByteArray("fehler");
-    const QString utf16 = QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?><!DOCTYPE w [<!ENTITY a "x">]>)") +
-                          QString::fromUtf8("<worksheet " + Ns + "><sheetData>" + textZelle("&a;") +
-                                            "</sheetData></worksheet>");
+    const QString utf16 =
+        QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?><!DOCTYPE w [<!ENTITY a "x">]>)") +
+        QString::fromUtf8("<worksheet " + Ns + "><sheetData>" + textZelle("&a;") +
+                          "</sheetData></worksheet>");
     Mappe utf16Teil;
     utf16Teil.blattGanz = QByteArray("\xff\xfe", 2) +
                           QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
@@ -191,7 +202,8 @@ void TstXlsxLeser::feindlicheMappe_data() {
     QList<zipbau::Teil> lokal = blatt(textZelle("Wort")).teile();
     for (zipbau::Teil& t : lokal)
         t.lokalGepacktGroesse = 0xFFFFF903;
-    QTest::newRow("local headers with a bogus compressed size") << zipbau::bauen(lokal) << QByteArray("blatt:Wort");
+    QTest::newRow("local headers with a bogus compressed size")
+        << zipbau::bauen(lokal) << QByteArray("blatt:Wort");
     QList<zipbau::Teil> verzeichnis = blatt(textZelle("Wort")).teile();
     verzeichnis[2].verzeichnisGepacktGroesse = 0xFFFFF903;
     QTest::newRow("central directory with a bogus compressed size")
@@ -256,7 +268,8 @@ void TstXlsxLeser::datumssystem_data() {
     QTest::addColumn<QString>("datum");
     const QString datum1900 = QStringLiteral("2012-05-22");
     const QString datum1904 = QStringLiteral("2016-05-23");
-    const QByteArray x14 = R"(<extLst><ext uri="{A}" xmlns:x14="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main">)";
+    const QByteArray x14 =
+        R"(<extLst><ext uri="{A}" xmlns:x14="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main">)";
     QTest::newRow("1900 when nothing is said") << mappenTeil(EinBlatt) << datum1900;
     QTest::newRow("1904") << mappenTeil(R"(<workbookPr date1904="1"/>)" + EinBlatt) << datum1904;
     QTest::newRow("1904 as true") << mappenTeil(R"(<workbookPr date1904="true"/>)" + EinBlatt) << datum1904;
@@ -273,7 +286,8 @@ void TstXlsxLeser::datumssystem_data() {
     QTest::newRow("workbookPr of no namespace counts not")
         << mappenTeil(R"(<workbookPr xmlns="" date1904="1"/>)" + EinBlatt) << datum1900;
     QTest::newRow("the workbook's namespace under a prefix")
-        << QByteArray(R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )" + RelNs +
+        << QByteArray(R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )" +
+                      RelNs +
                       R"(><x:workbookPr date1904="1"/><x:sheets><x:sheet name="S" sheetId="1" r:id="rId1"/>)"
                       "</x:sheets></x:workbook>")
         << datum1904;

@@ -12,14 +12,14 @@ namespace zipbau {
 
 struct Teil {
     QByteArray name;
-    QByteArray inhalt;     // deflated by `bauen`, unless `gepackt` is given
-    QByteArray gepackt;    // a deflate stream as it is; `crc` and `groesse` say what it inflates to
+    QByteArray inhalt;  // deflated by `bauen`, unless `gepackt` is given
+    QByteArray gepackt; // a deflate stream as it is; `crc` and `groesse` say what it inflates to
     std::uint32_t crc = 0;
     std::uint32_t groesse = 0;
     bool speichern = false; // stored, not deflated
     std::uint16_t methode = 8;
-    std::optional<std::uint32_t> angabeGroesse;        // declared unpacked size, both headers
-    std::optional<std::uint32_t> lokalGepacktGroesse;  // the local header's compressed size
+    std::optional<std::uint32_t> angabeGroesse;       // declared unpacked size, both headers
+    std::optional<std::uint32_t> lokalGepacktGroesse; // the local header's compressed size
     std::optional<std::uint32_t> verzeichnisGepacktGroesse;
 };
 
@@ -51,7 +51,8 @@ inline Teil nullen(const QByteArray& name, std::uint32_t mib) {
     Teil t;
     t.name = name;
     t.gepackt.reserve(block.size() * mib + 2);
-    const uLong crcMib = crc32(0, reinterpret_cast<const Bytef*>(mibNullen.constData()), uInt(mibNullen.size()));
+    const uLong crcMib =
+        crc32(0, reinterpret_cast<const Bytef*>(mibNullen.constData()), uInt(mibNullen.size()));
     uLong c = 0;
     for (std::uint32_t i = 0; i < mib; ++i) {
         t.gepackt += block;
@@ -77,7 +78,8 @@ inline QByteArray bauen(const QList<Teil>& teile) {
     QByteArray verzeichnis;
     for (Teil t : teile) {
         if (t.gepackt.isEmpty() || !t.inhalt.isEmpty()) {
-            t.crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(t.inhalt.constData()), uInt(t.inhalt.size())));
+            t.crc = std::uint32_t(
+                crc32(0, reinterpret_cast<const Bytef*>(t.inhalt.constData()), uInt(t.inhalt.size())));
             t.groesse = std::uint32_t(t.inhalt.size());
             t.gepackt = t.speichern ? t.inhalt : deflate(t.inhalt);
             if (t.speichern && t.methode == 8)

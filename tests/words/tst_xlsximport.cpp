@@ -57,13 +57,10 @@ void TstXlsxImport::fremdeMappe_data() {
     QTest::addColumn<QJsonObject>("mappe");
     QTest::addColumn<QStringList>("erwartet");
     QTest::addColumn<QString>("meldung");
-    const QStringList woerter{"casa|house|noun",
-                              "decir|to say 'yes'|",
-                              "gatos|cats|5",
-                              "verdadero|TRUE|FALSE",
-                              "fecha|2024-03-05|13:45:00",
-                              "dos y medio|2.5|2024-03-05 13:45:07",
-                              "wahr|TRUE|über"};
+    const QStringList woerter{
+        "casa|house|noun",      "decir|to say 'yes'|",       "gatos|cats|5",
+        "verdadero|TRUE|FALSE", "fecha|2024-03-05|13:45:00", "dos y medio|2.5|2024-03-05 13:45:07",
+        "wahr|TRUE|über"};
     QTest::newRow("1900 date system") << auftrag(false) << woerter << "Imported 7 words.";
     QTest::newRow("1904 date system") << auftrag(true) << woerter << "Imported 7 words.";
     QJsonObject fehler = auftrag(false);
@@ -85,7 +82,8 @@ void TstXlsxImport::fremdeMappe() {
     QVERIFY(mappentest::machen(QStringLiteral("fremd"), pfad, mappe));
     MappenImport imp(u.app);
     QVERIFY(imp.OpenExcelFile(pfad));
-    QCOMPARE(imp.ImportFromExcel(QStringLiteral("Words"), ImportOptionen{0, 1, 2, false}), !erwartet.isEmpty());
+    QCOMPARE(imp.ImportFromExcel(QStringLiteral("Words"), ImportOptionen{0, 1, 2, false}),
+             !erwartet.isEmpty());
     QCOMPARE(woerter(u.app), erwartet);
     QCOMPARE(u.texte(), QStringList{meldung});
 }
