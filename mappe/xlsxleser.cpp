@@ -188,22 +188,36 @@ private:
     }
 
     Weiter zelleBeginnen(const QXmlStreamAttributes& a) {
+        // One pass over the attributes: a cell is the most frequent element of a workbook.
+        QStringView r;
+        QStringView t;
+        QStringView s;
+        for (const QXmlStreamAttribute& attribut : a) {
+            const QStringView name = attribut.qualifiedName();
+            if (name.size() != 1)
+                continue;
+            if (name[0] == u'r')
+                r = attribut.value();
+            else if (name[0] == u't')
+                t = attribut.value();
+            else if (name[0] == u's')
+                s = attribut.value();
+        }
         int spalte = 0;
         int zeile = 0;
-        zellbezug(a.value(QLatin1StringView("r")), spalte, zeile);
+        zellbezug(r, spalte, zeile);
         zelleSpalte_ = spalte > 0 ? spalte : std::min(spalte_ + 1, Blattinhalt::MaxSpalten + 1);
         zelleZeile_ = zeile > 0 ? zeile : std::max(zeile_, 1);
         spalte_ = zelleSpalte_;
         if (zelleZeile_ > Blattinhalt::MaxZeilen)
             return Weiter::Genug;
-        const QStringView t = a.value(QLatin1StringView("t"));
         typ_ = t == u"s"                          ? Typ::Geteilt
                : t == u"inlineStr" || t == u"str" ? Typ::Text
                : t == u"b"                        ? Typ::Wahrheitswert
                : t == u"e"                        ? Typ::Fehler
                : t == u"d"                        ? Typ::Datum
                                                   : Typ::Zahl;
-        format_ = std::max<std::int64_t>(0, XmlZahl(a.value(QLatin1StringView("s")), KeineGrenze));
+        format_ = std::max<std::int64_t>(0, XmlZahl(s, KeineGrenze));
         puffer_.resize(0); // keeps its room for the next
         inZelle_ = true;
         imWert_ = false;
