@@ -2,220 +2,486 @@
 
 #include "mappe/xlsxpaket.h"
 #include "mappe/xmlleser.h"
+#include "mappe/zahlformatleser.h"
 
-#include <charconv>
-#include <map>
-#include <unordered_map>
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <limits>
+#include <system_error>
 
 namespace {
 
-using orcus::sax::parser_element;
+using Weiter = XmlHandler::Weiter;
+using Ergebnis = XlsxPaket::Ergebnis;
 
-struct MappenEintrag {
-    std::string name;
-    std::string beziehung;
-};
+// The most characters a cell holds; what a file puts beyond is cut off.
+constexpr qsizetype MaxZellText = 32767;
+constexpr std::int64_t KeineGrenze = std::numeric_limits<std::int64_t>::max();
 
-class MappenHandler : public XmlHandler {
-public:
-    std::vector<MappenEintrag> blaetter;
-    bool datum1904 = false;
-
-    void start_element(const parser_element& e) {
-        if (e.name == "sheet")
-            blaetter.push_back({std::string(attribut("name")), std::string(attribut("id", true))});
-        else if (e.name == "workbookPr")
-            datum1904 = attribut("date1904") == "1" || attribut("date1904") == "true";
-        attributeVergessen();
-    }
-};
-
-// The text of a string item: its <t> runs, without the phonetic guides (<rPh>) above them.
-class TextLauf {
-public:
-    void beginnen(std::string_view name) {
-        if (name == "rPh")
-            ++imLautschrift_;
-        else if (name == "t")
-            imText_ = imLautschrift_ == 0;
-    }
-    void beenden(std::string_view name) {
-        if (name == "rPh")
-            --imLautschrift_;
-        else if (name == "t")
-            imText_ = false;
-    }
-    bool sammelt() const { return imText_; }
-
-private:
-    bool imText_ = false;
-    int imLautschrift_ = 0;
-};
-
-// A cell whose text waits for the shared strings, or whose number waits for its number format.
-struct OffeneZelle {
-    int zeile = 0;
-    int spalte = 0;
-    long long index = 0; // string index, or cell format index
-    double zahl = 0;
-};
-
-// "AB12" gives column 28 and row 12; a missing part stays 0.
-void zellbezug(std::string_view bezug, int& spalte, int& zeile) {
-    std::size_t i = 0;
-    long long s = 0;
-    for (; i < bezug.size() && bezug[i] >= 'A' && bezug[i] <= 'Z' && s < 100000; ++i)
-        s = s * 26 + (bezug[i] - 'A' + 1);
-    spalte = int(s);
-    zeile = int(std::min<long long>(XmlZahl(bezug.substr(i), 0), Blattinhalt::MaxZeilen + 1));
+void anhaengen(QString& puffer, QStringView text) {
+    puffer.append(text.left(std::max<qsizetype>(0, MaxZellText - puffer.size())));
 }
 
-class BlattHandler : public XmlHandler {
+// The workbook part: its worksheets, and its own date system. Only the workbook's own workbookPr counts:
+// extensions (x14:workbookPr in extLst) carry another that says nothing about dates.
+class MappenHandler : public XmlHandler {
 public:
-    Blattinhalt& inhalt;
-    std::vector<OffeneZelle> texte;
-    std::vector<OffeneZelle> zahlen;
+    struct Eintrag {
+        QString name;
+        std::string beziehung;
+    };
+    std::vector<Eintrag> blaetter;
+    bool datum1904 = false;
 
-    explicit BlattHandler(Blattinhalt& i)
-        : inhalt(i) {}
-
-    void start_element(const parser_element& e) {
-        if (e.name == "row") {
-            zeile_ = int(std::min<long long>(XmlZahl(attribut("r"), zeile_ + 1), Blattinhalt::MaxZeilen + 1));
-            spalte_ = 0;
-            if (zeile_ > Blattinhalt::MaxZeilen)
-                throw XmlGenug{};
-        } else if (e.name == "c") {
-            zelleBeginnen();
-        } else if (e.name == "v") {
-            imWert_ = true;
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isEndElement()) {
+            if (tiefe_-- == 2)
+                inBlaettern_ = false;
+            return Weiter::Ja;
         }
-        text_.beginnen(e.name);
-        attributeVergessen();
-    }
-    void end_element(const parser_element& e) {
-        text_.beenden(e.name);
-        if (e.name == "v")
-            imWert_ = false;
-        else if (e.name == "c")
-            zelleBeenden();
-    }
-    void characters(std::string_view text, bool) {
-        if (imWert_ || text_.sammelt())
-            puffer_.append(text);
+        if (!xml.isStartElement() || ++tiefe_ > 3 || !HauptNamensraum(xml.namespaceUri()))
+            return Weiter::Ja;
+        const QXmlStreamAttributes& a = xml.attributes();
+        if (tiefe_ == 2 && xml.name() == u"workbookPr") {
+            const QStringView wert = a.value(QLatin1StringView("date1904")).trimmed();
+            datum1904 = wert == u"1" || wert == u"true";
+        } else if (tiefe_ == 2 && xml.name() == u"sheets") {
+            inBlaettern_ = true;
+        } else if (tiefe_ == 3 && inBlaettern_ && xml.name() == u"sheet") {
+            const QStringView name = a.value(QLatin1StringView("name"));
+            QStringView id;
+            for (const QXmlStreamAttribute& at : a) {
+                if (at.name() == u"id" && beziehungsNamensraum(at.namespaceUri()))
+                    id = at.value();
+            }
+            if (!budget_.nehmen(name.size() + id.size()))
+                return Weiter::Kaputt;
+            blaetter.push_back({MappenText(name.toString()), id.toUtf8().toStdString()});
+        }
+        return Weiter::Ja;
     }
 
 private:
-    void zelleBeginnen() {
+    static bool beziehungsNamensraum(QStringView uri) {
+        return uri == u"http://schemas.openxmlformats.org/officeDocument/2006/relationships" ||
+               uri == u"http://purl.oclc.org/ooxml/officeDocument/relationships";
+    }
+    int tiefe_ = 0;
+    bool inBlaettern_ = false;
+    Textbudget budget_;
+};
+
+// The text of a string item: its <t> runs, without the phonetic guides (<rPh>) above them. An element
+// ends at the depth it began at, so its end is known by its depth alone.
+class TextLauf {
+public:
+    void beginnen(QStringView name, int tiefe) {
+        if (name == u"rPh" && lautschrift_ == 0)
+            lautschrift_ = tiefe;
+        else if (name == u"t" && lautschrift_ == 0)
+            text_ = tiefe;
+    }
+    void beenden(int tiefe) {
+        if (tiefe == lautschrift_)
+            lautschrift_ = 0;
+        else if (tiefe == text_)
+            text_ = 0;
+    }
+    bool sammelt() const { return text_ != 0; }
+
+private:
+    int text_ = 0;        // depth of the <t> being read, 0 outside
+    int lautschrift_ = 0; // depth of the outermost <rPh>, 0 outside
+};
+
+// "AB12" gives column 28 and row 12, each at most one past the read area; a missing part stays 0.
+void zellbezug(QStringView bezug, int& spalte, int& zeile) {
+    qsizetype i = 0;
+    int s = 0;
+    for (; i < bezug.size() && bezug[i] >= u'A' && bezug[i] <= u'Z'; ++i)
+        s = std::min(s * 26 + (bezug[i].unicode() - u'A' + 1), Blattinhalt::MaxSpalten + 1);
+    spalte = s;
+    zeile = int(std::max<std::int64_t>(0, XmlZahl(bezug.mid(i), Blattinhalt::MaxZeilen + 1)));
+}
+
+// The cells of a worksheet's read area. Texts from the shared strings and numbers that wait for their
+// number format are kept by cell, so that however often a file repeats a cell, it is kept once.
+class BlattHandler : public XmlHandler {
+public:
+    struct Zahl {
+        std::int64_t format = 0; // 0: nothing waits
+        double wert = 0;
+    };
+    std::vector<std::int64_t> texte; // by cell (zelle()): the shared-string index, -1 for none
+    std::vector<Zahl> zahlen;        // by cell
+
+    BlattHandler(Blattinhalt& inhalt, Textbudget& budget)
+        : inhalt_(inhalt)
+        , budget_(budget) {}
+
+    static std::size_t zelle(int zeile, int spalte) {
+        return std::size_t((zeile - 1) * Blattinhalt::MaxSpalten + spalte - 1);
+    }
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        switch (xml.tokenType()) {
+        case QXmlStreamReader::StartElement:
+            ++tiefe_;
+            return HauptNamensraum(xml.namespaceUri()) ? anfang(xml) : Weiter::Ja;
+        case QXmlStreamReader::EndElement:
+            return ende(tiefe_--);
+        case QXmlStreamReader::Characters:
+            if (imWert_ || text_.sammelt())
+                anhaengen(puffer_, xml.text());
+            return Weiter::Ja;
+        default:
+            return Weiter::Ja;
+        }
+    }
+
+private:
+    enum class Typ { Zahl, Geteilt, Text, Wahrheitswert, Fehler, Datum };
+
+    Weiter anfang(const QXmlStreamReader& xml) {
+        const QStringView name = xml.name();
+        if (inZelle_) {
+            if (name == u"v" && wertTiefe_ == 0) {
+                wertTiefe_ = tiefe_;
+                imWert_ = true;
+            }
+            text_.beginnen(name, tiefe_);
+        } else if (tiefe_ == 4 && inZeile_ && name == u"c") {
+            return zelleBeginnen(xml.attributes());
+        } else if (tiefe_ == 3 && inDaten_ && name == u"row") {
+            inZeile_ = true;
+            const std::int64_t r =
+                XmlZahl(xml.attributes().value(QLatin1StringView("r")), Blattinhalt::MaxZeilen + 1);
+            zeile_ = r > 0 ? int(r) : std::min(zeile_ + 1, Blattinhalt::MaxZeilen + 1);
+            spalte_ = 0;
+            if (zeile_ > Blattinhalt::MaxZeilen)
+                return Weiter::Genug;
+        } else if (tiefe_ == 2 && name == u"sheetData") {
+            inDaten_ = true;
+        }
+        return Weiter::Ja;
+    }
+
+    // An element ends at the depth it began at: the depth alone says which one ends.
+    Weiter ende(int tiefe) {
+        if (inZelle_) {
+            if (tiefe == 4) {
+                inZelle_ = false;
+                return zelleBeenden();
+            }
+            if (tiefe == wertTiefe_) {
+                wertTiefe_ = 0;
+                imWert_ = false;
+            }
+            text_.beenden(tiefe);
+        } else if (tiefe == 3) {
+            inZeile_ = false;
+        } else if (tiefe == 2 && inDaten_) {
+            return Weiter::Genug;
+        }
+        return Weiter::Ja;
+    }
+
+    Weiter zelleBeginnen(const QXmlStreamAttributes& a) {
+        // One pass over the attributes: a cell is the most frequent element of a workbook.
+        QStringView r;
+        QStringView t;
+        QStringView s;
+        for (const QXmlStreamAttribute& attribut : a) {
+            const QStringView name = attribut.qualifiedName();
+            if (name.size() != 1)
+                continue;
+            if (name[0] == u'r')
+                r = attribut.value();
+            else if (name[0] == u't')
+                t = attribut.value();
+            else if (name[0] == u's')
+                s = attribut.value();
+        }
         int spalte = 0;
         int zeile = 0;
-        zellbezug(attribut("r"), spalte, zeile);
-        zelleSpalte_ = spalte > 0 ? spalte : spalte_ + 1;
+        zellbezug(r, spalte, zeile);
+        zelleSpalte_ = spalte > 0 ? spalte : std::min(spalte_ + 1, Blattinhalt::MaxSpalten + 1);
         zelleZeile_ = zeile > 0 ? zeile : std::max(zeile_, 1);
         spalte_ = zelleSpalte_;
         if (zelleZeile_ > Blattinhalt::MaxZeilen)
-            throw XmlGenug{};
-        typ_ = attribut("t");
-        format_ = XmlZahl(attribut("s"), 0);
-        puffer_.clear();
-    }
-    void zelleBeenden() {
-        if (!Blattinhalt::imBereich(zelleZeile_, zelleSpalte_))
-            return;
-        const int z = zelleZeile_;
-        const int s = zelleSpalte_;
-        if (typ_ == "s") {
-            if (!puffer_.empty())
-                texte.push_back({z, s, XmlZahl(puffer_, -1), 0});
-        } else if (typ_ == "inlineStr" || typ_ == "str") {
-            inhalt.setzen(z, s, Zellwert::alsText(MappenText(puffer_)));
-        } else if (typ_ == "b") {
-            inhalt.setzen(z, s, Zellwert::alsText(WahrheitswertAlsText(puffer_ == "1" || puffer_ == "true")));
-        } else if (typ_ == "e") {
-            inhalt.setzen(z, s, Zellwert::fehler(MappenText(puffer_)));
-        } else if (typ_ == "d") {
-            QString text = MappenText(puffer_);
-            inhalt.setzen(z, s, Zellwert::alsText(text.replace(u'T', u' ')));
-        } else if (!puffer_.empty()) {
-            double zahl = 0;
-            const auto [ende, fehler] =
-                std::from_chars(puffer_.data(), puffer_.data() + puffer_.size(), zahl);
-            if (fehler != std::errc() || ende != puffer_.data() + puffer_.size())
-                inhalt.setzen(z, s, Zellwert::alsText(MappenText(puffer_)));
-            else if (format_ > 0)
-                zahlen.push_back({z, s, format_, zahl});
-            else
-                inhalt.setzen(z, s, Zellwert::alsText(ZahlAlsText(zahl)));
-        }
+            return Weiter::Genug;
+        typ_ = t == u"s"                          ? Typ::Geteilt
+               : t == u"inlineStr" || t == u"str" ? Typ::Text
+               : t == u"b"                        ? Typ::Wahrheitswert
+               : t == u"e"                        ? Typ::Fehler
+               : t == u"d"                        ? Typ::Datum
+                                                  : Typ::Zahl;
+        format_ = std::max<std::int64_t>(0, XmlZahl(s, KeineGrenze));
+        puffer_.resize(0); // keeps its room for the next
+        inZelle_ = true;
+        imWert_ = false;
+        wertTiefe_ = 0;
+        text_ = TextLauf();
+        return Weiter::Ja;
     }
 
+    // Makes room for the waiting values up to the cell's row.
+    std::size_t warteplatz() {
+        const std::size_t z = zelle(zelleZeile_, zelleSpalte_);
+        if (z >= texte.size()) {
+            texte.resize(zelle(zelleZeile_, Blattinhalt::MaxSpalten) + 1, -1);
+            zahlen.resize(texte.size());
+        }
+        return z;
+    }
+
+    Weiter zelleBeenden() {
+        if (!Blattinhalt::imBereich(zelleZeile_, zelleSpalte_))
+            return Weiter::Ja;
+        switch (typ_) {
+        case Typ::Geteilt: {
+            if (puffer_.isEmpty())
+                return Weiter::Ja;
+            const std::int64_t index = XmlZahl(puffer_, KeineGrenze);
+            if (index < 0)
+                return Weiter::Kaputt;
+            const std::size_t z = warteplatz();
+            zahlen[z] = {};
+            texte[z] = index;
+            return Weiter::Ja;
+        }
+        case Typ::Text:
+            return setzen(Zellwert::alsText(MappenText(puffer_)));
+        case Typ::Wahrheitswert:
+            return setzen(Zellwert::alsText(WahrheitswertAlsText(puffer_ == u"1" || puffer_ == u"true")));
+        case Typ::Fehler:
+            return setzen(Zellwert::fehler(MappenText(puffer_)));
+        case Typ::Datum:
+            return setzen(Zellwert::alsText(MappenText(puffer_).replace(u'T', u' ')));
+        case Typ::Zahl:
+            break;
+        }
+        if (puffer_.isEmpty())
+            return Weiter::Ja;
+        bool ok = false;
+        const double zahl = puffer_.toDouble(&ok);
+        if (!ok)
+            return setzen(Zellwert::alsText(MappenText(puffer_)));
+        if (format_ > 0) {
+            const std::size_t z = warteplatz();
+            texte[z] = -1;
+            zahlen[z] = {format_, zahl};
+            return Weiter::Ja;
+        }
+        return setzen(Zellwert::alsText(ZahlAlsText(zahl)));
+    }
+
+    Weiter setzen(Zellwert wert) {
+        if (!budget_.nehmen(wert.text.size()))
+            return Weiter::Kaputt;
+        const std::size_t z = zelle(zelleZeile_, zelleSpalte_);
+        if (z < texte.size()) {
+            texte[z] = -1;
+            zahlen[z] = {};
+        }
+        inhalt_.setzen(zelleZeile_, zelleSpalte_, std::move(wert));
+        return Weiter::Ja;
+    }
+
+    Blattinhalt& inhalt_;
+    Textbudget& budget_;
+    int tiefe_ = 0;
+    bool inDaten_ = false;
+    bool inZeile_ = false;
+    bool inZelle_ = false;
+    bool imWert_ = false;
+    int wertTiefe_ = 0;
     int zeile_ = 0;
     int spalte_ = 0;
     int zelleZeile_ = 0;
     int zelleSpalte_ = 0;
-    std::string typ_;
-    long long format_ = 0;
-    std::string puffer_;
-    bool imWert_ = false;
+    Typ typ_ = Typ::Zahl;
+    std::int64_t format_ = 0;
+    QString puffer_;
     TextLauf text_;
 };
 
-// Keeps only the shared strings the read cells refer to, and stops after the last of them.
+// The shared strings the read cells refer to (sorted, distinct), and nothing else; stops after the last
+// of them. A string item inside another, or outside the table, makes the table damaged.
 class TexteHandler : public XmlHandler {
 public:
-    std::vector<char> gebraucht;
-    std::unordered_map<long long, QString> texte;
+    std::vector<QString> texte; // for each index asked for
 
-    void start_element(const parser_element& e) {
-        if (e.name == "si") {
-            ++index_;
-            puffer_.clear();
+    TexteHandler(const std::vector<std::int64_t>& gebraucht, Textbudget& budget)
+        : texte(gebraucht.size())
+        , gebraucht_(gebraucht)
+        , budget_(budget) {}
+
+    bool vollstaendig() const { return naechster_ == gebraucht_.size(); }
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isStartElement()) {
+            ++tiefe_;
+            if (!HauptNamensraum(xml.namespaceUri()))
+                return Weiter::Ja;
+            if (xml.name() == u"si") {
+                if (tiefe_ != 2)
+                    return Weiter::Kaputt;
+                if (vollstaendig())
+                    return Weiter::Genug;
+                ++index_;
+                imEintrag_ = true;
+                sammeln_ = index_ == gebraucht_[naechster_];
+                puffer_.resize(0); // keeps its room for the next
+                text_ = TextLauf();
+            } else if (imEintrag_) {
+                text_.beginnen(xml.name(), tiefe_);
+            }
+        } else if (xml.isEndElement()) {
+            const int tiefe = tiefe_--;
+            if (!imEintrag_)
+                return Weiter::Ja;
+            if (tiefe != 2) {
+                text_.beenden(tiefe);
+                return Weiter::Ja;
+            }
+            imEintrag_ = false;
+            if (!sammeln_)
+                return Weiter::Ja;
+            if (!budget_.nehmen(puffer_.size()))
+                return Weiter::Kaputt;
+            texte[naechster_++] = MappenText(puffer_);
+            return vollstaendig() ? Weiter::Genug : Weiter::Ja;
+        } else if (xml.isCharacters() && sammeln_ && text_.sammelt()) {
+            anhaengen(puffer_, xml.text());
         }
-        text_.beginnen(e.name);
-        attributeVergessen();
-    }
-    void end_element(const parser_element& e) {
-        text_.beenden(e.name);
-        if (e.name == "si") {
-            if (gebraucht[std::size_t(index_)])
-                texte[index_] = MappenText(puffer_);
-            if (index_ + 1 >= qsizetype(gebraucht.size()))
-                throw XmlGenug{};
-        }
-    }
-    void characters(std::string_view text, bool) {
-        if (text_.sammelt())
-            puffer_.append(text);
+        return Weiter::Ja;
     }
 
 private:
-    long long index_ = -1;
-    std::string puffer_;
+    const std::vector<std::int64_t>& gebraucht_;
+    Textbudget& budget_;
+    std::size_t naechster_ = 0;
+    std::int64_t index_ = -1;
+    int tiefe_ = 0;
+    bool imEintrag_ = false;
+    bool sammeln_ = false;
+    QString puffer_;
     TextLauf text_;
 };
 
-class FormateHandler : public XmlHandler {
+// The shared strings from the first on, while the sheet is still read: up to the index `grenze` (the highest
+// the read cells need, once known), or as far as the table is sound and the budget lasts.
+class VorabTexteHandler : public XmlHandler {
 public:
-    std::map<long long, QString> codes;
-    std::vector<long long> zellformate; // number format id of each cell format
+    std::vector<QString> texte;
 
-    void start_element(const parser_element& e) {
-        if (e.name == "numFmt")
-            codes[XmlZahl(attribut("numFmtId"), -1)] = MappenText(attribut("formatCode"));
-        else if (e.name == "cellXfs")
-            inZellformaten_ = true;
-        else if (e.name == "xf" && inZellformaten_)
-            zellformate.push_back(XmlZahl(attribut("numFmtId"), 0));
-        attributeVergessen();
-    }
-    void end_element(const parser_element& e) {
-        if (e.name == "cellXfs")
-            inZellformaten_ = false;
+    explicit VorabTexteHandler(const std::atomic<std::int64_t>& grenze)
+        : grenze_(grenze) {}
+
+    Weiter token(const QXmlStreamReader& xml) override {
+        if (xml.isStartElement()) {
+            ++tiefe_;
+            if (!HauptNamensraum(xml.namespaceUri()))
+                return Weiter::Ja;
+            if (xml.name() == u"si") {
+                if (tiefe_ != 2 || std::int64_t(texte.size()) > grenze_.load(std::memory_order_relaxed))
+                    return Weiter::Genug;
+                imEintrag_ = true;
+                puffer_.resize(0);
+                text_ = TextLauf();
+            } else if (imEintrag_) {
+                text_.beginnen(xml.name(), tiefe_);
+            }
+        } else if (xml.isEndElement()) {
+            const int tiefe = tiefe_--;
+            if (!imEintrag_)
+                return Weiter::Ja;
+            if (tiefe != 2) {
+                text_.beenden(tiefe);
+                return Weiter::Ja;
+            }
+            imEintrag_ = false;
+            if (!budget_.nehmen(puffer_.size()))
+                return Weiter::Genug;
+            texte.push_back(MappenText(puffer_));
+        } else if (xml.isCharacters() && imEintrag_ && text_.sammelt()) {
+            anhaengen(puffer_, xml.text());
+        }
+        return Weiter::Ja;
     }
 
 private:
-    bool inZellformaten_ = false;
+    const std::atomic<std::int64_t>& grenze_;
+    Textbudget budget_;
+    int tiefe_ = 0;
+    bool imEintrag_ = false;
+    QString puffer_;
+    TextLauf text_;
 };
+
+void zelleSetzen(Blattinhalt& inhalt, std::size_t zelle, Zellwert wert) {
+    inhalt.setzen(int(zelle / Blattinhalt::MaxSpalten) + 1, int(zelle % Blattinhalt::MaxSpalten) + 1,
+                  std::move(wert));
+}
+
+// Reads the shared strings of a package opened anew (a zip archive serves one thread at a time).
+std::vector<QString> texteVorab(const QString& pfad, const std::string& teil,
+                                const std::atomic<std::int64_t>& grenze) {
+    const auto paket = XlsxPaket::oeffnen(pfad);
+    VorabTexteHandler handler(grenze);
+    if (paket)
+        XmlLesen(*paket, teil, handler);
+    return std::move(handler.texte);
+}
+
+// The strings the read cells need, when those read beside the sheet fell short (a table that breaks off
+// early, or one past the budget): read again, keeping only those.
+bool texteEinsetzen(const XlsxPaket& paket, const std::string& teil, const std::vector<std::int64_t>& zellen,
+                    Textbudget& budget, Blattinhalt& inhalt) {
+    std::vector<std::int64_t> indizes;
+    for (const std::int64_t index : zellen) {
+        if (index >= 0)
+            indizes.push_back(index);
+    }
+    const std::vector<std::int64_t> gebraucht = SortiertEindeutig(std::move(indizes));
+    TexteHandler texte(gebraucht, budget);
+    // A reference to a string the table does not have makes the workbook damaged.
+    if (teil.empty() || XmlLesen(paket, teil, texte) != Ergebnis::Gelesen || !texte.vollstaendig())
+        return false;
+    for (std::size_t z = 0; z < zellen.size(); ++z) {
+        if (zellen[z] >= 0)
+            zelleSetzen(inhalt, z, Zellwert::alsText(texte.texte[StelleIn(gebraucht, zellen[z])]));
+    }
+    return true;
+}
+
+// The numbers that wait for their number format, as the format shows them.
+bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum1904,
+                     const std::vector<BlattHandler::Zahl>& zellen, Textbudget& budget, Blattinhalt& inhalt) {
+    std::vector<std::int64_t> formate;
+    for (const BlattHandler::Zahl& zahl : zellen) {
+        if (zahl.format > 0)
+            formate.push_back(zahl.format);
+    }
+    if (formate.empty())
+        return true;
+    const std::vector<std::int64_t> gebraucht = SortiertEindeutig(std::move(formate));
+    const std::optional<std::vector<Zahlformat>> arten = ZahlformateLesen(paket, teil, gebraucht, budget);
+    if (!arten)
+        return false;
+    for (std::size_t z = 0; z < zellen.size(); ++z) {
+        const BlattHandler::Zahl& zahl = zellen[z];
+        if (zahl.format == 0)
+            continue;
+        const Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
+        zelleSetzen(inhalt, z,
+                    Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
+                                                              : DatumAlsText(zahl.wert, art, datum1904)));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -223,30 +489,33 @@ XlsxLeser::~XlsxLeser() = default;
 
 std::unique_ptr<XlsxLeser> XlsxLeser::oeffnen(const QString& pfad) {
     std::unique_ptr<XlsxLeser> leser(new XlsxLeser);
+    leser->pfad_ = pfad;
     leser->paket_ = XlsxPaket::oeffnen(pfad);
     if (!leser->paket_)
         return nullptr;
+    const auto paket = leser->paket_->beziehungen({});
+    if (!paket)
+        return nullptr;
     std::string mappe = "xl/workbook.xml";
-    for (const auto& [id, b] : leser->paket_->beziehungen({})) {
+    for (const auto& [id, b] : *paket) {
         if (b.typ == "officeDocument")
             mappe = b.ziel;
     }
-    std::vector<unsigned char> daten;
     MappenHandler handler;
-    if (!leser->paket_->lesen(mappe, daten) || !XmlLesen(daten, handler))
+    const auto beziehungen = leser->paket_->beziehungen(mappe);
+    if (XmlLesen(*leser->paket_, mappe, handler) != Ergebnis::Gelesen || !beziehungen)
         return nullptr;
     leser->datum1904_ = handler.datum1904;
-    const auto beziehungen = leser->paket_->beziehungen(mappe);
-    for (const auto& [id, b] : beziehungen) {
+    for (const auto& [id, b] : *beziehungen) {
         if (b.typ == "sharedStrings")
             leser->texteTeil_ = b.ziel;
         else if (b.typ == "styles")
             leser->formateTeil_ = b.ziel;
     }
-    for (const MappenEintrag& e : handler.blaetter) {
-        const auto b = beziehungen.find(e.beziehung);
-        if (b != beziehungen.end() && b->second.typ == "worksheet")
-            leser->blaetter_.push_back({MappenText(e.name), b->second.ziel});
+    for (MappenHandler::Eintrag& e : handler.blaetter) {
+        const auto b = beziehungen->find(e.beziehung);
+        if (b != beziehungen->end() && b->second.typ == "worksheet")
+            leser->blaetter_.push_back({std::move(e.name), b->second.ziel});
     }
     return leser;
 }
@@ -261,49 +530,37 @@ QStringList XlsxLeser::blattNamen() const {
 bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     const auto blatt =
         std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
-    std::vector<unsigned char> daten;
-    if (blatt == blaetter_.end() || !paket_->lesen(blatt->teil, daten))
+    if (blatt == blaetter_.end())
         return false;
     inhalt = Blattinhalt();
-    BlattHandler zellen(inhalt);
-    if (!XmlLesen(daten, zellen))
+    // The shared strings are read beside the sheet: most sheets need most of them, and the two parts take
+    // about the same time to parse.
+    std::atomic<std::int64_t> grenze = KeineGrenze;
+    std::future<std::vector<QString>> vorab;
+    if (!texteTeil_.empty()) {
+        try {
+            vorab = std::async(std::launch::async, texteVorab, pfad_, texteTeil_, std::cref(grenze));
+        } catch (const std::system_error&) {
+            // No thread to be had: the strings are read after the sheet.
+        }
+    }
+    Textbudget budget;
+    BlattHandler zellen(inhalt, budget);
+    const bool gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
+    std::int64_t hoechster = -1;
+    for (const std::int64_t index : zellen.texte)
+        hoechster = std::max(hoechster, index);
+    grenze = gelesen ? hoechster : -1;
+    std::vector<QString> texte = vorab.valid() ? vorab.get() : std::vector<QString>();
+    if (!gelesen)
         return false;
-    daten = {};
-
-    if (!zellen.texte.empty()) {
-        TexteHandler texte;
-        long long hoechster = 0;
-        for (const OffeneZelle& z : zellen.texte)
-            hoechster = std::max(hoechster, z.index);
-        texte.gebraucht.assign(std::size_t(hoechster + 1), 0);
-        for (const OffeneZelle& z : zellen.texte)
-            if (z.index >= 0)
-                texte.gebraucht[std::size_t(z.index)] = 1;
-        if (!paket_->lesen(texteTeil_, daten) || !XmlLesen(daten, texte))
-            return false;
-        for (const OffeneZelle& z : zellen.texte) {
-            const auto t = texte.texte.find(z.index);
-            if (t == texte.texte.end())
-                return false; // a reference to a string the workbook does not have
-            inhalt.setzen(z.zeile, z.spalte, Zellwert::alsText(t->second));
+    if (hoechster < std::int64_t(texte.size())) {
+        for (std::size_t z = 0; z < zellen.texte.size(); ++z) {
+            if (zellen.texte[z] >= 0)
+                zelleSetzen(inhalt, z, Zellwert::alsText(texte[std::size_t(zellen.texte[z])]));
         }
+    } else if (!texteEinsetzen(*paket_, texteTeil_, zellen.texte, budget, inhalt)) {
+        return false;
     }
-    if (!zellen.zahlen.empty()) {
-        FormateHandler formate;
-        daten = {};
-        if (!formateTeil_.empty() && paket_->lesen(formateTeil_, daten))
-            XmlLesen(daten, formate);
-        for (const OffeneZelle& z : zellen.zahlen) {
-            const long long id = std::size_t(z.index) < formate.zellformate.size()
-                                     ? formate.zellformate[std::size_t(z.index)]
-                                     : 0;
-            const auto code = formate.codes.find(id);
-            const Zahlformat art =
-                ZahlformatBestimmen(int(id), code == formate.codes.end() ? QString() : code->second);
-            inhalt.setzen(z.zeile, z.spalte,
-                          Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(z.zahl)
-                                                                    : DatumAlsText(z.zahl, art, datum1904_)));
-        }
-    }
-    return true;
+    return zahlenEinsetzen(*paket_, formateTeil_, datum1904_, zellen.zahlen, budget, inhalt);
 }

@@ -8,13 +8,14 @@
 
 class XlsxPaket;
 
-// Reads an .xlsx package with liborcus: its zip archive, and its XML parser driving handlers of our own.
-// Only the chosen worksheet is parsed, and only up to its row 65536; shared strings and number formats
-// are looked up for the cells read. Formula cells give the result the file stores; nothing is computed.
+// Reads an .xlsx package: its zip archive with libzip, its XML with QXmlStreamReader driving handlers of
+// our own, each part streamed as it is inflated. Only the chosen worksheet is parsed, and only up to its row
+// 65536; shared strings and number formats are looked up for the cells read. Formula cells give the result
+// the file stores; nothing is computed. Whatever the file holds, the memory it takes is bounded.
 class XlsxLeser : public MappenLeser {
 public:
     ~XlsxLeser() override;
-    // Null when the file is no workbook package.
+    // Null when the file is no workbook package, or its workbook part or relationships are damaged.
     static std::unique_ptr<XlsxLeser> oeffnen(const QString& pfad);
 
     QStringList blattNamen() const override;
@@ -27,6 +28,7 @@ private:
         std::string teil;
     };
 
+    QString pfad_;
     std::unique_ptr<XlsxPaket> paket_;
     std::vector<Blatt> blaetter_;
     std::string texteTeil_;   // shared strings, "" when none

@@ -1,42 +1,47 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-namespace orcus {
-class zip_archive;
-class zip_archive_stream;
-} // namespace orcus
+struct zip;
 
-// The zip package of an .xlsx file: its parts by name, and the relationships between them.
+// The zip package of an .xlsx file, read with libzip: its parts by name, and the relationships between them.
 class XlsxPaket {
 public:
-    // A part whose unpacked size the package declares above this is not read: a damaged or hostile file
-    // must not take the memory of the machine.
+    // A part that inflates past this is damaged: a hostile file must not take the memory or the time of the
+    // machine. Counted while inflating; the sizes the package declares are not trusted.
     static constexpr std::uint64_t MaxTeilGroesse = 512ull * 1024 * 1024;
+
+    enum class Ergebnis { Gelesen, Fehlt, Kaputt };
 
     struct Beziehung {
         std::string typ;  // the type's last path segment: "worksheet", "sharedStrings", "styles", ...
         std::string ziel; // the part name it points to, without a leading "/"
     };
+    using Beziehungen = std::map<std::string, Beziehung>; // by id
 
     ~XlsxPaket();
     // Null when the file is no readable zip package.
     static std::unique_ptr<XlsxPaket> oeffnen(const QString& pfad);
 
-    bool vorhanden(const std::string& teil) const;
-    // False when the part is missing, too large or damaged.
-    bool lesen(const std::string& teil, std::vector<unsigned char>& daten) const;
-    // The relationships of a part ("" for the package itself), by their id.
-    std::map<std::string, Beziehung> beziehungen(const std::string& teil) const;
+    // Hands the part's bytes to `ziel` piece by piece as they are inflated; `ziel` answers false when it
+    // has all it needs, and the part counts as read. Kaputt when the part cannot be inflated, fails its
+    // checksum or grows past MaxTeilGroesse.
+    Ergebnis lesen(const std::string& teil, const std::function<bool(QByteArrayView)>& ziel) const;
+    // The relationships of a part ("" for the package itself): none when it has no relationships part,
+    // nothing when that part is damaged.
+    std::optional<Beziehungen> beziehungen(const std::string& teil) const;
 
 private:
     XlsxPaket() = default;
-
-    std::unique_ptr<orcus::zip_archive_stream> strom_;
-    std::unique_ptr<orcus::zip_archive> archiv_;
-    std::map<std::string, std::uint64_t> groessen_; // declared unpacked size of each part
+    struct Schliessen {
+        void operator()(zip* z) const;
+    };
+    std::unique_ptr<zip, Schliessen> archiv_;
 };

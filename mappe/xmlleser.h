@@ -1,57 +1,53 @@
 #pragma once
 
+#include "mappe/xlsxpaket.h"
+
 #include <QString>
-#include <orcus/sax_parser.hpp>
+#include <QXmlStreamReader>
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
-// A handler of liborcus's XML parser that keeps the attributes of the element being opened: the parser
-// reports them before the element itself.
-class XmlHandler : public orcus::sax_handler {
+// A handler of XmlLesen: sees every token of a part in order.
+class XmlHandler {
 public:
-    void attribute(const orcus::sax::parser_attribute& a) {
-        attribute_.push_back({std::string(a.ns), std::string(a.name), std::string(a.value)});
-    }
-    // The value of the attribute with this local name, "" when missing; with `mitPraefix` only one that
-    // carries a namespace prefix ("r:id", not "id").
-    std::string_view attribut(std::string_view name, bool mitPraefix = false) const {
-        for (const Attribut& a : attribute_) {
-            if (a.name == name && (!mitPraefix || !a.ns.empty()))
-                return a.wert;
-        }
-        return {};
-    }
-    void attributeVergessen() { attribute_.clear(); }
+    // Ja reads on; Genug ends the read as a success (the handler has all it needs); Kaputt ends it as a
+    // damaged part (what the handler was given breaks the workbook's rules).
+    enum class Weiter { Ja, Genug, Kaputt };
 
-private:
-    struct Attribut {
-        std::string ns;
-        std::string name;
-        std::string wert;
-    };
-    std::vector<Attribut> attribute_;
+    virtual ~XmlHandler() = default;
+    virtual Weiter token(const QXmlStreamReader& xml) = 0;
 };
 
-// Thrown by a handler that has read all it needs; the parse ends there as a success.
-struct XmlGenug {};
+// What a reader may keep of a workbook's texts, in characters: a file cannot make it keep more however it
+// is built. Every kept text costs its length and a little besides.
+class Textbudget {
+public:
+    static constexpr qint64 Max = 64ll * 1024 * 1024;
 
-// Parses the part with the handler; false when it is no well-formed XML.
-template <class Handler> bool XmlLesen(const std::vector<unsigned char>& daten, Handler& handler) {
-    try {
-        orcus::sax_parser<Handler> parser(reinterpret_cast<const char*>(daten.data()), daten.size(), handler);
-        parser.parse();
-    } catch (const XmlGenug&) {
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    bool nehmen(qsizetype zeichen) {
+        rest_ -= zeichen + 16;
+        return rest_ >= 0;
     }
-    return true;
-}
 
-// Text of a workbook as it is meant: UTF-8, with the "_xHHHH_" escapes of characters that XML cannot carry
-// resolved ("_x000D_" is a carriage return, "_x005F_" a "_").
-QString MappenText(std::string_view utf8);
+private:
+    qint64 rest_ = Max;
+};
 
-// Whole number of an attribute or value; `vorgabe` when it is none.
-long long XmlZahl(std::string_view text, long long vorgabe);
+// Elements deeper than this make a part damaged: no workbook part nests nearly so deep.
+constexpr int MaxXmlTiefe = 256;
+
+// Reads a part of the package as XML with QXmlStreamReader, as it is inflated, and hands the handler its
+// tokens. Kaputt when the part is damaged, too large, no well-formed XML (truncated, a character reference
+// past U+10FFFF, ...), nests deeper than MaxXmlTiefe, fails the bounds of XmlVorpruefung, or when the
+// handler says so.
+XlsxPaket::Ergebnis XmlLesen(const XlsxPaket& paket, const std::string& teil, XmlHandler& handler);
+
+// The namespace of the workbook's own elements, transitional or strict.
+bool HauptNamensraum(QStringView uri);
+
+// Text of a workbook as it is meant: the "_xHHHH_" escapes of characters that XML cannot carry resolved
+// ("_x000D_" is a carriage return, "_x005F_" a "_").
+QString MappenText(const QString& text);
+
+// A non-negative whole number, at most `grenze` (a larger one gives `grenze`); -1 when the text is none.
+std::int64_t XmlZahl(QStringView text, std::int64_t grenze);

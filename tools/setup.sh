@@ -17,14 +17,14 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libxlsxwriter-dev liborcus-dev libixion-dev libboost-dev libgsf-1-dev
+  libxlsxwriter-dev libzip-dev libgsf-1-dev
 )
 # Tests and benchmarks besides.
 test_packages=(
   libbenchmark-dev
   xvfb xauth x11-utils
   poppler-utils desktop-file-utils
-  python3-openpyxl python3-xlwt gnumeric
+  python3-openpyxl python3-xlwt gnumeric zlib1g-dev
 )
 
 case "$mode" in

@@ -1,6 +1,7 @@
 """Workbooks for the tests, made and read by an independent library (openpyxl) or by hand.
 
   mappen.py schreiben OUT.xlsx SPEC.json   a workbook by openpyxl from a description
+  mappen.py fremd OUT.xlsx SPEC.json       by openpyxl, then cells replaced as another program writes them
   mappen.py roh OUT.xlsx SPEC.json         a package put together by hand (stored results, odd layouts)
   mappen.py gross OUT.xlsx ROWS            one sheet of ROWS rows of two inline texts
   mappen.py xls OUT.xls                    the committed .xls fixture, made with xlwt
@@ -54,6 +55,44 @@ def schreiben(ziel, auftrag):
         for bereich in blatt.get("verbunden", []):
             ws.merge_cells(bereich)
     wb.save(ziel)
+
+
+def fremd(ziel, auftrag):
+    """A workbook by openpyxl ("epoch1904" for the 1904 date system), then reworked as other spreadsheet
+    programs write: "ersetzt" gives the first sheet's cells by reference as XML (formulas with their stored
+    results, shared strings), "geteilt" the shared-string table they refer to."""
+    import openpyxl
+    import re
+    import shutil
+    import tempfile
+    wb = openpyxl.Workbook()
+    wb.remove(wb.active)
+    if auftrag.get("epoch1904"):
+        wb.epoch = openpyxl.utils.datetime.CALENDAR_MAC_1904
+    ws = wb.create_sheet(auftrag["name"])
+    for zeile in auftrag["zeilen"]:
+        for spalte, v in enumerate(zeile[1:], start=1):
+            if v is not None:
+                ws.cell(row=zeile[0], column=spalte, value=wert(v))
+    roh_datei = tempfile.mktemp(suffix=".xlsx")
+    wb.save(roh_datei)
+    ns = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+    with zipfile.ZipFile(roh_datei) as zin, zipfile.ZipFile(ziel, "w", zipfile.ZIP_DEFLATED) as zout:
+        for info in zin.infolist():
+            daten = zin.read(info.filename).decode("utf-8")
+            if info.filename == "xl/worksheets/sheet1.xml":
+                for bezug, zelle in auftrag.get("ersetzt", {}).items():
+                    daten, n = re.subn(f'<c r="{bezug}"[^>]*?(/>|>.*?</c>)', lambda _: zelle, daten, count=1)
+                    assert n == 1, bezug
+            elif info.filename == "xl/_rels/workbook.xml.rels" and "geteilt" in auftrag:
+                daten = daten.replace("</Relationships>", '<Relationship Id="rIdS" Type="http://schemas.openxml'
+                                      'formats.org/officeDocument/2006/relationships/sharedStrings" '
+                                      'Target="sharedStrings.xml"/></Relationships>')
+            zout.writestr(info, daten)
+        if "geteilt" in auftrag:
+            eintraege = "".join(f"<si><t>{t}</t></si>" for t in auftrag["geteilt"])
+            zout.writestr("xl/sharedStrings.xml", f'<sst {ns} count="{len(auftrag["geteilt"])}">{eintraege}</sst>')
+    shutil.os.remove(roh_datei)
 
 
 def roh(ziel, auftrag):
@@ -334,6 +373,8 @@ if __name__ == "__main__":
     befehl = sys.argv[1]
     if befehl == "schreiben":
         schreiben(sys.argv[2], json.loads(open(sys.argv[3], encoding="utf-8").read()))
+    elif befehl == "fremd":
+        fremd(sys.argv[2], json.loads(open(sys.argv[3], encoding="utf-8").read()))
     elif befehl == "roh":
         roh(sys.argv[2], json.loads(open(sys.argv[3], encoding="utf-8").read()))
     elif befehl == "gross":

@@ -359,14 +359,13 @@ void TstMappe::keineMappe_data() {
         << (QByteArray::fromHex("d0cf11e0a1b11ae1") + QByteArray(4096, '\x01'));
     QTest::newRow("zip without a workbook") << QByteArray("zip");
     QTest::newRow("truncated workbook") << QByteArray("halb");
-    QTest::newRow("part declared larger than the limit") << QByteArray("riesig");
 }
 
 void TstMappe::keineMappe() {
     QFETCH(QByteArray, inhalt);
     const QString pfad = env_.pfad(QStringLiteral("kaputt.xlsx"));
     QFile::remove(pfad);
-    if (inhalt == "zip" || inhalt == "halb" || inhalt == "riesig") {
+    if (inhalt == "zip" || inhalt == "halb") {
         const QString gut = env_.pfad(QStringLiteral("gut.xlsx"));
         MappenSchreiber s(gut);
         QVERIFY(s.blattAnlegen(QStringLiteral("S")));
@@ -376,15 +375,10 @@ void TstMappe::keineMappe() {
         QFile gelesen(gut);
         QVERIFY(gelesen.open(QIODevice::ReadOnly));
         QByteArray daten = gelesen.readAll();
-        if (inhalt == "zip") {
+        if (inhalt == "zip")
             daten.replace("xl/workbook.xml", "xl/workbook.xmX");
-        } else if (inhalt == "halb") {
+        else
             daten.truncate(daten.size() / 2);
-        } else {
-            // Every entry of the central directory claims nearly 4 GiB unpacked.
-            for (qsizetype i = daten.indexOf("PK\x01\x02"); i >= 0; i = daten.indexOf("PK\x01\x02", i + 4))
-                daten.replace(i + 24, 4, QByteArray("\xf0\xff\xff\xff", 4));
-        }
         inhalt = daten;
     }
     QVERIFY(schreiben(pfad, inhalt));

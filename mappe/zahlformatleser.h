@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mappe/zellwert.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class XlsxPaket;
+class Textbudget;
+
+// How the cell formats `zellformate` (indexes into the styles' cell formats, sorted and distinct) show a
+// number, read from the styles part `teil`: only the cell formats and format codes asked for are kept.
+// A cell format the styles do not have, or styles that are missing, show a number as a number; nothing
+// when the styles are damaged.
+std::optional<std::vector<Zahlformat>> ZahlformateLesen(const XlsxPaket& paket, const std::string& teil,
+                                                        const std::vector<std::int64_t>& zellformate,
+                                                        Textbudget& budget);
+
+// The sorted distinct values of a list, for lookups by binary search.
+std::vector<std::int64_t> SortiertEindeutig(std::vector<std::int64_t> werte);
+// Where a value stands in such a list.
+std::size_t StelleIn(const std::vector<std::int64_t>& sortierte, std::int64_t wert);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs `arbeit` in a child process with its address space limited to `grenze` bytes and its run to
+// `sekunden`: a reader that blows up or hangs fails the test there instead of taking the machine. Answers
+// what the child answered, or how it ended ("signal 6" for an abort, "signal 14" when its time ran out).
+inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenze = rlim_t(1) << 30,
+                         unsigned sekunden = 60) {
+    int rohr[2];
+    if (pipe(rohr) != 0)
+        return "no pipe";
+    const pid_t kind = fork();
+    if (kind < 0)
+        return "no fork";
+    if (kind == 0) {
+        close(rohr[0]);
+        const rlimit r{grenze, grenze};
+        setrlimit(RLIMIT_AS, &r);
+        alarm(sekunden);
+        const QByteArray antwort = arbeit();
+        for (qsizetype geschrieben = 0; geschrieben < antwort.size();) {
+            const ssize_t n =
+                write(rohr[1], antwort.constData() + geschrieben, size_t(antwort.size() - geschrieben));
+            if (n <= 0)
+                _exit(3);
+            geschrieben += n;
+        }
+        _exit(0);
+    }
+    close(rohr[1]);
+    QByteArray antwort;
+    char puffer[4096];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;)
+        antwort.append(puffer, n);
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    if (WIFSIGNALED(status))
+        return "signal " + QByteArray::number(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0)
+        return "exit " + QByteArray::number(WEXITSTATUS(status));
+    return antwort;
+}

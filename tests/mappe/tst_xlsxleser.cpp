@@ -1,0 +1,309 @@
+#include "mappe/mappenleser.h"
+#include "mappe/xlsxpaket.h"
+#include "speicherkind.h"
+#include "testenv.h"
+#include "zipbau.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QByteArray Ns = R"(xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
+const QByteArray RelNs = R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships")";
+const QByteArray Rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+const QByteArray PaketNs = R"(xmlns="http://schemas.openxmlformats.org/package/2006/relationships")";
+
+QByteArray mappenTeil(const QByteArray& innen) {
+    return "<workbook " + Ns + ' ' + RelNs + '>' + innen + "</workbook>";
+}
+const QByteArray EinBlatt = R"(<sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets>)";
+
+// A package of one sheet "S"; shared strings and styles when given.
+struct Mappe {
+    QByteArray mappe = mappenTeil(EinBlatt);
+    QByteArray daten; // what the sheet's sheetData holds
+    QByteArray texte; // what the shared-string table holds
+    QByteArray formate;
+    QByteArray blattGanz; // the sheet part as it is, instead of `daten`
+
+    QList<zipbau::Teil> teile() const {
+        QByteArray beziehungen = "<Relationships " + PaketNs + R"(><Relationship Id="rId1" Type=")" + Rel +
+                                 R"(worksheet" Target="worksheets/sheet1.xml"/>)";
+        QList<zipbau::Teil> t{
+            zipbau::teil("_rels/.rels", "<Relationships " + PaketNs + R"(><Relationship Id="rId1" Type=")" +
+                                            Rel +
+                                            R"(officeDocument" Target="xl/workbook.xml"/></Relationships>)"),
+            zipbau::teil("xl/workbook.xml", mappe),
+            zipbau::teil("xl/worksheets/sheet1.xml",
+                         blattGanz.isEmpty()
+                             ? "<worksheet " + Ns + "><sheetData>" + daten + "</sheetData></worksheet>"
+                             : blattGanz),
+        };
+        if (!texte.isEmpty()) {
+            t.append(zipbau::teil("xl/sharedStrings.xml", "<sst " + Ns + '>' + texte + "</sst>"));
+            beziehungen +=
+                R"(<Relationship Id="rId2" Type=")" + Rel + R"(sharedStrings" Target="sharedStrings.xml"/>)";
+        }
+        if (!formate.isEmpty()) {
+            t.append(zipbau::teil("xl/styles.xml", "<styleSheet " + Ns + '>' + formate + "</styleSheet>"));
+            beziehungen += R"(<Relationship Id="rId3" Type=")" + Rel + R"(styles" Target="styles.xml"/>)";
+        }
+        t.append(zipbau::teil("xl/_rels/workbook.xml.rels", beziehungen + "</Relationships>"));
+        return t;
+    }
+    QByteArray datei() const { return zipbau::bauen(teile()); }
+};
+
+Mappe blatt(const QByteArray& daten, const QByteArray& texte = {}) {
+    Mappe m;
+    m.daten = daten;
+    m.texte = texte;
+    return m;
+}
+
+QByteArray textZelle(const QByteArray& text) {
+    return R"(<row r="1"><c r="A1" t="inlineStr"><is><t>)" + text + "</t></is></c></row>";
+}
+QByteArray geteilteZelle(const QByteArray& index) {
+    return R"(<row r="1"><c r="A1" t="s"><v>)" + index + "</v></c></row>";
+}
+
+// What the import makes of a workbook: "zu" when it cannot be opened ("could not be opened!"), "fehler"
+// when its first sheet cannot be read ("Import failed!"), else "blatt:" and the text of A1.
+QByteArray eingelesen(const QString& pfad) {
+    const auto leser = MappeOeffnen(pfad);
+    if (!leser)
+        return "zu";
+    const QStringList namen = leser->blattNamen();
+    if (namen.isEmpty())
+        return "leer";
+    Blattinhalt b;
+    if (!leser->blattLesen(namen.first(), b))
+        return "fehler";
+    return "blatt:" + b.zelle(1, 1).text.toUtf8();
+}
+
+bool schreiben(const QString& pfad, const QByteArray& daten) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
+} // namespace
+
+class TstXlsxLeser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void feindlicheMappe_data();
+    void feindlicheMappe();
+    void teilWirdBeimEntpackenGezaehlt_data();
+    void teilWirdBeimEntpackenGezaehlt();
+    void datumssystem_data();
+    void datumssystem();
+
+private:
+    TestEnv env_;
+};
+
+void TstXlsxLeser::feindlicheMappe_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QByteArray>("erwartet");
+
+    QTest::newRow("sound") << blatt(textZelle("Wort")).datei() << QByteArray("blatt:Wort");
+    QTest::newRow("character reference past U+10FFFF in a cell, hex")
+        << blatt(textZelle("a&#x110000;")).datei() << QByteArray("fehler");
+    QTest::newRow("character reference past U+10FFFF in a cell, decimal")
+        << blatt(textZelle("a&#1114112;")).datei() << QByteArray("fehler");
+    QTest::newRow("huge character reference in a shared string")
+        << blatt(geteilteZelle("0"), "<si><t>&#x7FFFFFFFFFFFFFFFF;</t></si>").datei() << QByteArray("fehler");
+    for (const QByteArray& ref : {QByteArray("&#x110000;"), QByteArray("&#1114112;")}) {
+        Mappe m = blatt(textZelle("Wort"));
+        m.mappe = mappenTeil(R"(<sheets><sheet name="S)" + ref + R"(" sheetId="1" r:id="rId1"/></sheets>)");
+        QTest::addRow("character reference %s in the sheet name", ref.constData())
+            << m.datei() << QByteArray("zu");
+    }
+
+    Mappe abgeschnitten;
+    abgeschnitten.blattGanz =
+        "<worksheet " + Ns + R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>ab)";
+    QTest::newRow("truncated sheet") << abgeschnitten.datei() << QByteArray("fehler");
+    Mappe halbeMappe = blatt(textZelle("Wort"));
+    halbeMappe.mappe =
+        "<workbook " + Ns + ' ' + RelNs + R"(><sheets><sheet name="S" sheetId="1" r:id="rId1"/>)";
+    QTest::newRow("truncated workbook part") << halbeMappe.datei() << QByteArray("zu");
+    QTest::newRow("truncated shared strings")
+        << blatt(geteilteZelle("1"), "<si><t>a</t></si><si><t>b").datei() << QByteArray("fehler");
+
+    QTest::newRow("nested string item")
+        << blatt(geteilteZelle("1"), "<si><t>a</t><si><t>b</t></si></si><si><t>c</t></si>").datei()
+        << QByteArray("fehler");
+    QTest::newRow("end of a string item before any began")
+        << blatt(geteilteZelle("0"), "</si><si><t>a</t></si>").datei() << QByteArray("fehler");
+    QTest::newRow("a million nested string items")
+        << blatt(geteilteZelle("0"), QByteArray("<si>").repeated(1000000)).datei() << QByteArray("fehler");
+    QTest::newRow("a million nested elements in a cell")
+        << blatt(R"(<row r="1"><c r="A1" t="inlineStr"><is>)" + QByteArray("<r>").repeated(1000000)).datei()
+        << QByteArray("fehler");
+
+    const QByteArray zweiTexte = "<si><t>null</t></si><si><t>eins</t></si>";
+    QTest::newRow("shared string in the table")
+        << blatt(geteilteZelle("1"), zweiTexte).datei() << QByteArray("blatt:eins");
+    for (const char* index : {"2", "4000000000", "1000000000000000", "9223372036854775807",
+                              "18446744073709551616", "-1", "1e3", "x"})
+        QTest::addRow("shared-string index %s", index)
+            << blatt(geteilteZelle(index), zweiTexte).datei() << QByteArray("fehler");
+    QTest::newRow("shared string without a table")
+        << blatt(geteilteZelle("0")).datei() << QByteArray("fehler");
+    QTest::newRow("one cell repeated a million times")
+        << blatt("<row r=\"1\">" + QByteArray(R"(<c r="A1" t="s"><v>1</v></c>)").repeated(1000000) + "</row>",
+                 zweiTexte)
+               .datei()
+        << QByteArray("blatt:eins");
+
+    QTest::newRow("cells far past the read area")
+        << blatt(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="XFD1048576"><v>1</v></c>)"
+                 R"(<c r="ZZZZZZZZZZZZ1"><v>1</v></c><c r="B99999999999999999999999"><v>2</v></c></row>)"
+                 R"(<row r="999999999999"><c r="A999999999999"><v>3</v></c></row>)")
+               .datei()
+        << QByteArray("blatt:a");
+    QTest::newRow("a cell text past what a cell holds is cut")
+        << blatt(textZelle(QByteArray(40000, 'x'))).datei() << "blatt:" + QByteArray(32767, 'x');
+    QTest::newRow("a text of 5 MiB in one piece")
+        << blatt(textZelle(QByteArray(5 << 20, 'x'))).datei() << QByteArray("fehler");
+    QByteArray attribute;
+    for (int i = 0; i < 100000; ++i)
+        attribute += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("a hundred thousand attributes")
+        << blatt(R"(<row r="1"><c r="A1")" + attribute + "/></row>").datei() << QByteArray("fehler");
+    Mappe entitaeten;
+    entitaeten.blattGanz =
+        R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa">)"
+        R"(<!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;"><!ENTITY c "&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;">]>)"
+        "<worksheet " +
+        Ns +
+        R"(><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&c;&c;</t>)"
+        "</is></c></row></sheetData></worksheet>";
+    QTest::newRow("document type with entities") << entitaeten.datei() << QByteArray("fehler");
+    const QString utf16 =
+        QStringLiteral(R"(<?xml version="1.0" encoding="UTF-16"?><!DOCTYPE w [<!ENTITY a "x">]>)") +
+        QString::fromUtf8("<worksheet " + Ns + "><sheetData>" + textZelle("&a;") +
+                          "</sheetData></worksheet>");
+    Mappe utf16Teil;
+    utf16Teil.blattGanz = QByteArray("\xff\xfe", 2) +
+                          QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    QTest::newRow("document type in a part in UTF-16") << utf16Teil.datei() << QByteArray("fehler");
+
+    QList<zipbau::Teil> bombe = blatt(textZelle("Wort")).teile();
+    bombe[2] = zipbau::nullen("xl/worksheets/sheet1.xml", 600);
+    bombe[2].angabeGroesse = 100;
+    QTest::newRow("sheet declared as 100 bytes that inflates to 600 MiB")
+        << zipbau::bauen(bombe) << QByteArray("fehler");
+    QList<zipbau::Teil> lokal = blatt(textZelle("Wort")).teile();
+    for (zipbau::Teil& t : lokal)
+        t.lokalGepacktGroesse = 0xFFFFF903;
+    QTest::newRow("local headers with a bogus compressed size")
+        << zipbau::bauen(lokal) << QByteArray("blatt:Wort");
+    QList<zipbau::Teil> verzeichnis = blatt(textZelle("Wort")).teile();
+    verzeichnis[2].verzeichnisGepacktGroesse = 0xFFFFF903;
+    QTest::newRow("central directory with a bogus compressed size")
+        << zipbau::bauen(verzeichnis) << QByteArray("blatt:Wort");
+    QList<zipbau::Teil> angabe = blatt(textZelle("Wort")).teile();
+    for (zipbau::Teil& t : angabe)
+        t.angabeGroesse = 0xFFFFFFF0;
+    QTest::newRow("parts declared as nearly 4 GiB are read as what they hold")
+        << zipbau::bauen(angabe) << QByteArray("blatt:Wort");
+    QList<zipbau::Teil> methode = blatt(textZelle("Wort")).teile();
+    methode[2].methode = 99;
+    QTest::newRow("sheet in an unknown compression") << zipbau::bauen(methode) << QByteArray("zu");
+}
+
+// Whatever a workbook holds, reading it gives a sheet or the import's clear message, within 1 GiB.
+void TstXlsxLeser::feindlicheMappe() {
+    QFETCH(QByteArray, datei);
+    QFETCH(QByteArray, erwartet);
+    const QString pfad = env_.pfad(QStringLiteral("feindlich.xlsx"));
+    QVERIFY(schreiben(pfad, datei));
+    const QByteArray ergebnis = imKind([&] { return eingelesen(pfad); });
+    QCOMPARE(ergebnis.left(200), erwartet.left(200));
+    QCOMPARE(ergebnis.size(), erwartet.size());
+}
+
+void TstXlsxLeser::teilWirdBeimEntpackenGezaehlt_data() {
+    QTest::addColumn<int>("mib");
+    QTest::addColumn<bool>("falscheAngabe");
+    QTest::addColumn<bool>("gelesen");
+    QTest::newRow("600 MiB declared as 100 bytes") << 600 << true << false;
+    QTest::newRow("600 MiB declared as such") << 600 << false << false;
+    QTest::newRow("512 MiB") << 512 << false << true;
+}
+
+// The unpacked size is counted while inflating: a part is read up to the limit and not a byte further.
+void TstXlsxLeser::teilWirdBeimEntpackenGezaehlt() {
+    QFETCH(int, mib);
+    QFETCH(bool, falscheAngabe);
+    QFETCH(bool, gelesen);
+    zipbau::Teil teil = zipbau::nullen("teil", std::uint32_t(mib));
+    if (falscheAngabe)
+        teil.angabeGroesse = 100;
+    const QString pfad = env_.pfad(QStringLiteral("bombe.zip"));
+    QVERIFY(schreiben(pfad, zipbau::bauen({teil})));
+    const QByteArray ergebnis = imKind([&] {
+        const auto paket = XlsxPaket::oeffnen(pfad);
+        if (!paket)
+            return QByteArray("zu");
+        std::uint64_t gezaehlt = 0;
+        const auto e = paket->lesen("teil", [&](QByteArrayView stueck) {
+            gezaehlt += std::uint64_t(stueck.size());
+            return true;
+        });
+        return QByteArray(e == XlsxPaket::Ergebnis::Gelesen ? "gelesen " : "kaputt ") +
+               QByteArray::number(gezaehlt <= XlsxPaket::MaxTeilGroesse);
+    });
+    QCOMPARE(ergebnis, QByteArray(gelesen ? "gelesen 1" : "kaputt 1"));
+}
+
+void TstXlsxLeser::datumssystem_data() {
+    QTest::addColumn<QByteArray>("mappe");
+    QTest::addColumn<QString>("datum");
+    const QString datum1900 = QStringLiteral("2012-05-22");
+    const QString datum1904 = QStringLiteral("2016-05-23");
+    const QByteArray x14 =
+        R"(<extLst><ext uri="{A}" xmlns:x14="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main">)";
+    QTest::newRow("1900 when nothing is said") << mappenTeil(EinBlatt) << datum1900;
+    QTest::newRow("1904") << mappenTeil(R"(<workbookPr date1904="1"/>)" + EinBlatt) << datum1904;
+    QTest::newRow("1904 as true") << mappenTeil(R"(<workbookPr date1904="true"/>)" + EinBlatt) << datum1904;
+    QTest::newRow("1904 with an extension's workbookPr after it")
+        << mappenTeil(R"(<workbookPr date1904="1"/>)" + EinBlatt + x14 +
+                      R"(<x14:workbookPr defaultImageDpi="220"/></ext></extLst>)")
+        << datum1904;
+    QTest::newRow("an extension's workbookPr saying 0 changes nothing")
+        << mappenTeil(R"(<workbookPr date1904="1"/>)" + EinBlatt + x14 +
+                      R"(<x14:workbookPr date1904="0"/></ext></extLst>)")
+        << datum1904;
+    QTest::newRow("an extension's workbookPr saying 1 changes nothing")
+        << mappenTeil(EinBlatt + x14 + R"(<x14:workbookPr date1904="1"/></ext></extLst>)") << datum1900;
+    QTest::newRow("workbookPr of no namespace counts not")
+        << mappenTeil(R"(<workbookPr xmlns="" date1904="1"/>)" + EinBlatt) << datum1900;
+    QTest::newRow("the workbook's namespace under a prefix")
+        << QByteArray(R"(<x:workbook xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )" +
+                      RelNs +
+                      R"(><x:workbookPr date1904="1"/><x:sheets><x:sheet name="S" sheetId="1" r:id="rId1"/>)"
+                      "</x:sheets></x:workbook>")
+        << datum1904;
+}
+
+// Serial 41051 in a date format: the date system is the workbook's own, not an extension's.
+void TstXlsxLeser::datumssystem() {
+    QFETCH(QByteArray, mappe);
+    QFETCH(QString, datum);
+    Mappe m = blatt(R"(<row r="1"><c r="A1" s="1"><v>41051</v></c></row>)");
+    m.mappe = mappe;
+    m.formate = R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId="14"/></cellXfs>)";
+    const QString pfad = env_.pfad(QStringLiteral("datum.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + datum);
+}
+
+QTEST_GUILESS_MAIN(TstXlsxLeser)
+#include "tst_xlsxleser.moc"
