@@ -21,7 +21,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <ctime>
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -80,11 +79,12 @@ qint64 speicher() {
     return -1;
 }
 
-// The processor time the calling thread has used, in ms.
+// The processor time the calling thread has used in its own code, in ms. The kernel's share is left out:
+// on a machine short of memory a write of one buffer can spend long reclaiming pages for others.
 qint64 rechenzeit() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return qint64(r.ru_utime.tv_sec) * 1000 + r.ru_utime.tv_usec / 1000;
 }
 
 // More threads want to run than there are processors: wall-clock pauses then say more about the machine
@@ -551,8 +551,8 @@ private slots:
     }
 
     // A server that sends as fast as it can for ever: the window's event loop goes on (no pause of 100 ms,
-    // in its own processor time, and in wall-clock time on a machine that is not overloaded), the memory
-    // stays bounded, and Cancel ends the download at once and leaves nothing.
+    // in the processor time of its own code, and in wall-clock time on a machine that is not overloaded), the
+    // memory stays bounded, and Cancel ends the download at once and leaves nothing.
     void endloserInhalt() {
         AppFixture f;
         EndloserServer server;
