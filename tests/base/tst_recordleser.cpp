@@ -171,6 +171,11 @@ private slots:
         QTest::newRow("blank lines between") << zeile + "\r\n  \r\n" + zeile + zeile;
         QTest::newRow("long field") << zeile + QByteArray(zeile).replace("pupil", QByteArray(150, 'x')) + zeile;
         QTest::newRow("empty fields") << zeile + QByteArray(zeile).replace("\"pupil\" \"f., pl. -s\"", "\"\" \"\"") + zeile;
+        QTest::newRow("field of one blank") << zeile + QByteArray(zeile).replace("\"pupil\"", "\" \"") + zeile;
+        QTest::newRow("blank fields in a row") << zeile + QByteArray(zeile).replace("\"pupil\" \"f., pl. -s\"", "\" \" \" \"") + zeile;
+        QTest::newRow("letter between fields") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\"x\"6\"") + zeile;
+        QTest::newRow("letter behind the blank") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\" x\"6\"") + zeile;
+        QTest::newRow("lines joined by a blank") << QByteArray(zeile).replace("\r\n", " ") + zeile + zeile;
     }
     void zeilen() {
         QFETCH(QByteArray, inhalt);
@@ -178,6 +183,13 @@ private slots:
         QCOMPARE(alleZeilen(inhalt, 8, true), einzeln);
         for (int anzahl : {1, 3, 7, 9})
             QCOMPARE(alleZeilen(inhalt, anzahl, true), alleZeilen(inhalt, anzahl, false));
+        // Every quote at every place of the 64-byte blocks the sweep looks at, with room behind the lines
+        // for the sweep to be tried on each of them.
+        for (int vorne = 0; vorne <= 64; ++vorne) {
+            const QByteArray verschoben = QByteArray(vorne, ' ') + inhalt + QByteArray(130, '\n');
+            for (int anzahl : {8, 9})
+                QCOMPARE(alleZeilen(verschoben, anzahl, true), alleZeilen(verschoben, anzahl, false));
+        }
     }
 
     void dateiversion_data() {
