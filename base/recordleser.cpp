@@ -216,7 +216,8 @@ void RecordLeser::textLesen(QByteArrayView feld, QString& ziel) const {
         dekodieren(feld, Kodierung::Windows1252, ziel);
         return;
     }
-    ziel.truncate(laenge);
+    if (laenge != feld.size())
+        ziel.truncate(laenge);
     if (nichtAscii)
         utf8Gesehen_ = true;
 }

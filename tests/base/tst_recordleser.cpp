@@ -306,6 +306,17 @@ private slots:
         QTest::newRow("surrogate") << sechzehn + "\xED\xA0\x80";
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
         QTest::newRow("lone continuation") << QByteArray("a\x80") + sechzehn;
+        // Shorter than sixteen: eight bytes at a time, then one by one.
+        QTest::newRow("short ascii") << QByteArray("pupil 123");
+        QTest::newRow("short, accent in the first eight") << QByteArray("ab\xC3\xA9" "defghij");
+        QTest::newRow("short, accent after eight") << QByteArray("abcdefgh\xC3\xA9x");
+        QTest::newRow("short, accent across eight") << QByteArray("abcdefg\xC3\xA9xyz");
+        QTest::newRow("short, latin-1 after eight") << QByteArray("abcdefghcaf\xE9");
+        QTest::newRow("lowest two-byte") << QByteArray("\xC2\x80");
+        QTest::newRow("highest two-byte") << QByteArray("\xDF\xBF");
+        QTest::newRow("overlong two-byte") << QByteArray("\xC1\xBF");
+        QTest::newRow("two-byte lead before ascii") << QByteArray("abc\xC3(def");
+        QTest::newRow("two-byte lead before a lead") << QByteArray("abc\xC3\xC3\xA9");
     }
     void utf8dekodieren() {
         QFETCH(QByteArray, daten);
