@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -49,6 +52,37 @@ void zweistellig(char* ziel, unsigned wert) {
     ziel[1] = char('0' + wert % 10);
 }
 
+// The 62 bytes of five dates as a word line holds them, `yyyy-mm-dd" "yyyy-mm-dd" "...`: the byte expected
+// at each place, '0' standing for any digit.
+constexpr char verlaufVorlage[] = "0000-00-00\" \"0000-00-00\" \"0000-00-00\" \"0000-00-00\" \"0000-00-00";
+static_assert(sizeof(verlaufVorlage) == 63);
+
+bool verlaufVorlagePasst(const char* p) {
+#if defined(__SSE2__)
+    const __m128i unter = _mm_set1_epi8('0' - 1);
+    const __m128i ueber = _mm_set1_epi8('9' + 1);
+    const __m128i null = _mm_set1_epi8('0');
+    // Four loads of sixteen, the last one overlapping the third, cover the 62 bytes without reading past them.
+    unsigned fehler = 0;
+    for (const int ab : {0, 16, 32, 46}) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + ab));
+        const __m128i vorlage = _mm_loadu_si128(reinterpret_cast<const __m128i*>(verlaufVorlage + ab));
+        const __m128i ziffer = _mm_and_si128(_mm_cmpgt_epi8(x, unter), _mm_cmplt_epi8(x, ueber));
+        const __m128i stelleFuerZiffer = _mm_cmpeq_epi8(vorlage, null);
+        const __m128i passt = _mm_or_si128(_mm_cmpeq_epi8(x, vorlage), _mm_and_si128(ziffer, stelleFuerZiffer));
+        fehler |= unsigned(_mm_movemask_epi8(passt)) ^ 0xFFFFu;
+    }
+    return fehler == 0;
+#else
+    for (int i = 0; i < 62; ++i) {
+        const bool passt = verlaufVorlage[i] == '0' ? p[i] >= '0' && p[i] <= '9' : p[i] == verlaufVorlage[i];
+        if (!passt)
+            return false;
+    }
+    return true;
+#endif
+}
+
 } // namespace
 
 std::optional<Datum> TagAusTextAllgemein(QByteArrayView t) {
@@ -88,6 +122,37 @@ std::optional<Datum> TagAusTextAllgemein(QByteArrayView t) {
     if (jahr < 1899 || tag > monatsTage(jahr, monat))
         return std::nullopt;
     return double(tageAusDatum(jahr, unsigned(monat), unsigned(tag)) - nullTag);
+}
+
+bool VerlaufTageLesen(const QByteArrayView* felder, Datum* ziel) {
+    const char* p = felder[0].data();
+    bool gut = true;
+    for (int k = 0; k < 5; ++k)
+        gut &= (felder[k].size() == 10) & (felder[k].data() == p + 13 * k);
+    if (!gut || !verlaufVorlagePasst(p))
+        return false;
+    for (int k = 0; k < 5; ++k) {
+        const char* q = p + 13 * k;
+        quint64 w;
+        std::memcpy(&w, q, 8);
+        w = qFromLittleEndian(w);
+        quint16 t;
+        std::memcpy(&t, q + 8, 2);
+        t = qFromLittleEndian(t);
+        // Each byte a digit: ten times a byte plus its neighbour stays below 256, no byte carries.
+        constexpr quint64 ziffern = 0x000F0F000F0F0F0Full;
+        const quint64 paare = (w & ziffern) * 10 + ((w >> 8) & ziffern);
+        const unsigned jahr = unsigned(paare & 0xFF) * 100 + unsigned((paare >> 16) & 0xFF);
+        const unsigned monat = unsigned((paare >> 40) & 0xFF);
+        const unsigned tag = unsigned(t & 0x0F) * 10 + unsigned((t >> 8) & 0x0F);
+        const unsigned jahrImBereich = jahr - tabelleVon;
+        gut &= (jahrImBereich <= unsigned(tabelleBis - tabelleVon)) & (monat - 1 < 12);
+        const std::size_t i = gut ? std::size_t(jahrImBereich) * 12 + monat - 1 : 0;
+        const qint32 erster = monatsanfaenge.tag[i];
+        gut &= tag - 1 < unsigned(monatsanfaenge.tag[i + 1] - erster);
+        ziel[k] = double(erster + qint32(tag) - 1);
+    }
+    return gut;
 }
 
 bool TagAlsText(Datum datum, char* ziel) {

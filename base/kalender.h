@@ -17,6 +17,12 @@ inline std::optional<Datum> TagAusText(QByteArrayView text) {
 }
 bool TagAlsText(Datum datum, char* ziel10);
 
+// The five dates of one direction of a word line's history, as the program writes them: five fields
+// "yyyy-mm-dd" one behind the other, each quoted and one blank between them, in the years the files'
+// dates mostly lie in (1900 to 2199). True when TagAusText answers every one of them, each with the value
+// written to ziel; false, with ziel partly written, when any of them needs TagAusText itself.
+bool VerlaufTageLesen(const QByteArrayView* felder, Datum* ziel);
+
 // "yyyy-mm-dd" of a real calendar day from 1899 on, as the files write their dates: TagAusText answers
 // every text this accepts. A text turned down may still be one the general routine reads. Among digits,
 // comparing the texts compares the numbers: the first bytes of a big-endian load are the highest digits.

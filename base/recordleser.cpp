@@ -53,18 +53,28 @@ qsizetype anfuehrungszeichenSuchen(const char* d, qsizetype ab, qsizetype n) {
 quint64 anfuehrungszeichen64(const char* d) {
 #if defined(__SSE2__)
     const __m128i anfuehrung = _mm_set1_epi8('"');
-    quint64 maske = 0;
-    for (int k = 0; k < 4; ++k) {
+    const auto maske16 = [&](int k) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16 * k));
-        maske |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, anfuehrung)))) << (16 * k);
-    }
-    return maske;
+        return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, anfuehrung))));
+    };
+    return maske16(0) | maske16(1) << 16 | maske16(2) << 32 | maske16(3) << 48;
 #else
     quint64 maske = 0;
     for (int k = 0; k < 64; ++k)
         maske |= quint64(d[k] == '"') << k;
     return maske;
 #endif
+}
+
+// Bit k set when an odd number of the bits 0..k is set.
+quint64 praefixXor(quint64 x) {
+    x ^= x << 1;
+    x ^= x << 2;
+    x ^= x << 4;
+    x ^= x << 8;
+    x ^= x << 16;
+    x ^= x << 32;
+    return x;
 }
 
 } // namespace
@@ -135,32 +145,46 @@ bool RecordLeser::zeileSchnellLesen(QByteArrayView* felder, int anzahl) {
     while (p < n && (istLeer(d[p]) || istZeilenende(d[p])))
         ++p;
     qsizetype basis = p;
-    if (anzahl < 1 || basis + 64 > n || d[p] != '"')
+    // The block after the current one is looked at too: a closing quote near a block's end is followed
+    // by the next field's opening quote there.
+    if (anzahl < 1 || basis + 128 > n || d[p] != '"')
         return false;
-    quint64 maske = anfuehrungszeichen64(d + basis); // bit 0: the first field's opening quote
-    const auto naechstes = [&](qsizetype& ort) {
-        while (maske == 0) {
-            basis += 64;
-            if (basis + 64 > n)
-                return false;
-            maske = anfuehrungszeichen64(d + basis);
-        }
-        ort = basis + qCountTrailingZeroBits(maske);
-        maske &= maske - 1;
-        return true;
+    // Quotes alternate between opening and closing a field, starting with the line's first byte. Only
+    // the closing quotes are visited; the field after one opens two bytes later, behind one blank.
+    quint64 anfuehrung = anfuehrungszeichen64(d + basis);
+    quint64 danach = anfuehrungszeichen64(d + basis + 64);
+    quint64 innen = 0; // all bits set when the block begins inside a field
+    quint64 zu = 0;    // the block's closing quotes not yet visited
+    quint64 ohneNaechstes = 0; // closing quotes without an opening quote two bytes later
+    const auto blockLesen = [&] {
+        const quint64 ungerade = praefixXor(anfuehrung) ^ innen;
+        innen = quint64(0) - (ungerade >> 63);
+        zu = anfuehrung & ~ungerade;
+        ohneNaechstes = zu & ~((anfuehrung >> 2) | (danach << 62));
     };
-    qsizetype auf = 0;
-    qsizetype zu = 0;
-    naechstes(auf);
-    for (int i = 0; i < anzahl; ++i) {
-        if (!naechstes(zu))
+    blockLesen();
+    qsizetype anfang = p + 1;
+    for (int i = 0;; ++i) {
+        while (zu == 0) {
+            basis += 64;
+            if (basis + 128 > n)
+                return false;
+            anfuehrung = danach;
+            danach = anfuehrungszeichen64(d + basis + 64);
+            blockLesen();
+        }
+        const quint64 bit = zu & (quint64(0) - zu);
+        const qsizetype ende = basis + qCountTrailingZeroBits(zu);
+        felder[i] = QByteArrayView(d + anfang, ende - anfang);
+        if (i + 1 == anzahl) {
+            pos_ = ende + 1;
+            return true;
+        }
+        if ((ohneNaechstes & bit) != 0 || d[ende + 1] != ' ')
             return false;
-        felder[i] = QByteArrayView(d + auf + 1, zu - auf - 1);
-        if (i + 1 < anzahl && (!naechstes(auf) || auf != zu + 2 || d[zu + 1] != ' '))
-            return false;
+        anfang = ende + 3;
+        zu ^= bit;
     }
-    pos_ = zu + 1;
-    return true;
 }
 
 bool RecordLeser::felderLesen(QByteArrayView* felder, int anzahl) {
@@ -192,7 +216,8 @@ void RecordLeser::textLesen(QByteArrayView feld, QString& ziel) const {
         dekodieren(feld, Kodierung::Windows1252, ziel);
         return;
     }
-    ziel.truncate(laenge);
+    if (laenge != feld.size())
+        ziel.truncate(laenge);
     if (nichtAscii)
         utf8Gesehen_ = true;
 }

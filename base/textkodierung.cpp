@@ -137,6 +137,18 @@ qsizetype Utf8Dekodieren(QByteArrayView daten, char16_t* ziel, bool* nichtAscii)
             }
             for (const qsizetype ende = i + qCountTrailingZeroBits(maske); i < ende; ++i)
                 *z++ = p[i];
+        } else if (i + 8 <= n) {
+            // A short field's last bytes: eight at once, widened into eight units.
+            const __m128i block = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i));
+            const auto maske = unsigned(_mm_movemask_epi8(block));
+            if (maske == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(z), _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+                i += 8;
+                z += 8;
+                continue;
+            }
+            for (const qsizetype ende = i + qCountTrailingZeroBits(maske); i < ende; ++i)
+                *z++ = p[i];
         }
 #endif
         const unsigned char c = p[i];
@@ -146,6 +158,12 @@ qsizetype Utf8Dekodieren(QByteArrayView daten, char16_t* ziel, bool* nichtAscii)
             continue;
         }
         hoch = true;
+        // Two bytes, the most frequent sequence of the accented letters, without the general reading.
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            *z++ = char16_t((c & 0x1F) << 6 | (p[i + 1] & 0x3F));
+            i += 2;
+            continue;
+        }
         char32_t wert = 0;
         const int laenge = Utf8Folge(p, i, n, wert);
         if (laenge == 0)

@@ -68,7 +68,29 @@ bool VokabelLeser::pruefen() {
     return sicher || verlaufLesen(pruefwort_);
 }
 
+bool VokabelLeser::verlaufSchnellLesen(Vokabel& v) const {
+    const QByteArrayView* f = felder_;
+    std::array<qint32, 5> en{};
+    std::array<qint32, 5> fl{};
+    std::array<Datum, 5> datumEn{};
+    std::array<Datum, 5> datumFl{};
+    const auto gezaehlt = LongLesen(f[0]);
+    bool gut = gezaehlt.has_value();
+    for (std::size_t i = 0; i < 5; ++i)
+        gut &= KurzeZahl(f[4 + i], en[i]) & KurzeZahl(f[14 + i], fl[i]);
+    if (!gut || !VerlaufTageLesen(f + 9, datumEn.data()) || !VerlaufTageLesen(f + 19, datumFl.data()))
+        return false;
+    v.AnzahlAbfragen = *gezaehlt;
+    v.ErgebnisseEN = en;
+    v.ErgebnisseFL = fl;
+    v.AbfragedatumEN = datumEn;
+    v.AbfragedatumFL = datumFl;
+    return true;
+}
+
 bool VokabelLeser::verlaufLesen(Vokabel& v) {
+    if (version30_ && verlaufSchnellLesen(v))
+        return true;
     RecordLeser& leser = leser_;
     const bool version30 = version30_;
     const QByteArrayView* f = felder_;

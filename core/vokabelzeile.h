@@ -33,6 +33,9 @@ public:
 private:
     // Count, results and dates of the fields just read.
     bool verlaufLesen(Vokabel& v);
+    // The same for a line whose numbers and dates all take the quick readings; false, with nothing
+    // written, for any other line.
+    bool verlaufSchnellLesen(Vokabel& v) const;
 
     RecordLeser& leser_;
     bool version30_ = true;

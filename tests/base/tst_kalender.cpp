@@ -109,6 +109,84 @@ private slots:
             QCOMPARE(TagAusTextAllgemein(text), std::nullopt); // the general routine decides it
         }
     }
+
+    // The five dates of a history read at once answer as TagAusText does, or leave them to it.
+    void verlaufTageLesen_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("no date") << QByteArray("1986-02-13");
+        QTest::newRow("31st") << QByteArray("2023-01-31");
+        QTest::newRow("leap day") << QByteArray("2024-02-29");
+        QTest::newRow("no leap day") << QByteArray("2023-02-29");
+        QTest::newRow("29 February 1900") << QByteArray("1900-02-29");
+        QTest::newRow("29 February 2000") << QByteArray("2000-02-29");
+        QTest::newRow("31 of a 30-day month") << QByteArray("2023-04-31");
+        QTest::newRow("day 00") << QByteArray("2024-03-00");
+        QTest::newRow("month 00") << QByteArray("2024-00-10");
+        QTest::newRow("month 13") << QByteArray("2024-13-01");
+        QTest::newRow("first day of the years covered") << QByteArray("1900-01-01");
+        QTest::newRow("last day of the years covered") << QByteArray("2199-12-31");
+        QTest::newRow("before them") << QByteArray("1899-12-31");
+        QTest::newRow("after them") << QByteArray("2200-01-01");
+        QTest::newRow("far after them") << QByteArray("9999-12-31");
+        QTest::newRow("letter in the year") << QByteArray("20a4-03-07");
+        QTest::newRow("byte above the digits in the day") << QByteArray("2024-03-1:");
+        QTest::newRow("byte below the digits in the day") << QByteArray("2024-03-/1");
+        QTest::newRow("blank in the day") << QByteArray("2024-03- 5");
+        QTest::newRow("high byte in the day") << QByteArray("2024-03-\xB1" "1");
+        QTest::newRow("high byte in the month") << QByteArray("2024-\xA0" "3-01");
+        QTest::newRow("other separators") << QByteArray("2024/03/07");
+        QTest::newRow("with a time") << QByteArray("2024-03-07 08:05:09");
+        QTest::newRow("too short") << QByteArray("2024-3-07");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void verlaufTageLesen() {
+        QFETCH(QByteArray, text);
+        const QByteArray gut("2021-07-30");
+        const auto erwartet = TagAusText(text);
+        // The text first, in the middle and last among good ones.
+        for (int stelle = 0; stelle < 5; stelle += 2) {
+            QList<QByteArray> texte(5, gut);
+            texte[stelle] = text;
+            const QByteArray zeile = "\"" + texte.join("\" \"") + "\"";
+            QByteArrayView felder[5];
+            qsizetype ab = 1;
+            for (int k = 0; k < 5; ++k) {
+                felder[k] = QByteArrayView(zeile).sliced(ab, texte[k].size());
+                ab += texte[k].size() + 3;
+            }
+            Datum werte[5] = {};
+            if (VerlaufTageLesen(felder, werte)) {
+                QVERIFY(erwartet);
+                QCOMPARE(werte[stelle], *erwartet);
+                QCOMPARE(werte[stelle == 0 ? 1 : 0], *TagAusText(gut));
+            }
+        }
+    }
+
+    // Every day of the years covered and the days around them; the dates stand as a line holds them, and
+    // five fields of the same bytes anywhere else are left to TagAusText.
+    void verlaufTageJederTag() {
+        for (QDate tag(1899, 12, 1); tag < QDate(2200, 2, 1); tag = tag.addDays(1)) {
+            const QByteArray t = tag.toString(Qt::ISODate).toLatin1();
+            const QByteArray zeile = "\"" + QList<QByteArray>(5, t).join("\" \"") + "\"";
+            QByteArrayView felder[5];
+            for (int k = 0; k < 5; ++k)
+                felder[k] = QByteArrayView(zeile).sliced(1 + 13 * k, 10);
+            Datum werte[5] = {};
+            const bool gelesen = VerlaufTageLesen(felder, werte);
+            QCOMPARE(gelesen, tag.year() >= 1900 && tag.year() <= 2199);
+            if (gelesen) {
+                for (const Datum wert : werte)
+                    QCOMPARE(wert, *TagAusText(t));
+            }
+        }
+        const QByteArray zwei = "\"" + QList<QByteArray>(5, "2021-07-30").join("\"  \"") + "\"";
+        QByteArrayView felder[5];
+        for (int k = 0; k < 5; ++k)
+            felder[k] = QByteArrayView(zwei).sliced(1 + 14 * k, 10);
+        Datum werte[5] = {};
+        QVERIFY(!VerlaufTageLesen(felder, werte));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestKalender)

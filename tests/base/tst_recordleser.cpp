@@ -171,6 +171,11 @@ private slots:
         QTest::newRow("blank lines between") << zeile + "\r\n  \r\n" + zeile + zeile;
         QTest::newRow("long field") << zeile + QByteArray(zeile).replace("pupil", QByteArray(150, 'x')) + zeile;
         QTest::newRow("empty fields") << zeile + QByteArray(zeile).replace("\"pupil\" \"f., pl. -s\"", "\"\" \"\"") + zeile;
+        QTest::newRow("field of one blank") << zeile + QByteArray(zeile).replace("\"pupil\"", "\" \"") + zeile;
+        QTest::newRow("blank fields in a row") << zeile + QByteArray(zeile).replace("\"pupil\" \"f., pl. -s\"", "\" \" \" \"") + zeile;
+        QTest::newRow("letter between fields") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\"x\"6\"") + zeile;
+        QTest::newRow("letter behind the blank") << zeile + QByteArray(zeile).replace("\"10\" \"6\"", "\"10\" x\"6\"") + zeile;
+        QTest::newRow("lines joined by a blank") << QByteArray(zeile).replace("\r\n", " ") + zeile + zeile;
     }
     void zeilen() {
         QFETCH(QByteArray, inhalt);
@@ -178,6 +183,13 @@ private slots:
         QCOMPARE(alleZeilen(inhalt, 8, true), einzeln);
         for (int anzahl : {1, 3, 7, 9})
             QCOMPARE(alleZeilen(inhalt, anzahl, true), alleZeilen(inhalt, anzahl, false));
+        // Every quote at every place of the 64-byte blocks the sweep looks at, with room behind the lines
+        // for the sweep to be tried on each of them.
+        for (int vorne = 0; vorne <= 64; ++vorne) {
+            const QByteArray verschoben = QByteArray(vorne, ' ') + inhalt + QByteArray(130, '\n');
+            for (int anzahl : {8, 9})
+                QCOMPARE(alleZeilen(verschoben, anzahl, true), alleZeilen(verschoben, anzahl, false));
+        }
     }
 
     void dateiversion_data() {
@@ -294,6 +306,17 @@ private slots:
         QTest::newRow("surrogate") << sechzehn + "\xED\xA0\x80";
         QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
         QTest::newRow("lone continuation") << QByteArray("a\x80") + sechzehn;
+        // Shorter than sixteen: eight bytes at a time, then one by one.
+        QTest::newRow("short ascii") << QByteArray("pupil 123");
+        QTest::newRow("short, accent in the first eight") << QByteArray("ab\xC3\xA9" "defghij");
+        QTest::newRow("short, accent after eight") << QByteArray("abcdefgh\xC3\xA9x");
+        QTest::newRow("short, accent across eight") << QByteArray("abcdefg\xC3\xA9xyz");
+        QTest::newRow("short, latin-1 after eight") << QByteArray("abcdefghcaf\xE9");
+        QTest::newRow("lowest two-byte") << QByteArray("\xC2\x80");
+        QTest::newRow("highest two-byte") << QByteArray("\xDF\xBF");
+        QTest::newRow("overlong two-byte") << QByteArray("\xC1\xBF");
+        QTest::newRow("two-byte lead before ascii") << QByteArray("abc\xC3(def");
+        QTest::newRow("two-byte lead before a lead") << QByteArray("abc\xC3\xC3\xA9");
     }
     void utf8dekodieren() {
         QFETCH(QByteArray, daten);

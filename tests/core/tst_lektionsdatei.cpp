@@ -1,6 +1,7 @@
 #include "appfixture.h"
 #include "base/datumtext.h"
 #include "core/appstate.h"
+#include "core/feldwerte.h"
 #include "core/kopfdaten.h"
 #include "core/lektionsdatei.h"
 #include "dateihilfen.h"
@@ -221,6 +222,57 @@ private slots:
         QVERIFY(f_->ui.meldungen.isEmpty());
         QCOMPARE(f_->st.LektionUnvollstaendigPfad.isEmpty(), vollstaendig);
         QCOMPARE(f_->ui.beschaeftigtTiefe, 0);
+    }
+
+    // A history's numbers and dates read as each field read on its own would give them, whether the line
+    // takes the quick readings or not; a field that does not read stops the loading at its line.
+    void verlauf_data() {
+        QTest::addColumn<QByteArray>("anzahl");
+        QTest::addColumn<QByteArray>("ergebnis");
+        QTest::addColumn<QByteArray>("datum");
+        QTest::newRow("usual") << QByteArray("3") << QByteArray("10") << QByteArray("2021-07-30");
+        QTest::newRow("31st") << QByteArray("3") << QByteArray("6") << QByteArray("2023-01-31");
+        QTest::newRow("leap day") << QByteArray("3") << QByteArray("6") << QByteArray("2024-02-29");
+        QTest::newRow("no date") << QByteArray("0") << QByteArray("0") << QByteArray("1986-02-13");
+        QTest::newRow("30 February") << QByteArray("3") << QByteArray("6") << QByteArray("2024-02-30");
+        QTest::newRow("month 13") << QByteArray("3") << QByteArray("6") << QByteArray("2024-13-01");
+        QTest::newRow("day 00") << QByteArray("3") << QByteArray("6") << QByteArray("2024-03-00");
+        QTest::newRow("1899") << QByteArray("3") << QByteArray("6") << QByteArray("1899-12-31");
+        QTest::newRow("2200") << QByteArray("3") << QByteArray("6") << QByteArray("2200-01-01");
+        QTest::newRow("with a time") << QByteArray("3") << QByteArray("6") << QByteArray("2024-03-07 08:05:09");
+        QTest::newRow("other date form") << QByteArray("3") << QByteArray("6") << QByteArray("13.02.1986");
+        QTest::newRow("other separators") << QByteArray("3") << QByteArray("6") << QByteArray("2024/03/07");
+        QTest::newRow("count of three digits") << QByteArray("150") << QByteArray("6") << QByteArray("2021-07-30");
+        QTest::newRow("count with blanks") << QByteArray(" 7 ") << QByteArray("6") << QByteArray("2021-07-30");
+        QTest::newRow("negative count") << QByteArray("-2") << QByteArray("6") << QByteArray("2021-07-30");
+        QTest::newRow("count not a number") << QByteArray("x") << QByteArray("6") << QByteArray("2021-07-30");
+        QTest::newRow("empty count") << QByteArray() << QByteArray("6") << QByteArray("2021-07-30");
+        QTest::newRow("result of three digits") << QByteArray("3") << QByteArray("100") << QByteArray("2021-07-30");
+        QTest::newRow("signed result") << QByteArray("3") << QByteArray("+5") << QByteArray("2021-07-30");
+        QTest::newRow("negative result") << QByteArray("3") << QByteArray("-1") << QByteArray("2021-07-30");
+        QTest::newRow("result overflows") << QByteArray("3") << QByteArray("40000") << QByteArray("2021-07-30");
+        QTest::newRow("empty result") << QByteArray("3") << QByteArray() << QByteArray("2021-07-30");
+    }
+    void verlauf() {
+        QFETCH(QByteArray, anzahl);
+        QFETCH(QByteArray, ergebnis);
+        QFETCH(QByteArray, datum);
+        const auto gezaehlt = LongLesenAllgemein(anzahl);
+        const auto wert = IntegerLesenAllgemein(ergebnis);
+        const auto tag = DatumLesen(QString::fromLatin1(datum), 2);
+        const bool gut = gezaehlt && wert && tag;
+        laden(kopfV30 + wortZeile(anzahl, "a", "b", "", datum, ergebnis) + wortZeile("0", "c", "d"));
+        QCOMPARE(f_->st.VokabelAnzahl, gut ? 2 : 0);
+        if (!gut)
+            return;
+        const Vokabel& v = f_->st.Vokabeln[1];
+        QCOMPARE(v.AnzahlAbfragen, *gezaehlt);
+        for (std::size_t i = 0; i < 5; ++i) {
+            QCOMPARE(v.ErgebnisseEN[i], *wert);
+            QCOMPARE(v.ErgebnisseFL[i], *wert);
+            QCOMPARE(v.AbfragedatumEN[i], *tag);
+            QCOMPARE(v.AbfragedatumFL[i], *tag);
+        }
     }
 
     void kodierungen_data() {
