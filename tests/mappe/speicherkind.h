@@ -1,14 +1,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstdio>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// Runs `arbeit` in a child process with its address space limited to `grenze` bytes and its run to
-// `sekunden`: a reader that blows up or hangs fails the test there instead of taking the machine. Answers
-// what the child answered, or how it ended ("signal 6" for an abort, "signal 14" when its time ran out).
+// The address space the calling process holds now, in bytes.
+inline rlim_t belegterAdressraum() {
+    long seiten = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &seiten) != 1)
+            seiten = 0;
+        std::fclose(f);
+    }
+    return rlim_t(seiten) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Runs `arbeit` in a child process allowed `grenze` bytes of address space beyond what it holds at the
+// fork (a sanitizer's shadow maps terabytes before any work), and `sekunden` to run: a reader that blows up
+// or hangs fails the test there instead of taking the machine. Answers what the child answered, or how it
+// ended ("signal 6" for an abort, "signal 14" when its time ran out).
 inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenze = rlim_t(1) << 30,
                          unsigned sekunden = 60) {
     int rohr[2];
@@ -19,7 +32,8 @@ inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenz
         return "no fork";
     if (kind == 0) {
         close(rohr[0]);
-        const rlimit r{grenze, grenze};
+        const rlim_t gesamt = belegterAdressraum() + grenze;
+        const rlimit r{gesamt, gesamt};
         setrlimit(RLIMIT_AS, &r);
         alarm(sekunden);
         const QByteArray antwort = arbeit();

@@ -1,13 +1,11 @@
 #include "mappe/mappenleser.h"
 #include "mappentest.h"
+#include "speicherkind.h"
 #include "testenv.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QTest>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -35,31 +33,18 @@ bool lesen(const QString& pfad, const QString& blatt, Blattinhalt& b) {
 // How reading a file ended in a child process: 0 every sheet read, 1 not opened, 2 a sheet not read; -1 the
 // child died (a crash, or an allocation past the limit). The child may take 1 GiB more than the test holds.
 int liestImKind(const QString& pfad) {
-    const pid_t kind = fork();
-    if (kind == 0) {
-        long seiten = 0;
-        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-            if (std::fscanf(f, "%ld", &seiten) != 1)
-                seiten = 0;
-            std::fclose(f);
-        }
-        const rlim_t grenze = rlim_t(seiten) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
-        const rlimit limit{grenze, grenze};
-        setrlimit(RLIMIT_AS, &limit);
+    const QByteArray antwort = imKind([&pfad]() -> QByteArray {
         const auto leser = MappeOeffnen(pfad);
         if (!leser)
-            _exit(1);
+            return "1";
         for (const QString& name : leser->blattNamen()) {
             Blattinhalt b;
             if (!leser->blattLesen(name, b))
-                _exit(2);
+                return "2";
         }
-        _exit(0);
-    }
-    int status = 0;
-    if (kind < 0 || waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+        return "0";
+    });
+    return antwort == "0" || antwort == "1" || antwort == "2" ? antwort.toInt() : -1;
 }
 
 } // namespace
