@@ -62,14 +62,16 @@ bool verlaufVorlagePasst(const char* p) {
     const __m128i unter = _mm_set1_epi8('0' - 1);
     const __m128i ueber = _mm_set1_epi8('9' + 1);
     const __m128i null = _mm_set1_epi8('0');
-    // Four loads of sixteen, the last one overlapping the third, cover the 62 bytes without reading past them.
+    // Four loads of sixteen, the last one overlapping the third, cover the 62 bytes without reading past
+    // them.
     unsigned fehler = 0;
     for (const int ab : {0, 16, 32, 46}) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + ab));
         const __m128i vorlage = _mm_loadu_si128(reinterpret_cast<const __m128i*>(verlaufVorlage + ab));
         const __m128i ziffer = _mm_and_si128(_mm_cmpgt_epi8(x, unter), _mm_cmplt_epi8(x, ueber));
         const __m128i stelleFuerZiffer = _mm_cmpeq_epi8(vorlage, null);
-        const __m128i passt = _mm_or_si128(_mm_cmpeq_epi8(x, vorlage), _mm_and_si128(ziffer, stelleFuerZiffer));
+        const __m128i passt =
+            _mm_or_si128(_mm_cmpeq_epi8(x, vorlage), _mm_and_si128(ziffer, stelleFuerZiffer));
         fehler |= unsigned(_mm_movemask_epi8(passt)) ^ 0xFFFFu;
     }
     return fehler == 0;
@@ -126,9 +128,9 @@ std::optional<Datum> TagAusTextAllgemein(QByteArrayView t) {
 
 bool VerlaufTageLesen(const QByteArrayView* felder, Datum* ziel) {
     const char* p = felder[0].data();
-    bool gut = true;
+    int gut = 1;
     for (int k = 0; k < 5; ++k)
-        gut &= (felder[k].size() == 10) & (felder[k].data() == p + 13 * k);
+        gut &= int(felder[k].size() == 10) & int(felder[k].data() == p + 13 * k);
     if (!gut || !verlaufVorlagePasst(p))
         return false;
     for (int k = 0; k < 5; ++k) {

@@ -1,13 +1,12 @@
 #include "core/vokabelzeile.h"
 
 #include "base/datumtext.h"
+#include "base/kalender.h"
 #include "base/recordleser.h"
 #include "base/recordschreiber.h"
-#include "base/kalender.h"
 
 namespace {
 
-constexpr int felderProVokabel = VokabelLeser::felderProVokabel;
 
 // Quick tests that answer only for fields the full reading accepts too; a field they turn down may still
 // be sound, and the full reading decides it.
@@ -19,7 +18,9 @@ bool ergebnisZiffern(QByteArrayView feld) {
     if (n - 1 > 3)
         return false;
     const char* p = feld.data();
-    const auto ziffer = [](char c) { return unsigned(static_cast<unsigned char>(c)) - unsigned('0') <= 9; };
+    const auto ziffer = [](char c) {
+        return int(unsigned(static_cast<unsigned char>(c)) - unsigned('0') <= 9);
+    };
     return ziffer(p[0]) & ziffer(p[n - 1]) & ziffer(p[n / 2]) & ziffer(p[(n - 1) / 2]);
 }
 
@@ -62,8 +63,8 @@ bool VokabelLeser::pruefen() {
     const QByteArrayView* f = felder_;
     bool sicher = ziffern(f[0], 9) & version30_;
     for (int i = 0; i < 5; ++i) {
-        sicher &= ergebnisZiffern(f[4 + i]) & ergebnisZiffern(f[14 + i]) & IstDateiTag(f[9 + i]) &
-                  IstDateiTag(f[19 + i]);
+        sicher &= int(ergebnisZiffern(f[4 + i])) & int(ergebnisZiffern(f[14 + i])) &
+                  int(IstDateiTag(f[9 + i])) & int(IstDateiTag(f[19 + i]));
     }
     return sicher || verlaufLesen(pruefwort_);
 }
@@ -77,7 +78,7 @@ bool VokabelLeser::verlaufSchnellLesen(Vokabel& v) const {
     const auto gezaehlt = LongLesen(f[0]);
     bool gut = gezaehlt.has_value();
     for (std::size_t i = 0; i < 5; ++i)
-        gut &= KurzeZahl(f[4 + i], en[i]) & KurzeZahl(f[14 + i], fl[i]);
+        gut &= int(KurzeZahl(f[4 + i], en[i])) & int(KurzeZahl(f[14 + i], fl[i]));
     if (!gut || !VerlaufTageLesen(f + 9, datumEn.data()) || !VerlaufTageLesen(f + 19, datumFl.data()))
         return false;
     v.AnzahlAbfragen = *gezaehlt;
