@@ -4,6 +4,16 @@
 
 #include <QFile>
 
+// The words of the loaded unit, one "foreign|meaning|annotation" each.
+inline QStringList woerter(const AppState& app) {
+    QStringList w;
+    for (int i = 1; i <= app.VokabelAnzahl; ++i) {
+        const Vokabel& v = app.Vokabeln[std::size_t(i)];
+        w << v.Fremdwort + u'|' + v.Deutschwort + u'|' + v.Anmerkung;
+    }
+    return w;
+}
+
 // The unit "Lesson 1" of LektionsUmgebung, with a program folder of its own for the settings stored
 // relative to it.
 struct MappenUmgebung : LektionsUmgebung {

@@ -41,15 +41,6 @@ QString mappe(MappenUmgebung& u, const QString& name, const QList<QJsonObject>& 
     return pfad;
 }
 
-QStringList woerter(const AppState& app) {
-    QStringList w;
-    for (int i = 1; i <= app.VokabelAnzahl; ++i) {
-        const Vokabel& v = app.Vokabeln[std::size_t(i)];
-        w << v.Fremdwort + u'|' + v.Deutschwort + u'|' + v.Anmerkung;
-    }
-    return w;
-}
-
 // The unit as the disk holds it.
 QStringList gespeichert(MappenUmgebung& u) {
     AppState st;

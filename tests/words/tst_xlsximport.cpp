@@ -7,15 +7,6 @@
 
 namespace {
 
-QStringList woerter(const AppState& app) {
-    QStringList w;
-    for (int i = 1; i <= app.VokabelAnzahl; ++i) {
-        const Vokabel& v = app.Vokabeln[std::size_t(i)];
-        w << v.Fremdwort + u'|' + v.Deutschwort + u'|' + v.Anmerkung;
-    }
-    return w;
-}
-
 // A workbook as spreadsheet programs write it: made by openpyxl, with formulas given their stored results
 // and some texts moved into the shared-string table.
 QJsonObject auftrag(bool epoch1904) {
