@@ -30,6 +30,11 @@ struct MappenUmgebung : LektionsUmgebung {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    static bool schreiben(const QString& datei, const QByteArray& daten) {
+        QFile f(datei);
+        return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+    }
+
     QStringList texte() const {
         QStringList t;
         for (const auto& m : ui.meldungen)

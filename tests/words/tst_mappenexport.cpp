@@ -275,10 +275,7 @@ void TstMappenExport::vorhandeneDatei() {
     QFETCH(bool, ersetzt);
     MappenUmgebung u(fuenfWoerter());
     const QString pfad = u.pfad(QStringLiteral("da.xlsx"));
-    QFile alt(pfad);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("old content");
-    alt.close();
+    QVERIFY(u.schreiben(pfad, "old content"));
     if (schreibgeschuetzt)
         QVERIFY(DateiattributSetzen(u.app, pfad, Schreibgeschuetzt) == 1);
     u.ui.antworten = {antwort};
@@ -320,10 +317,7 @@ void TstMappenExport::fehlschlagLaesstAlteDatei() {
         QVERIFY(QDir().mkpath(pfad + QStringLiteral("/inside")));
         vorher.clear();
     } else {
-        QFile alt(pfad);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        alt.write(vorher);
-        alt.close();
+        QVERIFY(u.schreiben(pfad, vorher));
         u.app.MaxLenWordMeanings = 0;
         u.app.Vokabeln[3].Deutschwort = QString(40000, u'x');
     }
@@ -407,10 +401,7 @@ void TstMappenExport::ohneSystemTemporaerordner() {
 void TstMappenExport::abgeschossenerExport() {
     MappenUmgebung u(fuenfWoerter());
     const QString pfad = u.pfad(QStringLiteral("ziel.xlsx"));
-    QFile alt(pfad);
-    QVERIFY(alt.open(QIODevice::WriteOnly));
-    alt.write("old workbook");
-    alt.close();
+    QVERIFY(u.schreiben(pfad, "old workbook"));
     const QString tmp = u.env.pfad(QStringLiteral("tmp"));
     QVERIFY(QDir().mkpath(tmp));
     const QString temporaer = Ersetzungsdatei::TemporaerPfadVon(pfad, Ersetzungsdatei::Platz::Arbeitsordner);
