@@ -183,7 +183,11 @@ void FrmUpdate::ergebnisZeigen(const QString& text) {
     const UpdateStand stand = UpdateStandBestimmen(text, info);
     const bool gefunden = stand == UpdateStand::UpdateVorhanden;
     if (stand == UpdateStand::NichtMoeglich) {
-        lblInfoText_->setText(QStringLiteral("Update-Search not possible"));
+        // The reason follows, as in the download's messages.
+        QString grund = abruf_->fehler();
+        if (grund.isEmpty())
+            grund = QStringLiteral("The answer holds no complete update information.");
+        lblInfoText_->setText(QStringLiteral("Update-Search not possible: ") + grund);
         for (QLabel* l : {lblUVersion_, lblUDate_, lblUSize_})
             l->setText(unbekannt);
         FeldFuellen(txtUUrl_, unbekannt);

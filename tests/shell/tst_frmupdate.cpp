@@ -111,20 +111,34 @@ private slots:
             << Antwort{200, info("2.6b", "5188")} << "Update available" << dunkelgruen << true
             << QStringList{"2.6b (Build 5188)", "2024-05-01", "http://x.example/n.zip", "3.2 MB",
                            "Faster\nSmaller"};
-        QTest::newRow("404") << Antwort{404, info("2.7", "6000")} << "Update-Search not possible" << dunkelrot
-                             << false << leer;
-        QTest::newRow("500") << Antwort{500, info("2.7", "6000")} << "Update-Search not possible" << dunkelrot
-                             << false << leer;
-        QTest::newRow("empty") << Antwort{200, ""} << "Update-Search not possible" << dunkelrot << false
-                               << leer;
+        const QString nicht = "Update-Search not possible: ";
+        const QString unvollstaendig = nicht + "The answer holds no complete update information.";
+        QTest::newRow("404") << Antwort{404, info("2.7", "6000")}
+                             << nicht + "The server answered 404 Not Found." << dunkelrot << false << leer;
+        QTest::newRow("500") << Antwort{500, info("2.7", "6000")}
+                             << nicht + "The server answered 500 Internal Server Error." << dunkelrot << false
+                             << leer;
+        QTest::newRow("redirect to a file")
+            << Antwort{302, "", "Location: file:///etc/hostname\r\n"}
+            << nicht + "The server sent the request on to an address that is not http or https." << dunkelrot
+            << false << leer;
+        QTest::newRow("redirect loop")
+            << Antwort{302, "", "Location: /UpdateInfo.txt\r\n"}
+            << nicht + "Too many redirects: the server sent the request on more than 10 times." << dunkelrot
+            << false << leer;
+        QTest::newRow("broken chunks") << Antwort{200, "5\r\nhello\r\nZZZZ\r\nworld\r\n0\r\n\r\n",
+                                                  "Transfer-Encoding: chunked\r\n", true}
+                                       << nicht + "The answer is broken: its chunked encoding is malformed."
+                                       << dunkelrot << false << leer;
+        QTest::newRow("empty") << Antwort{200, ""} << unvollstaendig << dunkelrot << false << leer;
         QTest::newRow("five parts") << Antwort{200, "2.7<<>>6000<<>>d<<>>3<<>>http://x.example/n.zip"}
-                                    << "Update-Search not possible" << dunkelrot << false << leer;
+                                    << unvollstaendig << dunkelrot << false << leer;
         QTest::newRow("seven parts") << Antwort{200, info("2.7", "6000") + "<<>>seventh"}
                                      << "Update available" << dunkelgruen << true << neu;
         QTest::newRow("garbage") << Antwort{200, QByteArray("\x00\x89PNG\r\n\x1a\n\xff\xd8", 10)}
-                                 << "Update-Search not possible" << dunkelrot << false << leer;
-        QTest::newRow("10 MB") << Antwort{200, QByteArray(10 << 20, 'x')} << "Update-Search not possible"
-                               << dunkelrot << false << leer;
+                                 << unvollstaendig << dunkelrot << false << leer;
+        QTest::newRow("10 MB") << Antwort{200, QByteArray(10 << 20, 'x')}
+                               << nicht + "The answer is larger than 64 KB." << dunkelrot << false << leer;
         QTest::newRow("markup shown as text")
             << Antwort{200, "<b>2.7</b><<>><i>1</i><<>><u>d</u><<>><br><<>>"
                             "<a href='http://evil.example'>x</a><<>><script>alert(1)</script>"}
@@ -165,7 +179,8 @@ private slots:
         QCOMPARE(u.dlg->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(u.text("lblInfoText"), "Searching for updates...");
         QVERIFY(u.ergebnis());
-        QCOMPARE(u.text("lblInfoText"), "Update-Search not possible");
+        QCOMPARE(u.text("lblInfoText"),
+                 "Update-Search not possible: The server did not answer within 0.4 seconds.");
         QCOMPARE(u.felder(), QStringList(5, unbekannt));
         QVERIFY(u.dlg->cursor().shape() != Qt::BusyCursor);
     }
