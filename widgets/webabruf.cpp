@@ -2,6 +2,7 @@
 
 #include "core/webadresse.h"
 #include "widgets/curlschleife.h"
+#include "widgets/entpacker.h"
 
 #include <QHostAddress>
 #include <QTimer>
@@ -32,8 +33,6 @@ QString curlText(CURLcode ergebnis, const char* einzelheiten) {
         return QStringLiteral("The server sent no answer.");
     case CURLE_PARTIAL_FILE:
         return QStringLiteral("The answer is incomplete: the server closed the connection before its end.");
-    case CURLE_BAD_CONTENT_ENCODING:
-        return QStringLiteral("The answer is broken: its compressed content can't be unpacked.");
     case CURLE_RECV_ERROR:
         // curl names the chunk parser in its own text only.
         if (QByteArray(einzelheiten).toLower().contains("chunk"))
@@ -64,7 +63,7 @@ QString curlText(CURLcode ergebnis, const char* einzelheiten) {
 }
 
 bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
-    return ergebnis == CURLE_PARTIAL_FILE || ergebnis == CURLE_BAD_CONTENT_ENCODING ||
+    return ergebnis == CURLE_PARTIAL_FILE ||
            (ergebnis == CURLE_RECV_ERROR && QByteArray(einzelheiten).toLower().contains("chunk"));
 }
 
@@ -122,6 +121,7 @@ void WebAbruf::verwerfen() {
     umleiten_ = false;
     pausiert_ = false;
     abbruch_ = Fehler::Keiner;
+    entpacker_.reset();
 }
 
 void WebAbruf::anfragen(const QUrl& adresse) {
@@ -130,8 +130,7 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     statuszeile_.clear();
     ort_.clear();
     ortGesetzt_ = false;
-    kodiert_ = false;
-    entpackt_ = 0;
+    kodierung_.clear();
     curlFehler_[0] = '\0';
 
     CURL* t = curl_easy_init();
@@ -144,9 +143,10 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     // Always from the server, never from a cache on the way.
     anfragekopf_ = curl_slist_append(anfragekopf_, "Cache-Control: no-cache");
     anfragekopf_ = curl_slist_append(anfragekopf_, "Pragma: no-cache");
+    // Unpacked here, not by curl: its decoder takes a compressed stream that breaks off for a whole one.
+    anfragekopf_ = curl_slist_append(anfragekopf_, "Accept-Encoding: gzip, deflate");
     curl_easy_setopt(t, CURLOPT_HTTPHEADER, anfragekopf_);
-    // Every encoding curl unpacks; it checks the compressed data as it goes.
-    curl_easy_setopt(t, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(t, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     // The proxy's own answer to a tunnel is not the server's.
     curl_easy_setopt(t, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (istDieserRechner(adresse))
@@ -176,7 +176,7 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
         statuszeile_ = zeile;
         ort_.clear();
         ortGesetzt_ = false;
-        kodiert_ = false;
+        kodierung_.clear();
         return n;
     }
     if (!zeile.isEmpty()) {
@@ -186,9 +186,8 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
         if (doppelpunkt > 0 && name == "location") {
             ort_ = wert;
             ortGesetzt_ = true;
-        } else if (doppelpunkt > 0 && name == "content-encoding" && !wert.isEmpty() &&
-                   wert.toLower() != "identity") {
-            kodiert_ = true;
+        } else if (doppelpunkt > 0 && name == "content-encoding") {
+            kodierung_ = wert.toLower();
         }
         return n;
     }
@@ -210,37 +209,63 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
                 : QStringLiteral("The server answered %1 %2.").arg(status).arg(QString::fromLatin1(grund));
         return 0;
     }
+    if (kodierung_ == "gzip" || kodierung_ == "x-gzip") {
+        entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Gzip);
+    } else if (kodierung_ == "deflate") {
+        entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Deflate);
+    } else if (!kodierung_.isEmpty() && kodierung_ != "identity") {
+        abbruch_ = Fehler::Kaputt;
+        abbruchText_ = QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
+                           .arg(QString::fromLatin1(kodierung_));
+        return 0;
+    }
     curl_off_t laenge = -1;
     curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
-    laenge_ = kodiert_ ? -1 : qint64(laenge);
+    laenge_ = entpacker_ ? -1 : qint64(laenge);
     angekommen_ = true;
     return n;
 }
 
-// A piece of the answer, as unpacked. Held back (curl keeps it and stops reading the server) while the
-// buffer has no room; refused when the compressed answer unpacks beyond all measure.
+// A piece of the answer as it came. Held back (curl keeps it and stops reading the server) while the buffer
+// has no room, or compressed bytes still wait to be unpacked.
 size_t WebAbruf::datenstueck(const char* zeichen, size_t n) {
     if (!angekommen_)
         return 0;
-    if (!puffer_.isEmpty() && puffer_.size() + qint64(n) > lesepuffer_) {
+    const bool voll = entpacker_ ? !entpacker_->leer() || puffer_.size() >= lesepuffer_
+                                 : !puffer_.isEmpty() && puffer_.size() + qint64(n) > lesepuffer_;
+    if (voll) {
         pausiert_ = true;
         return CURL_WRITEFUNC_PAUSE;
     }
-    if (kodiert_) {
-        entpackt_ += qint64(n);
-        curl_off_t gesendet = 0;
-        curl_easy_getinfo(transfer_, CURLINFO_SIZE_DOWNLOAD_T, &gesendet);
-        if (entpackt_ > EntpackSchwelle && entpackt_ / HoechstEntpackung > qint64(gesendet)) {
-            abbruch_ = Fehler::Kaputt;
-            abbruchText_ =
-                QStringLiteral("The answer is refused: it unpacks to more than %1 times its compressed size.")
-                    .arg(HoechstEntpackung);
-            return 0;
-        }
+    if (entpacker_) {
+        entpacker_->geben(zeichen, qsizetype(n));
+        return auspacken(lesepuffer_) ? n : 0;
     }
     puffer_.append(zeichen, qsizetype(n));
     neu_ = true;
     return n;
+}
+
+// Unpacks what waits into the buffer, up to `bis` bytes; false, with the reason kept, for a damaged stream
+// or one that unpacks beyond all measure.
+bool WebAbruf::auspacken(qint64 bis) {
+    const qsizetype vorher = puffer_.size();
+    const bool heil = entpacker_->entpacken(puffer_, bis);
+    neu_ = neu_ || puffer_.size() > vorher;
+    if (!heil) {
+        abbruch_ = Fehler::Kaputt;
+        abbruchText_ = QStringLiteral("The answer is broken: its compressed content can't be unpacked.");
+        return false;
+    }
+    if (entpacker_->ausgang() > EntpackSchwelle &&
+        entpacker_->ausgang() / HoechstEntpackung > entpacker_->eingang()) {
+        abbruch_ = Fehler::Kaputt;
+        abbruchText_ =
+            QStringLiteral("The answer is refused: it unpacks to more than %1 times its compressed size.")
+                .arg(HoechstEntpackung);
+        return false;
+    }
+    return true;
 }
 
 void WebAbruf::gelaufen() {
@@ -277,25 +302,50 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
         scheitern(Fehler::Netz, QStringLiteral("The server sent no answer."));
         return;
     }
+    // What the last piece still held is unpacked now, in steps that the measure checks.
+    while (entpacker_ && !entpacker_->leer()) {
+        if (!auspacken(puffer_.size() + StandardLesepuffer)) {
+            scheitern(abbruch_, abbruchText_);
+            return;
+        }
+    }
+    if (entpacker_ && !entpacker_->vollstaendig()) {
+        scheitern(Fehler::Kaputt,
+                  QStringLiteral("The answer is incomplete: its compressed content breaks off."));
+        return;
+    }
     verwerfen();
     laeuft_ = false;
     emit fertig();
 }
 
-// Lets curl go on once the reader has made room; from the event loop, never from inside the reader's call.
+// Goes on once the reader has made room: unpacks what waits, then lets curl go on. From the event loop,
+// never from inside the reader's call.
 void WebAbruf::fortsetzen() {
-    if (!transfer_ || !pausiert_)
+    if (!transfer_)
         return;
-    pausiert_ = false;
-    // curl hands over what it held back at once, into the buffer the reader emptied.
-    const CURLcode ergebnis = curl_easy_pause(transfer_, CURLPAUSE_CONT);
-    if (abbruch_ != Fehler::Keiner) {
-        scheitern(abbruch_, abbruchText_);
-        return;
+    if (entpacker_ && !entpacker_->leer()) {
+        if (!auspacken(lesepuffer_)) {
+            scheitern(abbruch_, abbruchText_);
+            return;
+        }
+        if (!entpacker_->leer()) {
+            gelaufen();
+            return;
+        }
     }
-    if (ergebnis != CURLE_OK) {
-        scheitern(Fehler::Netz, curlText(ergebnis, curlFehler_));
-        return;
+    if (pausiert_) {
+        pausiert_ = false;
+        // curl hands over what it held back at once, into the buffer the reader emptied.
+        const CURLcode ergebnis = curl_easy_pause(transfer_, CURLPAUSE_CONT);
+        if (abbruch_ != Fehler::Keiner) {
+            scheitern(abbruch_, abbruchText_);
+            return;
+        }
+        if (ergebnis != CURLE_OK) {
+            scheitern(Fehler::Netz, curlText(ergebnis, curlFehler_));
+            return;
+        }
     }
     gelaufen();
 }
@@ -311,7 +361,8 @@ void WebAbruf::scheitern(Fehler f, const QString& text) {
 
 QByteArray WebAbruf::lesen() {
     QByteArray teil = std::exchange(puffer_, {});
-    if (pausiert_ && !fortsetzenGeplant_) {
+    const bool wartet = pausiert_ || (entpacker_ && !entpacker_->leer());
+    if (wartet && !fortsetzenGeplant_) {
         fortsetzenGeplant_ = true;
         QTimer::singleShot(0, this, [this, lauf = lauf_] {
             fortsetzenGeplant_ = false;

@@ -5,14 +5,18 @@
 #include <QString>
 #include <QUrl>
 #include <curl/curl.h>
+#include <memory>
 
 class CurlSchleife;
+class Entpacker;
 
 // One GET of an http or https address, the way every web access of the program goes, through libcurl on the
-// event loop (CurlSchleife). Redirects are followed here, one request per hop, only to http and https
-// addresses and at most HoechstUmleitungen times. At most `lesepuffer` bytes of the answer wait in memory:
-// the server is read only as fast as the reader takes the bytes (lesen()). A broken answer (bad chunking, a
-// body that can't be unpacked or unpacks beyond all measure, one cut short) is a failure, never an end.
+// event loop (CurlSchleife), which checks the HTTP and its chunking; gzip and deflate content is unpacked
+// here (Entpacker), where a cut or damaged stream shows. Redirects are followed here, one request per hop,
+// only to http and https addresses and at most HoechstUmleitungen times. At most `lesepuffer` bytes of the
+// answer wait in memory: the server is read only as fast as the reader takes the bytes (lesen()). A broken
+// answer (bad chunking, a body that can't be unpacked or unpacks beyond all measure, one cut short) is a
+// failure, never an end.
 class WebAbruf : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +71,7 @@ private:
     void gelaufen();
     void abgeschlossen(CURL* transfer, CURLcode ergebnis);
     void fortsetzen();
+    bool auspacken(qint64 bis);
     void scheitern(Fehler f, const QString& text = {});
     void verwerfen();
 
@@ -79,8 +84,8 @@ private:
     QByteArray statuszeile_;
     QByteArray ort_;
     bool ortGesetzt_ = false;
-    bool kodiert_ = false;            // the answer comes compressed
-    qint64 entpackt_ = 0;             // bytes of the answer as unpacked
+    QByteArray kodierung_; // Content-Encoding of the answer
+    std::unique_ptr<Entpacker> entpacker_;
     Fehler abbruch_ = Fehler::Keiner; // why a callback ended this hop
     QString abbruchText_;
     QByteArray puffer_;

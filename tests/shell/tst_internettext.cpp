@@ -746,6 +746,12 @@ private slots:
         QTest::newRow("gzip, 12 MB as a file packs") << gepackteAntwort(gepackt(text)) << text << "";
         QTest::newRow("deflate") << gepackteAntwort(gepackt("inhalt", 1, false), "deflate")
                                  << QByteArray("inhalt") << "";
+        // Raw deflate, as some servers send it: the zlib stream without its two-byte head and checksum.
+        QTest::newRow("deflate without its wrapper")
+            << gepackteAntwort(gepackt("inhalt", 1, false).mid(2).chopped(4), "deflate")
+            << QByteArray("inhalt") << "";
+        QTest::newRow("gzip of two members")
+            << gepackteAntwort(gepackt("erst ") + gepackt("dann")) << QByteArray("erst dann") << "";
         const QString kaputteStuecke = "The answer is broken: its chunked encoding is malformed.";
         const QString abgeschnitten =
             "The answer is incomplete: the server closed the connection before its end.";
@@ -768,7 +774,11 @@ private slots:
         QTest::newRow("gzip damaged on the way")
             << gepackteAntwort(beschaedigt) << QByteArray() << nichtEntpackbar;
         QTest::newRow("gzip cut short")
-            << gepackteAntwort(gepackt(text.left(1 << 20)).chopped(100)) << QByteArray() << nichtEntpackbar;
+            << gepackteAntwort(gepackt(text.left(1 << 20)).chopped(100)) << QByteArray()
+            << "The answer is incomplete: its compressed content breaks off.";
+        QTest::newRow("packed in a way not asked for")
+            << gepackteAntwort("\x1b\x00\x00", "br") << QByteArray()
+            << "The answer is packed as \"br\", which can't be unpacked.";
         QTest::newRow("slow drip") << Antwort::tropfend(muster(1000), 50) << QByteArray()
                                    << "The server sent less than 64 bytes in 1 seconds.";
     }
