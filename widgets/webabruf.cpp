@@ -309,7 +309,8 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
             return;
         }
     }
-    if (entpacker_ && !entpacker_->vollstaendig()) {
+    // An empty body counts as empty content, though it holds no compressed stream.
+    if (entpacker_ && entpacker_->eingang() > 0 && !entpacker_->vollstaendig()) {
         scheitern(Fehler::Kaputt,
                   QStringLiteral("The answer is incomplete: its compressed content breaks off."));
         return;

@@ -60,6 +60,10 @@ struct UpdateFixture {
     }
 };
 
+Antwort gestueckelt(QByteArray roh) {
+    return Antwort{200, std::move(roh), "Transfer-Encoding: chunked\r\n", true};
+}
+
 QByteArray info(const QByteArray& version, const QByteArray& build,
                 const QByteArray& adresse = "http://x.example/n.zip") {
     return version + "<<>>" + build + "<<>>2024-05-01<<>>3.2<<>>" + adresse + "<<>>\r\nFaster\r\nSmaller\r\n";
@@ -225,6 +229,28 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(u.text("lblInfoText"), "Searching for updates...");
+    }
+
+    // A reason that needs three lines is shown whole: the band grows, the window with it, and nothing below
+    // is pushed onto the buttons; the next search makes the window as small as before.
+    void langerGrundPasstHinein() {
+        UpdateFixture u(gestueckelt("5\r\nhello\r\n"));
+        u.dlg->show();
+        const int vorher = u.dlg->height();
+        QVERIFY(u.sofort());
+        QCOMPARE(u.text("lblInfoText"),
+                 "Update-Search not possible: The answer is incomplete: the server closed the "
+                 "connection before its end.");
+        auto* info = u.c("lblInfoText");
+        QTRY_VERIFY(info->height() >= info->heightForWidth(info->width()));
+        QVERIFY(info->heightForWidth(info->width()) > 2 * info->fontMetrics().height());
+        QVERIFY(u.dlg->height() > vorher);
+        const QRect box = u.c<QWidget>("txtUVerbesserungen")->geometry();
+        const QRect ok = u.c<QWidget>("cmdOK")->geometry();
+        QVERIFY(box.bottom() < ok.top());
+        QVERIFY(ok.bottom() < u.dlg->height());
+        QTest::keyClick(u.dlg.get(), Qt::Key_F5);
+        QCOMPARE(u.dlg->height(), vorher);
     }
 
     void tasten() {
