@@ -31,8 +31,8 @@ public:
 
 signals:
     // The text found at the address, or "" when it couldn't be fetched: no connection, no answer in time,
-    // a status other than 2xx, a redirect away from http(s), too many redirects, or more than
-    // Hoechstgroesse bytes.
+    // a status other than 2xx, a redirect away from http(s), too many redirects, a broken answer, or more
+    // than Hoechstgroesse bytes; fehler() then says which.
     void geladen(const QString& text);
 
 private:
