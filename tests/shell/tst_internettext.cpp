@@ -29,6 +29,18 @@
 #include <vector>
 #include <zlib.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MORV_ADRESSPRUEFUNG 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORV_ADRESSPRUEFUNG 1
+#endif
+#endif
+#ifdef MORV_ADRESSPRUEFUNG
+// The sanitizer's own count; its header is not installed with every compiler.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using Antwort = TestServer::Antwort;
@@ -111,8 +123,12 @@ private:
     rlimit alt_{};
 };
 
-// The resident memory of the test process, in bytes.
+// The memory the test process holds, in bytes: resident memory, or under the address sanitizer what is
+// allocated, since freed memory waits in the sanitizer's quarantine (256 MB) and is resident too.
 qint64 speicher() {
+#ifdef MORV_ADRESSPRUEFUNG
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -120,6 +136,7 @@ qint64 speicher() {
         if (zeile.startsWith("VmRSS:"))
             return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+#endif
 }
 
 // The processor time the calling thread has used in its own code, in ms. The kernel's share is left out:
