@@ -138,6 +138,9 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curl_easy_setopt(t, CURLOPT_URL, adresse.toEncoded().constData());
     curl_easy_setopt(t, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(t, CURLOPT_NOSIGNAL, 1L);
+    // A transfer dropped while its name is looked up leaves the lookup to end on its own thread, rather
+    // than waiting for it on the window's.
+    curl_easy_setopt(t, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(t, CURLOPT_ERRORBUFFER, curlFehler_);
     curl_easy_setopt(t, CURLOPT_USERAGENT, "Mq");
     // Always from the server, never from a cache on the way.
