@@ -828,11 +828,35 @@ private slots:
         QCOMPARE(Herunterladen::StandardMindestZeit, 30000);
     }
 
-    // The update text's bounded buffer does not hold back a compressed answer: it unpacks as it is read.
-    void gepacktUeberDenPuffer() {
-        TestServer server;
+    // Through a small read buffer, which makes curl hold back what does not fit: every byte arrives once and
+    // in order, in pieces no larger than the buffer, chunked and compressed alike.
+    void ueberKleinenPuffer_data() {
+        QTest::addColumn<QByteArray>("kodierung");
+        QTest::addColumn<bool>("stueckweise");
+        QTest::newRow("plain, chunked") << QByteArray() << true;
+        QTest::newRow("gzip") << QByteArray("gzip") << false;
+        QTest::newRow("gzip, chunked") << QByteArray("gzip") << true;
+    }
+    void ueberKleinenPuffer() {
+        QFETCH(QByteArray, kodierung);
+        QFETCH(bool, stueckweise);
         const QByteArray text = zufallstext(3 << 20);
-        server.setze("/g", gepackteAntwort(gepackt(text)));
+        QByteArray body = kodierung.isEmpty() ? text : gepackt(text);
+        if (stueckweise) {
+            QByteArray roh;
+            for (qsizetype i = 0; i < body.size(); i += 1000)
+                roh += QByteArray::number(std::min<qsizetype>(1000, body.size() - i), 16) + "\r\n" +
+                       body.mid(i, 1000) + "\r\n";
+            body = roh + "0\r\n\r\n";
+        }
+        Antwort antwort{200, body,
+                        kodierung.isEmpty() ? QByteArray() : "Content-Encoding: " + kodierung + "\r\n"};
+        if (stueckweise) {
+            antwort.kopfzeilen += "Transfer-Encoding: chunked\r\n";
+            antwort.ohneLaenge = true;
+        }
+        TestServer server;
+        server.setze("/g", antwort);
         WebAbruf abruf;
         abruf.setzeLesepuffer(16 * 1024);
         QByteArray gelesen;
@@ -845,11 +869,12 @@ private slots:
         QSignalSpy fertig(&abruf, &WebAbruf::fertig);
         abruf.starten(QUrl(server.url("/g")));
         QVERIFY(fertig.wait(20000));
-        QCOMPARE(abruf.fehler(), WebAbruf::Fehler::Keiner);
+        QCOMPARE(abruf.fehlerText(), QString());
         gelesen += abruf.lesen();
         QVERIFY(gelesen == text);
         QVERIFY2(groessterTeil <= 16 * 1024, qPrintable(QString::number(groessterTeil)));
-        QCOMPARE(abruf.laenge(), -1); // the length on the wire is not the file's
+        if (!kodierung.isEmpty())
+            QCOMPARE(abruf.laenge(), -1); // the length on the wire is not the file's
     }
 
     void platteVoll() {
