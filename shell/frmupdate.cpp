@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,13 +78,17 @@ FrmUpdate::~FrmUpdate() = default;
 
 void FrmUpdate::aufbauen() {
     auto* kopf = new QFrame(this);
+    kopf_ = kopf;
     kopf->setObjectName(QStringLiteral("frmInfo"));
     hintergrundSetzen(kopf, Qt::white);
-    kopf->setFixedHeight(twipsZuPixelY(880 - 240));
+    // A failure's reason wraps: the band then grows, and the window with it (hoeheAnpassen).
+    kopf->setMinimumHeight(twipsZuPixelY(880 - 240));
     lblInfoText_ = beschriftung(kopf, "lblInfoText", QStringLiteral("Checking..."));
     fettVergroessern(lblInfoText_, 1.2);
+    lblInfoText_->setWordWrap(true);
     auto* kopfReihe = new QHBoxLayout(kopf);
-    kopfReihe->setContentsMargins(twipsZuPixelX(480), 0, twipsZuPixelX(480), 0);
+    kopfReihe->setContentsMargins(twipsZuPixelX(480), twipsZuPixelY(120), twipsZuPixelX(480),
+                                  twipsZuPixelY(120));
     kopfReihe->addWidget(lblInfoText_);
 
     auto* hinweis =
@@ -156,8 +161,15 @@ void FrmUpdate::aufbauen() {
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addWidget(kopf);
     haupt->addLayout(inhalt);
-    setFixedSize(twipsZuPixelX(7200), sizeHint().height());
+    setFixedWidth(twipsZuPixelX(7200));
+    grundHoehe_ = sizeHint().height();
+    hoeheAnpassen();
     ok->setFocus();
+}
+
+void FrmUpdate::hoeheAnpassen() {
+    const int band = std::max(kopf_->minimumHeight(), kopf_->heightForWidth(twipsZuPixelX(7200)));
+    setFixedHeight(grundHoehe_ + band - kopf_->minimumHeight());
 }
 
 void FrmUpdate::CheckForUpdate(bool nurZuruecksetzen) {
@@ -170,6 +182,7 @@ void FrmUpdate::CheckForUpdate(bool nurZuruecksetzen) {
     abruf_->abbrechen(); // a late answer must not fill the fields reset here
     unsetCursor();
     lblInfoText_->setText(QStringLiteral("Searching for updates..."));
+    hoeheAnpassen();
     textfarbeSetzen(lblInfoText_, vbFarbe(dunkelblau));
     for (QLabel* l : {lblUVersion_, lblUDate_, lblUSize_})
         l->setText(unbekannt);
@@ -183,7 +196,11 @@ void FrmUpdate::ergebnisZeigen(const QString& text) {
     const UpdateStand stand = UpdateStandBestimmen(text, info);
     const bool gefunden = stand == UpdateStand::UpdateVorhanden;
     if (stand == UpdateStand::NichtMoeglich) {
-        lblInfoText_->setText(QStringLiteral("Update-Search not possible"));
+        // The reason follows, as in the download's messages.
+        QString grund = abruf_->fehler();
+        if (grund.isEmpty())
+            grund = QStringLiteral("The answer holds no complete update information.");
+        lblInfoText_->setText(QStringLiteral("Update-Search not possible: ") + grund);
         for (QLabel* l : {lblUVersion_, lblUDate_, lblUSize_})
             l->setText(unbekannt);
         FeldFuellen(txtUUrl_, unbekannt);
@@ -198,6 +215,7 @@ void FrmUpdate::ergebnisZeigen(const QString& text) {
         txtUVerbesserungen_->setPlainText(
             QString(info.verbesserungen).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
+    hoeheAnpassen();
     textfarbeSetzen(lblInfoText_, vbFarbe(gefunden ? dunkelgruen : dunkelrot));
     felderFaerben(gefunden);
     unsetCursor();

@@ -37,10 +37,13 @@ private:
     void aufbauen();
     void ergebnisZeigen(const QString& text);
     void felderFaerben(bool gefunden);
+    void hoeheAnpassen();
     void cmdUpdate_Click();
 
     AppState& app_;
     InternetText* abruf_ = nullptr;
+    QWidget* kopf_ = nullptr; // the white band at the top
+    int grundHoehe_ = 0;      // of the window while the band holds one line
     QTimer* timer_ = nullptr;
     QLabel* lblInfoText_ = nullptr;
     QLabel* lblAktVersion_ = nullptr;

@@ -17,7 +17,7 @@ run_packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libgl-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation2
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libxlsxwriter-dev libzip-dev libgsf-1-dev
+  libxlsxwriter-dev libzip-dev libgsf-1-dev libcurl4-openssl-dev zlib1g-dev
 )
 # Tests and benchmarks besides.
 test_packages=(

@@ -22,10 +22,12 @@ QString dateifehler(const char* was, int fehlernummer) {
 Herunterladen::Herunterladen(QObject* parent)
     : QObject(parent)
     , abruf_(new WebAbruf(this))
-    , stille_(new QTimer(this)) {
+    , stille_(new QTimer(this))
+    , rate_(new QTimer(this)) {
     stille_->setSingleShot(true);
     connect(stille_, &QTimer::timeout, this,
             [this] { scheitern(QStringLiteral("The server stopped answering.")); });
+    connect(rate_, &QTimer::timeout, this, &Herunterladen::rateMessen);
     connect(abruf_, &WebAbruf::daten, this, &Herunterladen::empfangen);
     connect(abruf_, &WebAbruf::fertig, this, &Herunterladen::abgeschlossen);
 }
@@ -43,6 +45,7 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
         return false;
     }
     empfangen_ = 0;
+    empfangenBeiMessung_ = 0;
     // Neither a folder nor a file the user may not write is replaced, though the rename could.
     const QFileInfo info(ziel);
     if (info.isDir() || (info.exists() && !info.isWritable())) {
@@ -57,6 +60,7 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     datei_ = std::move(datei);
     abruf_->starten(adresse);
     stille_->start(zeitlimit_);
+    rate_->start(mindestZeit_);
     return true;
 }
 
@@ -79,6 +83,16 @@ void Herunterladen::empfangen() {
     emit fortschritt(empfangen_, abruf_->laenge());
 }
 
+void Herunterladen::rateMessen() {
+    if (empfangen_ - empfangenBeiMessung_ < mindestBytes_) {
+        scheitern(QStringLiteral("The server sent less than %1 bytes in %2 seconds.")
+                      .arg(mindestBytes_)
+                      .arg(QString::number(mindestZeit_ / 1000.0)));
+        return;
+    }
+    empfangenBeiMessung_ = empfangen_;
+}
+
 void Herunterladen::abgeschlossen() {
     if (!datei_)
         return;
@@ -99,6 +113,7 @@ void Herunterladen::abgeschlossen() {
     if (!datei_)
         return; // the last write failed
     stille_->stop();
+    rate_->stop();
     // The sync may take long on a slow disk: the window goes on meanwhile, and Cancel still counts.
     auto* warten = new QFutureWatcher<bool>(this);
     connect(warten, &QFutureWatcher<bool>::finished, this, [this, warten] {
@@ -128,6 +143,7 @@ void Herunterladen::scheitern(const QString& grund) {
 void Herunterladen::ende(Ende e) {
     abruf_->abbrechen();
     stille_->stop();
+    rate_->stop();
     datei_.reset(); // drops the unfinished file, or leaves that to the sync still running
     emit beendet(e);
 }

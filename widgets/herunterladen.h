@@ -17,6 +17,10 @@ class Herunterladen : public QObject {
     Q_OBJECT
 public:
     static constexpr int StandardZeitlimit = 10000; // ms without a byte from the server
+    // A server that sends fewer than this many bytes in every such span never pauses long enough for the
+    // time limit, yet would keep the download open for ever.
+    static constexpr qint64 StandardMindestBytes = 1024;
+    static constexpr int StandardMindestZeit = 30000; // ms
 
     enum class Ende { Fertig, Abgebrochen, Fehler };
 
@@ -32,6 +36,10 @@ public:
     QString fehler() const { return fehler_; }
 
     void setzeZeitlimit(int ms) { zeitlimit_ = ms; }
+    void setzeMindestrate(qint64 bytes, int ms) {
+        mindestBytes_ = bytes;
+        mindestZeit_ = ms;
+    }
 
 signals:
     void fortschritt(qint64 empfangen, qint64 gesamt); // gesamt -1 while unknown
@@ -39,6 +47,7 @@ signals:
 
 private:
     void empfangen();
+    void rateMessen();
     void abgeschlossen();
     void abgelegt();
     void scheitern(const QString& grund);
@@ -46,9 +55,13 @@ private:
 
     WebAbruf* abruf_ = nullptr;
     QTimer* stille_ = nullptr;
+    QTimer* rate_ = nullptr;
     // Shared with the sync on the worker thread, which may outlive a cancelled download.
     std::shared_ptr<Ersetzungsdatei> datei_;
     QString fehler_;
     qint64 empfangen_ = 0;
+    qint64 empfangenBeiMessung_ = 0;
     int zeitlimit_ = StandardZeitlimit;
+    qint64 mindestBytes_ = StandardMindestBytes;
+    int mindestZeit_ = StandardMindestZeit;
 };

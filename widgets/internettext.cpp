@@ -12,7 +12,11 @@ InternetText::InternetText(QObject* parent)
     , uhr_(new QTimer(this)) {
     uhr_->setSingleShot(true);
     // Also answers at once, but after the call, for an address that is never fetched.
-    connect(uhr_, &QTimer::timeout, this, [this] { beenden(QString()); });
+    connect(uhr_, &QTimer::timeout, this, [this] {
+        beenden(QString(), keineWebAdresse_ ? QStringLiteral("The address is not an http or https address.")
+                                            : QStringLiteral("The server did not answer within %1 seconds.")
+                                                  .arg(QString::number(zeitlimit_ / 1000.0)));
+    });
     connect(abruf_, &WebAbruf::daten, this, &InternetText::empfangen);
     connect(abruf_, &WebAbruf::fertig, this, &InternetText::abgeschlossen);
 }
@@ -22,8 +26,10 @@ InternetText::~InternetText() = default;
 void InternetText::InternetTextLaden(const QString& adresse) {
     abbrechen();
     laeuft_ = true;
+    fehler_.clear();
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
-    if (!IstWebAdresse(url)) {
+    keineWebAdresse_ = !IstWebAdresse(url);
+    if (keineWebAdresse_) {
         uhr_->start(0);
         return;
     }
@@ -38,22 +44,30 @@ void InternetText::abbrechen() {
     laeuft_ = false;
 }
 
-void InternetText::beenden(const QString& text) {
+void InternetText::beenden(const QString& text, const QString& fehler) {
     abbrechen();
+    fehler_ = fehler;
     emit geladen(text);
+}
+
+QString InternetText::zuGrossText() {
+    return QStringLiteral("The answer is larger than %1 KB.").arg(Hoechstgroesse / 1024);
 }
 
 void InternetText::empfangen() {
     daten_ += abruf_->lesen();
     if (daten_.size() > Hoechstgroesse)
-        beenden(QString());
+        beenden(QString(), zuGrossText());
 }
 
 void InternetText::abgeschlossen() {
     if (abruf_->fehler() != WebAbruf::Fehler::Keiner) {
-        beenden(QString());
+        beenden(QString(), abruf_->fehlerText());
         return;
     }
     daten_ += abruf_->lesen();
-    beenden(daten_.size() > Hoechstgroesse ? QString() : Windows1252Dekodieren(daten_));
+    if (daten_.size() > Hoechstgroesse)
+        beenden(QString(), zuGrossText());
+    else
+        beenden(Windows1252Dekodieren(daten_));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class QTimer;
 class WebAbruf;
@@ -23,23 +24,28 @@ public:
     // A pending fetch ends without a report.
     void abbrechen();
     bool laeuft() const { return laeuft_; }
+    // Why the last fetch answered "", in the user's words ("" after a text).
+    QString fehler() const { return fehler_; }
 
     void setzeZeitlimit(int ms) { zeitlimit_ = ms; }
 
 signals:
     // The text found at the address, or "" when it couldn't be fetched: no connection, no answer in time,
-    // a status other than 2xx, a redirect away from http(s), too many redirects, or more than
-    // Hoechstgroesse bytes.
+    // a status other than 2xx, a redirect away from http(s), too many redirects, a broken answer, or more
+    // than Hoechstgroesse bytes; fehler() then says which.
     void geladen(const QString& text);
 
 private:
-    void beenden(const QString& text);
+    void beenden(const QString& text, const QString& fehler = {});
+    static QString zuGrossText();
     void empfangen();
     void abgeschlossen();
 
     WebAbruf* abruf_ = nullptr;
     QTimer* uhr_ = nullptr;
     QByteArray daten_;
+    QString fehler_;
     int zeitlimit_ = StandardZeitlimit;
     bool laeuft_ = false;
+    bool keineWebAdresse_ = false;
 };

@@ -1,23 +1,80 @@
 #include "widgets/webabruf.h"
 
 #include "core/webadresse.h"
-#include "widgets/webzugang.h"
+#include "widgets/curlschleife.h"
+#include "widgets/entpacker.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QHostAddress>
+#include <QTimer>
 #include <utility>
 
 namespace {
 
-bool istUmleitung(int status) {
+bool istUmleitung(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// A proxy can't reach this machine's own addresses.
+bool istDieserRechner(const QUrl& adresse) {
+    const QString host = adresse.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
+}
+
+// Why curl ended a transfer, in the user's words.
+QString curlText(CURLcode ergebnis, const char* einzelheiten) {
+    switch (ergebnis) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("The server's name could not be found.");
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("The server could not be reached.");
+    case CURLE_GOT_NOTHING:
+        return QStringLiteral("The server sent no answer.");
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("The answer is incomplete: the server closed the connection before its end.");
+    case CURLE_RECV_ERROR:
+        // curl names the chunk parser in its own text only.
+        if (QByteArray(einzelheiten).toLower().contains("chunk"))
+            return QStringLiteral("The answer is broken: its chunked encoding is malformed.");
+        return QStringLiteral("The connection to the server broke.");
+    case CURLE_SEND_ERROR:
+        return QStringLiteral("The connection to the server broke.");
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return QStringLiteral("The server's answer is not valid HTTP.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+        return QStringLiteral("No secure connection to the server could be made.");
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("The server did not answer in time.");
+    case CURLE_OUT_OF_MEMORY:
+        return QStringLiteral("There is not enough memory.");
+    default:
+        break;
+    }
+    const QString text = QString::fromUtf8(*einzelheiten ? einzelheiten : curl_easy_strerror(ergebnis));
+    return QStringLiteral("The connection failed (%1).").arg(text);
+}
+
+bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
+    return ergebnis == CURLE_PARTIAL_FILE ||
+           (ergebnis == CURLE_RECV_ERROR && QByteArray(einzelheiten).toLower().contains("chunk"));
 }
 
 } // namespace
 
 WebAbruf::WebAbruf(QObject* parent)
     : QObject(parent)
-    , netz_(WebZugang(this)) {}
+    , schleife_(new CurlSchleife(this)) {
+    schleife_->gelaufen = [this] { gelaufen(); };
+    schleife_->beendet = [this](CURL* transfer, CURLcode ergebnis) { abgeschlossen(transfer, ergebnis); };
+}
 
 WebAbruf::~WebAbruf() {
     verwerfen();
@@ -27,7 +84,7 @@ void WebAbruf::starten(const QUrl& adresse) {
     abbrechen();
     fehler_ = Fehler::Keiner;
     text_.clear();
-    rest_.clear();
+    puffer_.clear();
     laenge_ = -1;
     umleitungen_ = 0;
     laeuft_ = true;
@@ -52,34 +109,181 @@ void WebAbruf::abbrechen() {
     ++lauf_;
 }
 
-void WebAbruf::verwerfen(bool sofort) {
-    AntwortVerwerfen(antwort_, this, sofort);
+void WebAbruf::verwerfen() {
+    if (transfer_) {
+        schleife_->entfernen(transfer_);
+        curl_easy_cleanup(transfer_);
+        transfer_ = nullptr;
+    }
+    curl_slist_free_all(anfragekopf_);
+    anfragekopf_ = nullptr;
     angekommen_ = false;
+    umleiten_ = false;
+    pausiert_ = false;
+    abbruch_ = Fehler::Keiner;
+    entpacker_.reset();
 }
 
 void WebAbruf::anfragen(const QUrl& adresse) {
-    angekommen_ = false;
-    antwort_ = netz_->get(WebAnfrage(adresse));
-    antwort_->setReadBufferSize(lesepuffer_);
-    connect(antwort_, &QNetworkReply::metaDataChanged, this, &WebAbruf::kopf);
-    connect(antwort_, &QNetworkReply::readyRead, this, [this] {
-        if (angekommen_)
-            emit daten();
-    });
-    connect(antwort_, &QNetworkReply::finished, this, &WebAbruf::abgeschlossen);
+    verwerfen();
+    adresse_ = adresse;
+    statuszeile_.clear();
+    ort_.clear();
+    ortGesetzt_ = false;
+    kodierung_.clear();
+    curlFehler_[0] = '\0';
+
+    CURL* t = curl_easy_init();
+    transfer_ = t;
+    curl_easy_setopt(t, CURLOPT_URL, adresse.toEncoded().constData());
+    curl_easy_setopt(t, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(t, CURLOPT_NOSIGNAL, 1L);
+    // A transfer dropped while its name is looked up leaves the lookup to end on its own thread, rather
+    // than waiting for it on the window's.
+    curl_easy_setopt(t, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(t, CURLOPT_ERRORBUFFER, curlFehler_);
+    curl_easy_setopt(t, CURLOPT_USERAGENT, "Mq");
+    // Always from the server, never from a cache on the way.
+    anfragekopf_ = curl_slist_append(anfragekopf_, "Cache-Control: no-cache");
+    anfragekopf_ = curl_slist_append(anfragekopf_, "Pragma: no-cache");
+    // Unpacked here, not by curl: its decoder takes a compressed stream that breaks off for a whole one.
+    anfragekopf_ = curl_slist_append(anfragekopf_, "Accept-Encoding: gzip, deflate");
+    curl_easy_setopt(t, CURLOPT_HTTPHEADER, anfragekopf_);
+    curl_easy_setopt(t, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    // The proxy's own answer to a tunnel is not the server's.
+    curl_easy_setopt(t, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    if (istDieserRechner(adresse))
+        curl_easy_setopt(t, CURLOPT_PROXY, "");
+    curl_easy_setopt(t, CURLOPT_HEADERFUNCTION, &WebAbruf::kopfRuf);
+    curl_easy_setopt(t, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(t, CURLOPT_WRITEFUNCTION, &WebAbruf::datenRuf);
+    curl_easy_setopt(t, CURLOPT_WRITEDATA, this);
+    schleife_->hinzufuegen(t);
 }
 
-// The status line and headers of one hop: the next hop, the end, or the answer itself.
-void WebAbruf::kopf() {
-    if (angekommen_ || !antwort_)
+size_t WebAbruf::kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst) {
+    return static_cast<WebAbruf*>(selbst)->kopfzeile(zeichen, groesse * anzahl);
+}
+
+size_t WebAbruf::datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst) {
+    return static_cast<WebAbruf*>(selbst)->datenstueck(zeichen, groesse * anzahl);
+}
+
+// One line of a head; at its end the next hop, the end, or the answer itself. Returning less than the line
+// ends the hop; what then follows is decided outside curl (abgeschlossen).
+size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
+    if (angekommen_)
+        return n; // trailers after a chunked body
+    const QByteArray zeile = QByteArray(zeichen, qsizetype(n)).trimmed();
+    if (zeile.startsWith("HTTP/")) { // a new head: after an interim answer, the next one
+        statuszeile_ = zeile;
+        ort_.clear();
+        ortGesetzt_ = false;
+        kodierung_.clear();
+        return n;
+    }
+    if (!zeile.isEmpty()) {
+        const qsizetype doppelpunkt = zeile.indexOf(':');
+        const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
+        const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
+        if (doppelpunkt > 0 && name == "location") {
+            ort_ = wert;
+            ortGesetzt_ = true;
+        } else if (doppelpunkt > 0 && name == "content-encoding") {
+            kodierung_ = wert.toLower();
+        }
+        return n;
+    }
+    long status = 0;
+    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200)
+        return n; // an interim answer: the real one follows
+    if (istUmleitung(status) && ortGesetzt_) {
+        weiter_ = adresse_.resolved(QUrl::fromEncoded(ort_, QUrl::StrictMode));
+        umleiten_ = true;
+        return 0;
+    }
+    if (status > 299) {
+        const QByteArray grund = statuszeile_.split(' ').mid(2).join(' ').trimmed();
+        abbruch_ = Fehler::Status;
+        abbruchText_ =
+            grund.isEmpty()
+                ? QStringLiteral("The server answered %1.").arg(status)
+                : QStringLiteral("The server answered %1 %2.").arg(status).arg(QString::fromLatin1(grund));
+        return 0;
+    }
+    if (kodierung_ == "gzip" || kodierung_ == "x-gzip") {
+        entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Gzip);
+    } else if (kodierung_ == "deflate") {
+        entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Deflate);
+    } else if (!kodierung_.isEmpty() && kodierung_ != "identity") {
+        abbruch_ = Fehler::Kaputt;
+        abbruchText_ = QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
+                           .arg(QString::fromLatin1(kodierung_));
+        return 0;
+    }
+    curl_off_t laenge = -1;
+    curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
+    laenge_ = entpacker_ ? -1 : qint64(laenge);
+    angekommen_ = true;
+    return n;
+}
+
+// A piece of the answer as it came. Held back (curl keeps it and stops reading the server) while the buffer
+// has no room, or compressed bytes still wait to be unpacked.
+size_t WebAbruf::datenstueck(const char* zeichen, size_t n) {
+    if (!angekommen_)
+        return 0;
+    const bool voll = entpacker_ ? !entpacker_->leer() || puffer_.size() >= lesepuffer_
+                                 : !puffer_.isEmpty() && puffer_.size() + qint64(n) > lesepuffer_;
+    if (voll) {
+        pausiert_ = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    if (entpacker_) {
+        entpacker_->geben(zeichen, qsizetype(n));
+        return auspacken(lesepuffer_) ? n : 0;
+    }
+    puffer_.append(zeichen, qsizetype(n));
+    neu_ = true;
+    return n;
+}
+
+// Unpacks what waits into the buffer, up to `bis` bytes; false, with the reason kept, for a damaged stream
+// or one that unpacks beyond all measure.
+bool WebAbruf::auspacken(qint64 bis) {
+    const qsizetype vorher = puffer_.size();
+    const bool heil = entpacker_->entpacken(puffer_, bis);
+    neu_ = neu_ || puffer_.size() > vorher;
+    if (!heil) {
+        abbruch_ = Fehler::Kaputt;
+        abbruchText_ = QStringLiteral("The answer is broken: its compressed content can't be unpacked.");
+        return false;
+    }
+    if (entpacker_->ausgang() > EntpackSchwelle &&
+        entpacker_->ausgang() / HoechstEntpackung > entpacker_->eingang()) {
+        abbruch_ = Fehler::Kaputt;
+        abbruchText_ =
+            QStringLiteral("The answer is refused: it unpacks to more than %1 times its compressed size.")
+                .arg(HoechstEntpackung);
+        return false;
+    }
+    return true;
+}
+
+void WebAbruf::gelaufen() {
+    if (neu_ && angekommen_) {
+        neu_ = false;
+        emit daten();
+    }
+}
+
+void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
+    if (transfer != transfer_)
         return;
-    const int status = antwort_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0)
-        return;
-    if (istUmleitung(status) && antwort_->hasRawHeader("Location")) {
-        const QUrl weiter =
-            antwort_->url().resolved(QUrl::fromEncoded(antwort_->rawHeader("Location"), QUrl::StrictMode));
-        verwerfen(false);
+    if (umleiten_) {
+        const QUrl weiter = weiter_;
+        verwerfen();
         if (!IstWebAdresse(weiter))
             scheitern(Fehler::UmleitungNichtWeb);
         else if (++umleitungen_ > HoechstUmleitungen)
@@ -88,41 +292,71 @@ void WebAbruf::kopf() {
             anfragen(weiter);
         return;
     }
-    if (status < 200 || status > 299) {
-        const QString grund = antwort_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        verwerfen(false);
-        scheitern(Fehler::Status, grund.isEmpty()
-                                      ? QStringLiteral("The server answered %1.").arg(status)
-                                      : QStringLiteral("The server answered %1 %2.").arg(status).arg(grund));
+    if (abbruch_ != Fehler::Keiner) {
+        scheitern(abbruch_, abbruchText_);
         return;
     }
-    const QVariant laenge = antwort_->header(QNetworkRequest::ContentLengthHeader);
-    laenge_ = laenge.isValid() ? laenge.toLongLong() : -1;
-    angekommen_ = true;
-}
-
-void WebAbruf::abgeschlossen() {
-    QPointer<QNetworkReply> diese = antwort_;
-    kopf();
-    if (antwort_ != diese || !laeuft_)
-        return; // on to the next hop, or failed
-    if (antwort_->error() != QNetworkReply::NoError) {
-        scheitern(Fehler::Netz, antwort_->errorString());
+    if (ergebnis != CURLE_OK) {
+        scheitern(istKaputt(ergebnis, curlFehler_) ? Fehler::Kaputt : Fehler::Netz,
+                  curlText(ergebnis, curlFehler_));
         return;
     }
     if (!angekommen_) {
         scheitern(Fehler::Netz, QStringLiteral("The server sent no answer."));
         return;
     }
-    rest_ += antwort_->readAll();
+    // What the last piece still held is unpacked now, in steps that the measure checks.
+    while (entpacker_ && !entpacker_->leer()) {
+        if (!auspacken(puffer_.size() + StandardLesepuffer)) {
+            scheitern(abbruch_, abbruchText_);
+            return;
+        }
+    }
+    // An empty body counts as empty content, though it holds no compressed stream.
+    if (entpacker_ && entpacker_->eingang() > 0 && !entpacker_->vollstaendig()) {
+        scheitern(Fehler::Kaputt,
+                  QStringLiteral("The answer is incomplete: its compressed content breaks off."));
+        return;
+    }
     verwerfen();
     laeuft_ = false;
     emit fertig();
 }
 
+// Goes on once the reader has made room: unpacks what waits, then lets curl go on. From the event loop,
+// never from inside the reader's call.
+void WebAbruf::fortsetzen() {
+    if (!transfer_)
+        return;
+    if (entpacker_ && !entpacker_->leer()) {
+        if (!auspacken(lesepuffer_)) {
+            scheitern(abbruch_, abbruchText_);
+            return;
+        }
+        if (!entpacker_->leer()) {
+            gelaufen();
+            return;
+        }
+    }
+    if (pausiert_) {
+        pausiert_ = false;
+        // curl hands over what it held back at once, into the buffer the reader emptied.
+        const CURLcode ergebnis = curl_easy_pause(transfer_, CURLPAUSE_CONT);
+        if (abbruch_ != Fehler::Keiner) {
+            scheitern(abbruch_, abbruchText_);
+            return;
+        }
+        if (ergebnis != CURLE_OK) {
+            scheitern(Fehler::Netz, curlText(ergebnis, curlFehler_));
+            return;
+        }
+    }
+    gelaufen();
+}
+
 void WebAbruf::scheitern(Fehler f, const QString& text) {
     verwerfen();
-    rest_.clear();
+    puffer_.clear();
     laeuft_ = false;
     fehler_ = f;
     text_ = text;
@@ -130,9 +364,16 @@ void WebAbruf::scheitern(Fehler f, const QString& text) {
 }
 
 QByteArray WebAbruf::lesen() {
-    QByteArray teil = std::exchange(rest_, {});
-    if (antwort_ && angekommen_)
-        teil += antwort_->readAll();
+    QByteArray teil = std::exchange(puffer_, {});
+    const bool wartet = pausiert_ || (entpacker_ && !entpacker_->leer());
+    if (wartet && !fortsetzenGeplant_) {
+        fortsetzenGeplant_ = true;
+        QTimer::singleShot(0, this, [this, lauf = lauf_] {
+            fortsetzenGeplant_ = false;
+            if (lauf == lauf_)
+                fortsetzen();
+        });
+    }
     return teil;
 }
 
@@ -142,6 +383,7 @@ QString WebAbruf::fehlerText() const {
         return {};
     case Fehler::Netz:
     case Fehler::Status:
+    case Fehler::Kaputt:
         return text_;
     case Fehler::UmleitungNichtWeb:
         return QStringLiteral("The server sent the request on to an address that is not http or https.");

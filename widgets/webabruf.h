@@ -2,22 +2,30 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <curl/curl.h>
+#include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class CurlSchleife;
+class Entpacker;
 
-// One GET of an http or https address, the way every web access of the program goes: redirects are
-// followed here, one request per hop, only to http and https addresses and at most HoechstUmleitungen
-// times. At most `lesepuffer` bytes of the answer wait in memory: the server is read only as fast as the
-// reader takes the bytes (lesen()).
+// One GET of an http or https address, the way every web access of the program goes, through libcurl on the
+// event loop (CurlSchleife), which checks the HTTP and its chunking; gzip and deflate content is unpacked
+// here (Entpacker), where a cut or damaged stream shows. Redirects are followed here, one request per hop,
+// only to http and https addresses and at most HoechstUmleitungen times. At most `lesepuffer` bytes of the
+// answer wait in memory: the server is read only as fast as the reader takes the bytes (lesen()). A broken
+// answer (bad chunking, a body that can't be unpacked or unpacks beyond all measure, one cut short) is a
+// failure, never an end.
 class WebAbruf : public QObject {
     Q_OBJECT
 public:
     static constexpr int HoechstUmleitungen = 10;
     static constexpr qint64 StandardLesepuffer = 256 * 1024;
+    // A compressed answer that has unpacked to more than EntpackSchwelle bytes may be at most
+    // HoechstEntpackung times as large as what came over the wire.
+    static constexpr qint64 EntpackSchwelle = 10 << 20;
+    static constexpr int HoechstEntpackung = 100;
 
     enum class Fehler {
         Keiner,
@@ -25,6 +33,7 @@ public:
         Status,             // the answer was not 2xx
         UmleitungNichtWeb,  // a redirect to an address that is not http or https
         ZuVieleUmleitungen, // more than HoechstUmleitungen redirects
+        Kaputt,             // the answer came but is broken: bad chunking or compression, cut short
     };
 
     explicit WebAbruf(QObject* parent = nullptr);
@@ -38,7 +47,7 @@ public:
 
     // The bytes of the answer that have arrived and not been read yet.
     QByteArray lesen();
-    // The length the answer announced, -1 while unknown.
+    // The length the answer announced, -1 while unknown (and for a compressed answer).
     qint64 laenge() const { return laenge_; }
 
     Fehler fehler() const { return fehler_; }
@@ -54,21 +63,42 @@ signals:
     void fertig();
 
 private:
+    static size_t kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
+    static size_t datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
+    size_t kopfzeile(const char* zeichen, size_t n);
+    size_t datenstueck(const char* zeichen, size_t n);
     void anfragen(const QUrl& adresse);
-    void kopf();
-    void abgeschlossen();
+    void gelaufen();
+    void abgeschlossen(CURL* transfer, CURLcode ergebnis);
+    void fortsetzen();
+    bool auspacken(qint64 bis);
     void scheitern(Fehler f, const QString& text = {});
-    void verwerfen(bool sofort = true);
+    void verwerfen();
 
-    QNetworkAccessManager* netz_ = nullptr;
-    QPointer<QNetworkReply> antwort_;
-    QByteArray rest_;
+    CurlSchleife* schleife_ = nullptr;
+    CURL* transfer_ = nullptr;
+    curl_slist* anfragekopf_ = nullptr;
+    char curlFehler_[CURL_ERROR_SIZE] = {};
+    QUrl adresse_; // of this hop
+    QUrl weiter_;  // where this hop sends the request on, once it is a redirect
+    QByteArray statuszeile_;
+    QByteArray ort_;
+    bool ortGesetzt_ = false;
+    QByteArray kodierung_; // Content-Encoding of the answer
+    std::unique_ptr<Entpacker> entpacker_;
+    Fehler abbruch_ = Fehler::Keiner; // why a callback ended this hop
+    QString abbruchText_;
+    QByteArray puffer_;
     QString text_;
     Fehler fehler_ = Fehler::Keiner;
     qint64 laenge_ = -1;
     qint64 lesepuffer_ = StandardLesepuffer;
     int umleitungen_ = 0;
     quint64 lauf_ = 0;        // counts the fetches started
+    bool umleiten_ = false;   // this hop is a redirect to weiter_
     bool angekommen_ = false; // the answer itself, not a redirect, is arriving
+    bool pausiert_ = false;   // curl holds the answer back until the reader has taken the buffer
+    bool fortsetzenGeplant_ = false;
+    bool neu_ = false; // bytes arrived since the last daten()
     bool laeuft_ = false;
 };

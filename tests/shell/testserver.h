@@ -10,10 +10,11 @@
 class TestServer : public QObject {
 public:
     struct Antwort {
-        Antwort(int s = 200, QByteArray b = {}, QByteArray k = {})
+        Antwort(int s = 200, QByteArray b = {}, QByteArray k = {}, bool ohneL = false)
             : status(s)
             , body(std::move(b))
-            , kopfzeilen(std::move(k)) {}
+            , kopfzeilen(std::move(k))
+            , ohneLaenge(ohneL) {}
         int status = 200;
         QByteArray body;
         QByteArray kopfzeilen;   // further header lines, each ending in CR LF
@@ -21,6 +22,7 @@ public:
         qint64 anhalten = -1;    // sends only this many bytes of the body, then waits for ever
         bool ohneLaenge = false; // no Content-Length: the body ends with the connection
         int verzoegerung = 0;    // ms before the answer
+        int tropfen = 0;         // ms between the bytes of the body, sent one by one
 
         static Antwort schweigend() {
             Antwort a;
@@ -36,6 +38,11 @@ public:
         static Antwort spaet(QByteArray body, int ms) {
             Antwort a(200, std::move(body));
             a.verzoegerung = ms;
+            return a;
+        }
+        static Antwort tropfend(QByteArray body, int ms) {
+            Antwort a(200, std::move(body));
+            a.tropfen = ms;
             return a;
         }
     };
@@ -100,6 +107,20 @@ private:
         if (!a.ohneLaenge)
             kopf += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
         s->write(kopf + "\r\n");
+        if (a.tropfen > 0) {
+            auto* takt = new QTimer(s);
+            connect(s, &QTcpSocket::disconnected, takt, &QTimer::stop);
+            connect(takt, &QTimer::timeout, s, [s, takt, body = a.body, i = qsizetype(0)]() mutable {
+                if (i < body.size())
+                    s->write(body.mid(i++, 1));
+                else {
+                    takt->stop();
+                    s->disconnectFromHost();
+                }
+            });
+            takt->start(a.tropfen);
+            return;
+        }
         if (a.anhalten >= 0) {
             s->write(a.body.left(a.anhalten));
             return;

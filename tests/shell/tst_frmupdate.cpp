@@ -60,6 +60,10 @@ struct UpdateFixture {
     }
 };
 
+Antwort gestueckelt(QByteArray roh) {
+    return Antwort{200, std::move(roh), "Transfer-Encoding: chunked\r\n", true};
+}
+
 QByteArray info(const QByteArray& version, const QByteArray& build,
                 const QByteArray& adresse = "http://x.example/n.zip") {
     return version + "<<>>" + build + "<<>>2024-05-01<<>>3.2<<>>" + adresse + "<<>>\r\nFaster\r\nSmaller\r\n";
@@ -111,20 +115,34 @@ private slots:
             << Antwort{200, info("2.6b", "5188")} << "Update available" << dunkelgruen << true
             << QStringList{"2.6b (Build 5188)", "2024-05-01", "http://x.example/n.zip", "3.2 MB",
                            "Faster\nSmaller"};
-        QTest::newRow("404") << Antwort{404, info("2.7", "6000")} << "Update-Search not possible" << dunkelrot
-                             << false << leer;
-        QTest::newRow("500") << Antwort{500, info("2.7", "6000")} << "Update-Search not possible" << dunkelrot
-                             << false << leer;
-        QTest::newRow("empty") << Antwort{200, ""} << "Update-Search not possible" << dunkelrot << false
-                               << leer;
+        const QString nicht = "Update-Search not possible: ";
+        const QString unvollstaendig = nicht + "The answer holds no complete update information.";
+        QTest::newRow("404") << Antwort{404, info("2.7", "6000")}
+                             << nicht + "The server answered 404 Not Found." << dunkelrot << false << leer;
+        QTest::newRow("500") << Antwort{500, info("2.7", "6000")}
+                             << nicht + "The server answered 500 Internal Server Error." << dunkelrot << false
+                             << leer;
+        QTest::newRow("redirect to a file")
+            << Antwort{302, "", "Location: file:///etc/hostname\r\n"}
+            << nicht + "The server sent the request on to an address that is not http or https." << dunkelrot
+            << false << leer;
+        QTest::newRow("redirect loop")
+            << Antwort{302, "", "Location: /UpdateInfo.txt\r\n"}
+            << nicht + "Too many redirects: the server sent the request on more than 10 times." << dunkelrot
+            << false << leer;
+        QTest::newRow("broken chunks") << Antwort{200, "5\r\nhello\r\nZZZZ\r\nworld\r\n0\r\n\r\n",
+                                                  "Transfer-Encoding: chunked\r\n", true}
+                                       << nicht + "The answer is broken: its chunked encoding is malformed."
+                                       << dunkelrot << false << leer;
+        QTest::newRow("empty") << Antwort{200, ""} << unvollstaendig << dunkelrot << false << leer;
         QTest::newRow("five parts") << Antwort{200, "2.7<<>>6000<<>>d<<>>3<<>>http://x.example/n.zip"}
-                                    << "Update-Search not possible" << dunkelrot << false << leer;
+                                    << unvollstaendig << dunkelrot << false << leer;
         QTest::newRow("seven parts") << Antwort{200, info("2.7", "6000") + "<<>>seventh"}
                                      << "Update available" << dunkelgruen << true << neu;
         QTest::newRow("garbage") << Antwort{200, QByteArray("\x00\x89PNG\r\n\x1a\n\xff\xd8", 10)}
-                                 << "Update-Search not possible" << dunkelrot << false << leer;
-        QTest::newRow("10 MB") << Antwort{200, QByteArray(10 << 20, 'x')} << "Update-Search not possible"
-                               << dunkelrot << false << leer;
+                                 << unvollstaendig << dunkelrot << false << leer;
+        QTest::newRow("10 MB") << Antwort{200, QByteArray(10 << 20, 'x')}
+                               << nicht + "The answer is larger than 64 KB." << dunkelrot << false << leer;
         QTest::newRow("markup shown as text")
             << Antwort{200, "<b>2.7</b><<>><i>1</i><<>><u>d</u><<>><br><<>>"
                             "<a href='http://evil.example'>x</a><<>><script>alert(1)</script>"}
@@ -165,7 +183,8 @@ private slots:
         QCOMPARE(u.dlg->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(u.text("lblInfoText"), "Searching for updates...");
         QVERIFY(u.ergebnis());
-        QCOMPARE(u.text("lblInfoText"), "Update-Search not possible");
+        QCOMPARE(u.text("lblInfoText"),
+                 "Update-Search not possible: The server did not answer within 0.4 seconds.");
         QCOMPARE(u.felder(), QStringList(5, unbekannt));
         QVERIFY(u.dlg->cursor().shape() != Qt::BusyCursor);
     }
@@ -210,6 +229,28 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(u.text("lblInfoText"), "Searching for updates...");
+    }
+
+    // A reason that needs three lines is shown whole: the band grows, the window with it, and nothing below
+    // is pushed onto the buttons; the next search makes the window as small as before.
+    void langerGrundPasstHinein() {
+        UpdateFixture u(gestueckelt("5\r\nhello\r\n"));
+        u.dlg->show();
+        const int vorher = u.dlg->height();
+        QVERIFY(u.sofort());
+        QCOMPARE(u.text("lblInfoText"),
+                 "Update-Search not possible: The answer is incomplete: the server closed the "
+                 "connection before its end.");
+        auto* info = u.c("lblInfoText");
+        QTRY_VERIFY(info->height() >= info->heightForWidth(info->width()));
+        QVERIFY(info->heightForWidth(info->width()) > 2 * info->fontMetrics().height());
+        QVERIFY(u.dlg->height() > vorher);
+        const QRect box = u.c<QWidget>("txtUVerbesserungen")->geometry();
+        const QRect ok = u.c<QWidget>("cmdOK")->geometry();
+        QVERIFY(box.bottom() < ok.top());
+        QVERIFY(ok.bottom() < u.dlg->height());
+        QTest::keyClick(u.dlg.get(), Qt::Key_F5);
+        QCOMPARE(u.dlg->height(), vorher);
     }
 
     void tasten() {

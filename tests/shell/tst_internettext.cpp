@@ -27,6 +27,19 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MORV_ADRESSPRUEFUNG 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORV_ADRESSPRUEFUNG 1
+#endif
+#endif
+#ifdef MORV_ADRESSPRUEFUNG
+// The sanitizer's own count; its header is not installed with every compiler.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -46,6 +59,48 @@ QByteArray muster(qsizetype n) {
     for (qsizetype i = 0; i < n; ++i)
         b[i] = char('a' + i % 23);
     return b;
+}
+
+// Bytes that compress about as well as a real file does, not to a small fraction like a pattern.
+QByteArray zufallstext(qsizetype n) {
+    QByteArray b(n, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (qsizetype i = 0; i < n; ++i) {
+        x = x * 1103515245u + 12345u;
+        b[i] = char('a' + (x >> 16) % 26);
+    }
+    return b;
+}
+
+// `teil` `mal` times over, compressed as gzip (or as zlib, the form "deflate" names), in pieces so that a
+// bomb needs no memory of its unpacked size.
+QByteArray gepackt(const QByteArray& teil, int mal = 1, bool gzip = true) {
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip ? 31 : 15, 8, Z_DEFAULT_STRATEGY);
+    QByteArray aus;
+    std::vector<unsigned char> puffer(1 << 16);
+    for (int i = 0; i < mal; ++i) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(teil.constData()));
+        z.avail_in = uInt(teil.size());
+        const int art = i + 1 == mal ? Z_FINISH : Z_NO_FLUSH;
+        int rc = Z_OK;
+        do {
+            z.next_out = puffer.data();
+            z.avail_out = uInt(puffer.size());
+            rc = deflate(&z, art);
+            aus.append(reinterpret_cast<const char*>(puffer.data()), qsizetype(puffer.size() - z.avail_out));
+        } while (z.avail_out == 0 || (art == Z_FINISH && rc != Z_STREAM_END));
+    }
+    deflateEnd(&z);
+    return aus;
+}
+
+Antwort gepackteAntwort(QByteArray body, const QByteArray& kodierung = "gzip") {
+    return Antwort{200, std::move(body), "Content-Encoding: " + kodierung + "\r\n"};
+}
+
+Antwort gestueckelt(QByteArray roh) {
+    return Antwort{200, std::move(roh), "Transfer-Encoding: chunked\r\n", true};
 }
 
 QStringList dateien(const QString& ordner) {
@@ -68,8 +123,12 @@ private:
     rlimit alt_{};
 };
 
-// The resident memory of the test process, in bytes.
+// The memory the test process holds, in bytes: resident memory, or under the address sanitizer what is
+// allocated, since freed memory waits in the sanitizer's quarantine (256 MB) and is resident too.
 qint64 speicher() {
+#ifdef MORV_ADRESSPRUEFUNG
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
@@ -77,6 +136,7 @@ qint64 speicher() {
         if (zeile.startsWith("VmRSS:"))
             return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+#endif
 }
 
 // The processor time the calling thread has used in its own code, in ms. The kernel's share is left out:
@@ -197,22 +257,39 @@ private slots:
     void text_data() {
         QTest::addColumn<Antwort>("antwort");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fehler"); // why the text is ""
         const QByteArray info = "2.7<<>>5300<<>>2024-05-01<<>>3.2<<>>http://x.example/s.zip<<>>Faster\r\n";
-        QTest::newRow("update text") << Antwort{200, info} << QString::fromLatin1(info);
+        const QString zuGross = "The answer is larger than 64 KB.";
+        QTest::newRow("update text") << Antwort{200, info} << QString::fromLatin1(info) << "";
         QTest::newRow("read as Windows-1252")
-            << Antwort{200, "caf\xe9 \x80 \x93x\x94"} << u"caf\u00e9 \u20ac \u201cx\u201d"_qs;
-        QTest::newRow("404") << Antwort{404, info} << "";
-        QTest::newRow("500") << Antwort{500, info} << "";
-        QTest::newRow("empty body") << Antwort{200, ""} << "";
+            << Antwort{200, "caf\xe9 \x80 \x93x\x94"} << u"caf\u00e9 \u20ac \u201cx\u201d"_qs << "";
+        QTest::newRow("404") << Antwort{404, info} << ""
+                             << "The server answered 404 Not Found.";
+        QTest::newRow("500") << Antwort{500, info} << ""
+                             << "The server answered 500 Internal Server Error.";
+        QTest::newRow("empty body") << Antwort{200, ""} << ""
+                                    << "";
         const QByteArray gross = muster(InternetText::Hoechstgroesse);
-        QTest::newRow("exactly the cap, in many pieces") << Antwort{200, gross} << QString::fromLatin1(gross);
-        QTest::newRow("one byte over the cap") << Antwort{200, gross + "x"} << "";
-        QTest::newRow("10 MB") << Antwort{200, muster(10 << 20)} << "";
+        QTest::newRow("exactly the cap, in many pieces")
+            << Antwort{200, gross} << QString::fromLatin1(gross) << "";
+        QTest::newRow("one byte over the cap") << Antwort{200, gross + "x"} << "" << zuGross;
+        QTest::newRow("10 MB") << Antwort{200, muster(10 << 20)} << "" << zuGross;
         Antwort stroemend{200, muster(10 << 20)};
         stroemend.ohneLaenge = true;
-        QTest::newRow("10 MB without a length") << stroemend << "";
+        QTest::newRow("10 MB without a length") << stroemend << "" << zuGross;
         QTest::newRow("binary garbage") << Antwort{200, QByteArray("\x00\x01\xff\xfe<<>", 7)}
-                                        << QString::fromUtf16(u"\u0000\u0001\u00ff\u00fe<<>", 7);
+                                        << QString::fromUtf16(u"\u0000\u0001\u00ff\u00fe<<>", 7) << "";
+        QTest::newRow("gzip") << gepackteAntwort(gepackt(info)) << QString::fromLatin1(info) << "";
+        QTest::newRow("chunked") << gestueckelt("5\r\n2.7<<\r\n3\r\n>>5\r\n0\r\n\r\n") << "2.7<<>>5"
+                                 << "";
+        QTest::newRow("gzip bomb") << gepackteAntwort(gepackt(QByteArray(1 << 20, 0), 64)) << "" << zuGross;
+        QTest::newRow("not gzip") << gepackteAntwort(info) << ""
+                                  << "The answer is broken: its compressed content can't be unpacked.";
+        QTest::newRow("malformed chunk size") << gestueckelt("5\r\nhello\r\nZZZZ\r\nworld\r\n0\r\n\r\n") << ""
+                                              << "The answer is broken: its chunked encoding is malformed.";
+        QTest::newRow("chunked body cut short")
+            << gestueckelt("5\r\nhello\r\n") << ""
+            << "The answer is incomplete: the server closed the connection before its end.";
     }
     void text() {
         QFETCH(Antwort, antwort);
@@ -220,6 +297,7 @@ private slots:
         server.setze("/UpdateInfo.txt", antwort);
         InternetText abruf;
         QTEST(laden(abruf, server.url("/UpdateInfo.txt")), "text");
+        QTEST(abruf.fehler(), "fehler");
     }
 
     void immerVomServer() {
@@ -311,6 +389,7 @@ private slots:
         QCOMPARE(spy.count(), 0); // reports after the call, as a fetch would
         QVERIFY(spy.wait(2000));
         QCOMPARE(spy.first().first().toString(), QString());
+        QCOMPARE(abruf.fehler(), "The address is not an http or https address.");
         QVERIFY(!abruf.laeuft());
     }
 
@@ -323,6 +402,7 @@ private slots:
         }
         InternetText abruf;
         QCOMPARE(laden(abruf, QStringLiteral("http://127.0.0.1:%1/UpdateInfo.txt").arg(port)), QString());
+        QCOMPARE(abruf.fehler(), "The server could not be reached.");
     }
 
     void zeitlimit() {
@@ -333,6 +413,7 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         QCOMPARE(laden(abruf, server.url("/u")), QString());
+        QCOMPARE(abruf.fehler(), "The server did not answer within 0.3 seconds.");
         QVERIFY(uhr.elapsed() >= 250);
         QVERIFY(uhr.elapsed() < 3000);
         QCOMPARE(InternetText::StandardZeitlimit, 10000);
@@ -505,6 +586,8 @@ private slots:
         QTest::newRow("redirect to a file")
             << Antwort{302, "", "Location: file:///etc/hostname\r\n"}
             << "The server sent the download on to an address that is not http or https.";
+        QTest::newRow("malformed chunk size") << gestueckelt("5\r\nhello\r\nZZZZ\r\n")
+                                              << "The answer is broken: its chunked encoding is malformed.";
     }
     void gescheitert() {
         QFETCH(Antwort, antwort);
@@ -665,6 +748,133 @@ private slots:
         QCOMPARE(h.fehler(), "The server stopped answering.");
         QCOMPARE(dateien(env.pfad()), QStringList());
         QCOMPARE(Herunterladen::StandardZeitlimit, 10000);
+    }
+
+    // What the server sends is checked on the way: a broken answer ends as a failure that names it, leaves
+    // the file the user chose to replace as it was and nothing beside it; a sound one, compressed or chunked,
+    // replaces the file with what it unpacks to.
+    void antwortGeprueft_data() {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<QByteArray>("inhalt"); // of the file after a download that succeeds
+        QTest::addColumn<QString>("grund");     // of the failure; "" when the download succeeds
+        const QByteArray text = zufallstext(12 << 20);
+        QTest::newRow("chunked") << gestueckelt("5\r\nhello\r\n6;x=y\r\n world\r\n0\r\nT: 1\r\n\r\n")
+                                 << QByteArray("hello world") << "";
+        QTest::newRow("gzip, 12 MB as a file packs") << gepackteAntwort(gepackt(text)) << text << "";
+        QTest::newRow("deflate") << gepackteAntwort(gepackt("inhalt", 1, false), "deflate")
+                                 << QByteArray("inhalt") << "";
+        // Raw deflate, as some servers send it: the zlib stream without its two-byte head and checksum.
+        QTest::newRow("deflate without its wrapper")
+            << gepackteAntwort(gepackt("inhalt", 1, false).mid(2).chopped(4), "deflate")
+            << QByteArray("inhalt") << "";
+        QTest::newRow("gzip of two members")
+            << gepackteAntwort(gepackt("erst ") + gepackt("dann")) << QByteArray("erst dann") << "";
+        const QString kaputteStuecke = "The answer is broken: its chunked encoding is malformed.";
+        const QString abgeschnitten =
+            "The answer is incomplete: the server closed the connection before its end.";
+        const QString nichtEntpackbar = "The answer is broken: its compressed content can't be unpacked.";
+        QTest::newRow("malformed chunk size")
+            << gestueckelt("5\r\nhello\r\nZZZZ\r\n" + muster(100000) + "\r\n0\r\n\r\n") << QByteArray()
+            << kaputteStuecke;
+        QTest::newRow("chunk longer than its size")
+            << gestueckelt("5\r\nhello world\r\n0\r\n\r\n") << QByteArray() << kaputteStuecke;
+        QTest::newRow("chunked body cut before its last chunk")
+            << gestueckelt("5\r\nhello\r\n400\r\n" + muster(1024) + "\r\n") << QByteArray() << abgeschnitten;
+        QTest::newRow("shorter than its length")
+            << Antwort{200, "hello", "Content-Length: 1000\r\n", true} << QByteArray() << abgeschnitten;
+        QTest::newRow("gzip bomb")
+            << gepackteAntwort(gepackt(QByteArray(1 << 20, 0), 200)) << QByteArray()
+            << "The answer is refused: it unpacks to more than 100 times its compressed size.";
+        QTest::newRow("not gzip at all") << gepackteAntwort(muster(5000)) << QByteArray() << nichtEntpackbar;
+        QByteArray beschaedigt = gepackt(text.left(1 << 20));
+        beschaedigt[beschaedigt.size() / 2] = char(beschaedigt[beschaedigt.size() / 2] ^ 0x55);
+        QTest::newRow("gzip damaged on the way")
+            << gepackteAntwort(beschaedigt) << QByteArray() << nichtEntpackbar;
+        QTest::newRow("gzip cut short")
+            << gepackteAntwort(gepackt(text.left(1 << 20)).chopped(100)) << QByteArray()
+            << "The answer is incomplete: its compressed content breaks off.";
+        QTest::newRow("packed in a way not asked for")
+            << gepackteAntwort("\x1b\x00\x00", "br") << QByteArray()
+            << "The answer is packed as \"br\", which can't be unpacked.";
+        QTest::newRow("slow drip") << Antwort::tropfend(muster(1000), 50) << QByteArray()
+                                   << "The server sent less than 64 bytes in 1 seconds.";
+    }
+    void antwortGeprueft() {
+        QFETCH(Antwort, antwort);
+        QFETCH(QString, grund);
+        TestEnv env;
+        TestServer server;
+        server.setze("/a.zip", antwort);
+        const QString ziel = env.pfad("a.zip");
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        alt.close();
+        Herunterladen h;
+        h.setzeMindestrate(64, 1000);
+        QSignalSpy spy(&h, &Herunterladen::beendet);
+        QVERIFY(h.starten(QUrl(server.url("/a.zip")), ziel));
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(h.fehler(), grund);
+        QCOMPARE(spy.first().first().value<Herunterladen::Ende>(),
+                 grund.isEmpty() ? Herunterladen::Ende::Fertig : Herunterladen::Ende::Fehler);
+        QVERIFY(alt.open(QIODevice::ReadOnly));
+        if (grund.isEmpty())
+            QTEST(alt.readAll(), "inhalt");
+        else
+            QCOMPARE(alt.readAll(), "alt");
+        QCOMPARE(dateien(env.pfad()), QStringList{"a.zip"});
+        QCOMPARE(Herunterladen::StandardMindestBytes, 1024);
+        QCOMPARE(Herunterladen::StandardMindestZeit, 30000);
+    }
+
+    // Through a small read buffer, which makes curl hold back what does not fit: every byte arrives once and
+    // in order, in pieces no larger than the buffer, chunked and compressed alike.
+    void ueberKleinenPuffer_data() {
+        QTest::addColumn<QByteArray>("kodierung");
+        QTest::addColumn<bool>("stueckweise");
+        QTest::newRow("plain, chunked") << QByteArray() << true;
+        QTest::newRow("gzip") << QByteArray("gzip") << false;
+        QTest::newRow("gzip, chunked") << QByteArray("gzip") << true;
+    }
+    void ueberKleinenPuffer() {
+        QFETCH(QByteArray, kodierung);
+        QFETCH(bool, stueckweise);
+        const QByteArray text = zufallstext(3 << 20);
+        QByteArray body = kodierung.isEmpty() ? text : gepackt(text);
+        if (stueckweise) {
+            QByteArray roh;
+            for (qsizetype i = 0; i < body.size(); i += 1000)
+                roh += QByteArray::number(std::min<qsizetype>(1000, body.size() - i), 16) + "\r\n" +
+                       body.mid(i, 1000) + "\r\n";
+            body = roh + "0\r\n\r\n";
+        }
+        Antwort antwort{200, body,
+                        kodierung.isEmpty() ? QByteArray() : "Content-Encoding: " + kodierung + "\r\n"};
+        if (stueckweise) {
+            antwort.kopfzeilen += "Transfer-Encoding: chunked\r\n";
+            antwort.ohneLaenge = true;
+        }
+        TestServer server;
+        server.setze("/g", antwort);
+        WebAbruf abruf;
+        abruf.setzeLesepuffer(16 * 1024);
+        QByteArray gelesen;
+        qsizetype groessterTeil = 0;
+        connect(&abruf, &WebAbruf::daten, this, [&] {
+            const QByteArray teil = abruf.lesen();
+            groessterTeil = std::max(groessterTeil, teil.size());
+            gelesen += teil;
+        });
+        QSignalSpy fertig(&abruf, &WebAbruf::fertig);
+        abruf.starten(QUrl(server.url("/g")));
+        QVERIFY(fertig.wait(20000));
+        QCOMPARE(abruf.fehlerText(), QString());
+        gelesen += abruf.lesen();
+        QVERIFY(gelesen == text);
+        QVERIFY2(groessterTeil <= 16 * 1024, qPrintable(QString::number(groessterTeil)));
+        if (!kodierung.isEmpty())
+            QCOMPARE(abruf.laenge(), -1); // the length on the wire is not the file's
     }
 
     void platteVoll() {
