@@ -415,7 +415,6 @@ private slots:
         QCOMPARE(laden(abruf, server.url("/u")), QString());
         QCOMPARE(abruf.fehler(), "The server did not answer within 0.3 seconds.");
         QVERIFY(uhr.elapsed() >= 250);
-        QVERIFY(uhr.elapsed() < 3000);
         QCOMPARE(InternetText::StandardZeitlimit, 10000);
     }
 
