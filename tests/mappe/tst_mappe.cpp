@@ -99,6 +99,12 @@ void TstMappe::zahlformat_data() {
     QTest::newRow("colour and currency") << 170 << "[Red][$-407]#,##0.00" << zahl;
     QTest::newRow("escaped letter") << 171 << "0\\d" << zahl;
     QTest::newRow("general with text") << 172 << "General\" m\"" << zahl;
+    QTest::newRow("scientific") << 173 << "0.00E+00" << zahl;
+    QTest::newRow("scientific, negative exponent") << 174 << "0.000E-00" << zahl;
+    QTest::newRow("engineering") << 175 << "##0.0E+0" << zahl;
+    QTest::newRow("scientific, small letter") << 176 << "0.0e+0" << zahl;
+    QTest::newRow("era year") << 177 << "[$-411]ge.m.d" << datum;
+    QTest::newRow("era year at the end") << 178 << "m/d/e" << datum;
 }
 
 void TstMappe::zahlformat() {

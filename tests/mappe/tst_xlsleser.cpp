@@ -1,3 +1,4 @@
+#include "mappe/biffbuch.h"
 #include "mappe/mappenleser.h"
 #include "mappentest.h"
 #include "speicherkind.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +49,79 @@ int liestImKind(const QString& pfad) {
     return antwort == "0" || antwort == "1" || antwort == "2" ? antwort.toInt() : -1;
 }
 
+// A workbook stream put together record by record, without its compound document.
+QByteArray u16(std::uint32_t wert) {
+    QByteArray b;
+    b += char(wert & 0xff);
+    b += char((wert >> 8) & 0xff);
+    return b;
+}
+
+QByteArray satz(std::uint16_t typ, const QByteArray& daten) {
+    return u16(typ) + u16(std::uint32_t(daten.size())) + daten;
+}
+
+QByteArray u32(std::uint32_t wert) {
+    return u16(wert & 0xffff) + u16(wert >> 16);
+}
+
+QByteArray zahl(double wert) {
+    QByteArray b(8, '\0');
+    std::memcpy(b.data(), &wert, 8);
+    return b;
+}
+
+// The start of a cell record: row and column from 0, the cell format.
+QByteArray zelle(int zeile, int spalte, int zellformat = 0) {
+    return u16(std::uint32_t(zeile)) + u16(std::uint32_t(spalte)) + u16(std::uint32_t(zellformat));
+}
+
+// A text of the newer format in 8-bit characters, with its character count in `laengenBytes` bytes.
+QByteArray text8(const QByteArray& zeichen, int laengenBytes = 2, int mehrAngegeben = 0) {
+    const std::uint32_t anzahl = std::uint32_t(zeichen.size() + mehrAngegeben);
+    return (laengenBytes == 1 ? QByteArray(1, char(anzahl)) : u16(anzahl)) + '\0' + zeichen;
+}
+
+// One workbook of one sheet: the workbook's records given (code page, formats, cell formats), the sheet's
+// entry by its name as the record holds it, and the sheet's cell records.
+QByteArray biffStrom(bool biff8, const QByteArray& mappensaetze, const QByteArray& blattname,
+                     const QByteArray& zellsaetze) {
+    const QByteArray bof = u16(biff8 ? 0x0600 : 0x0500);
+    const QByteArray anfang =
+        satz(0x0809, bof + u16(0x0005) + QByteArray(biff8 ? 12 : 4, '\0')) + mappensaetze;
+    const QByteArray ende = satz(0x000A, {});
+    const qsizetype position = anfang.size() + 4 + 6 + blattname.size() + ende.size();
+    const QByteArray eintrag = satz(0x0085, u32(std::uint32_t(position)) + u16(0) + blattname);
+    return anfang + eintrag + ende + satz(0x0809, bof + u16(0x0010) + QByteArray(biff8 ? 12 : 4, '\0')) +
+           zellsaetze + ende;
+}
+
+// Every sheet of a workbook stream as "name: cell | cell | ..." of its first row, or "nicht gelesen".
+QStringList biffLesen(const QByteArray& strom) {
+    BiffBuch buch;
+    if (!buch.lesen(strom))
+        return {QStringLiteral("nicht gelesen")};
+    QStringList blaetter;
+    for (const QString& name : buch.blattNamen()) {
+        Blattinhalt b;
+        if (!buch.blattLesen(name, b))
+            return {QStringLiteral("nicht gelesen")};
+        blaetter.append(name + QStringLiteral(": ") + zeile(b, 1).join(QStringLiteral(" | ")));
+    }
+    return blaetter;
+}
+
+// A cell format record of the number format `format`.
+QByteArray zellformatSatz(int format) {
+    return satz(0x00E0, u16(0) + u16(std::uint32_t(format)) + QByteArray(16, '\0'));
+}
+
+// Number format 164 with its code; its length field may claim more characters than the record holds.
+QByteArray formatSatz(bool biff8, const QByteArray& code, int mehrAngegeben = 0) {
+    return satz(0x041E, u16(164) + (biff8 ? text8(code, 2, mehrAngegeben)
+                                          : char(code.size() + mehrAngegeben) + code));
+}
+
 } // namespace
 
 class TstXlsLeser : public QObject {
@@ -57,6 +132,10 @@ private slots:
     void jederSatz();
     void beschaedigt_data();
     void beschaedigt();
+    void codepage_data();
+    void codepage();
+    void zahlformat_data();
+    void zahlformat();
     void xlwtZellen_data();
     void xlwtZellen();
     void ssconvertWieXlsx_data();
@@ -132,6 +211,146 @@ void TstXlsLeser::beschaedigt() {
     mappentest::skript({QStringLiteral("biff"), pfad, variante}, &ok);
     QVERIFY(ok);
     QCOMPARE(liestImKind(pfad), ergebnis);
+}
+
+// Texts of the older format in each code page the reader converts: the last character of a cell or a sheet
+// name stays, also where the converter holds a character back for a combining mark that might follow.
+void TstXlsLeser::codepage_data() {
+    QTest::addColumn<int>("codepage");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const struct {
+        int codepage;
+        const char* bytes;
+        const char* text;
+    } zeilen[] = {
+        {437, "Caf\x82", "Café"},
+        {737, "\xA2\xA6\x9A\xA6\xAA", "λογος"},
+        {775, "\xD8\xD0s\xD6", "žąsų"},
+        {850, "Ol\x82", "Olé"},
+        {852,
+         "\x9D\xA2"
+         "d\xAB",
+         "Łódź"},
+        {855, "\xD2\xB7\xE1", "мир"},
+        {857, "G\x81ne\x9F", "Güneş"},
+        {858, "5 \xD5", "5 €"},
+        {860, "Ma\x87\x84", "Maçã"},
+        {861, "B\xA3\x8C", "Búð"},
+        {862, "\x99\x8C\x85\x8D", "שלום"},
+        {863, "Caf\x82", "Café"},
+        {864, "\xB0\xB1\xB2", "٠١٢"},
+        {865,
+         "Bl\x86"
+         "b\x91r \x9D",
+         "Blåbær Ø"},
+        {866, "\xE1\xAB\xAE\xA2\xAE", "слово"},
+        {869, "\xE5\xA2\xD8\xE9\xED", "λόγος"},
+        {874, "\xE4\xB7\xC2", "ไทย"},
+        {932, "\x93\xFA\x96{\x8C\xEA", "日本語"},
+        {936, "\xD6\xD0\xCE\xC4", "中文"},
+        {949, "\xC7\xD1\xB1\xB9\xBE\xEE", "한국어"},
+        {950,
+         "\xC1"
+         "c\xC5\xE9",
+         "繁體"},
+        {1250,
+         "\xA3\xF3"
+         "d\x9F",
+         "Łódź"},
+        {1251, "\xF1\xEB\xEE\xE2\xEE", "слово"},
+        {1252, "Caf\xE9", "Café"},
+        {1253, "\xEB\xFC\xE3\xEF\xF2", "λόγος"},
+        {1254, "G\xFCne\xFE", "Güneş"},
+        {1255, "\xF9\xEC\xE5\xED", "שלום"},
+        {1256, "\xD3\xE1\xC7\xE3", "سلام"},
+        {1257, "\xFE\xE0s\xF8", "žąsų"},
+        {1258, "Vi\xEA\xF2t", "Việt"}, // ê and a combining dot below become one letter
+        {1258, "Implied", "Implied"},
+        {1361,
+         "\xD0"
+         "e\x8A\x82\xB4\xE1",
+         "한국어"},
+        {10000, "Caf\x8E", "Café"},
+        {0x8000, "Caf\x8E", "Café"},
+        {10007, "\xF1\xEB\xEE\xE2\xEE", "слово"},
+        {10029,
+         "\xFC\x97"
+         "d\x90",
+         "Łódź"},
+        {65001,
+         "Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Grüße"},
+        {720, "Caf\xE9", "Café"}, // no converter: as Windows-1252
+    };
+    for (const auto& z : zeilen)
+        QTest::addRow("%d %s", z.codepage, z.text)
+            << z.codepage << QByteArray(z.bytes) << QString::fromUtf8(z.text);
+}
+
+void TstXlsLeser::codepage() {
+    QFETCH(int, codepage);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QByteArray strom =
+        biffStrom(false, satz(0x0042, u16(std::uint32_t(codepage))), char(bytes.size()) + bytes,
+                  satz(0x0204, zelle(0, 0) + u16(std::uint32_t(bytes.size())) + bytes) +
+                      satz(0x0204, zelle(0, 1) + u16(7) + "Implied"));
+    QCOMPARE(biffLesen(strom),
+             QStringList{text + QStringLiteral(": ") + text + QStringLiteral(" | Implied |  |  | ")});
+}
+
+// A number format decides whether a number reads as a date; damage in a record that only describes formats
+// costs only that format, and every cell is read.
+void TstXlsLeser::zahlformat_data() {
+    QTest::addColumn<bool>("biff8");
+    QTest::addColumn<QByteArray>("format164");
+    QTest::addColumn<QByteArray>("zellformat2");
+    QTest::addColumn<QString>("a1"); // the number in cell format 1, which shows it by format 164
+    QTest::addColumn<QString>("b1"); // the number in cell format 2
+    const QString zahl = QStringLiteral("12345.678");
+    for (const bool biff8 : {true, false}) {
+        const char* art = biff8 ? "BIFF8" : "BIFF5";
+        for (const char* code : {"0.00E+00", "0.000E+00", "##0.0E+0", "0.0e-0"})
+            QTest::addRow("%s scientific %s", art, code)
+                << biff8 << formatSatz(biff8, code) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s date", art)
+            << biff8 << formatSatz(biff8, "yyyy-mm-dd") << zellformatSatz(164) << "1933-10-18"
+            << "1933-10-18";
+        QTest::addRow("%s format text one character longer than its record", art)
+            << biff8 << formatSatz(biff8, "yyyy-mm-dd", 1) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s format record without its text", art)
+            << biff8 << satz(0x041E, u16(164)) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s format record empty", art)
+            << biff8 << satz(0x041E, {}) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s cell format record too short", art)
+            << biff8 << formatSatz(biff8, "yyyy-mm-dd") << satz(0x00E0, u16(0)) << "1933-10-18" << zahl;
+    }
+}
+
+void TstXlsLeser::zahlformat() {
+    QFETCH(bool, biff8);
+    QFETCH(QByteArray, format164);
+    QFETCH(QByteArray, zellformat2);
+    QFETCH(QString, a1);
+    QFETCH(QString, b1);
+    // Cell formats: 0 General, 1 format 164, 2 the row's, 3 a sound date format after the others.
+    const QByteArray code165 = "dd.mm.yyyy";
+    const QByteArray format165 =
+        satz(0x041E, u16(165) + (biff8 ? text8(code165) : char(code165.size()) + code165));
+    const QByteArray mappe =
+        format164 + format165 + zellformatSatz(0) + zellformatSatz(164) + zellformat2 + zellformatSatz(165);
+    const QByteArray wort = biff8 ? text8("Wort") : u16(4) + "Wort";
+    const QByteArray blattname = biff8 ? text8("Blatt", 1)
+                                       : QByteArray("\x05"
+                                                    "Blatt");
+    const QByteArray zellen = satz(0x0203, zelle(0, 0, 1) + zahl(12345.678)) +
+                              satz(0x0203, zelle(0, 1, 2) + zahl(12345.678)) +
+                              satz(0x0203, zelle(0, 2, 3) + zahl(45356)) + satz(0x0204, zelle(0, 3) + wort) +
+                              satz(0x027E, zelle(0, 4) + u32((7 << 2) | 2));
+    QCOMPARE(biffLesen(biffStrom(biff8, mappe, blattname, zellen)),
+             QStringList{QStringLiteral("Blatt: %1 | %2 | 2024-03-05 | Wort | 7").arg(a1, b1)});
 }
 
 // Cells xlwt writes: texts of every script, numbers, booleans, error cells, dates in both date systems, and
