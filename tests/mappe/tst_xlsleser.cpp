@@ -221,72 +221,51 @@ void TstXlsLeser::codepage_data() {
     QTest::addColumn<QString>("text");
     const struct {
         int codepage;
-        const char* bytes;
+        const char* bytes; // in hexadecimal
         const char* text;
     } zeilen[] = {
-        {437, "Caf\x82", "Café"},
-        {737, "\xA2\xA6\x9A\xA6\xAA", "λογος"},
-        {775, "\xD8\xD0s\xD6", "žąsų"},
-        {850, "Ol\x82", "Olé"},
-        {852,
-         "\x9D\xA2"
-         "d\xAB",
-         "Łódź"},
-        {855, "\xD2\xB7\xE1", "мир"},
-        {857, "G\x81ne\x9F", "Güneş"},
-        {858, "5 \xD5", "5 €"},
-        {860, "Ma\x87\x84", "Maçã"},
-        {861, "B\xA3\x8C", "Búð"},
-        {862, "\x99\x8C\x85\x8D", "שלום"},
-        {863, "Caf\x82", "Café"},
-        {864, "\xB0\xB1\xB2", "٠١٢"},
-        {865,
-         "Bl\x86"
-         "b\x91r \x9D",
-         "Blåbær Ø"},
-        {866, "\xE1\xAB\xAE\xA2\xAE", "слово"},
-        {869, "\xE5\xA2\xD8\xE9\xED", "λόγος"},
-        {874, "\xE4\xB7\xC2", "ไทย"},
-        {932, "\x93\xFA\x96{\x8C\xEA", "日本語"},
-        {936, "\xD6\xD0\xCE\xC4", "中文"},
-        {949, "\xC7\xD1\xB1\xB9\xBE\xEE", "한국어"},
-        {950,
-         "\xC1"
-         "c\xC5\xE9",
-         "繁體"},
-        {1250,
-         "\xA3\xF3"
-         "d\x9F",
-         "Łódź"},
-        {1251, "\xF1\xEB\xEE\xE2\xEE", "слово"},
-        {1252, "Caf\xE9", "Café"},
-        {1253, "\xEB\xFC\xE3\xEF\xF2", "λόγος"},
-        {1254, "G\xFCne\xFE", "Güneş"},
-        {1255, "\xF9\xEC\xE5\xED", "שלום"},
-        {1256, "\xD3\xE1\xC7\xE3", "سلام"},
-        {1257, "\xFE\xE0s\xF8", "žąsų"},
-        {1258, "Vi\xEA\xF2t", "Việt"}, // ê and a combining dot below become one letter
-        {1258, "Implied", "Implied"},
-        {1361,
-         "\xD0"
-         "e\x8A\x82\xB4\xE1",
-         "한국어"},
-        {10000, "Caf\x8E", "Café"},
-        {0x8000, "Caf\x8E", "Café"},
-        {10007, "\xF1\xEB\xEE\xE2\xEE", "слово"},
-        {10029,
-         "\xFC\x97"
-         "d\x90",
-         "Łódź"},
-        {65001,
-         "Gr\xC3\xBC\xC3\x9F"
-         "e",
-         "Grüße"},
-        {720, "Caf\xE9", "Café"}, // no converter: as Windows-1252
+        {437, "43616682", "Café"},
+        {737, "a2a69aa6aa", "λογος"},
+        {775, "d8d073d6", "žąsų"},
+        {850, "4f6c82", "Olé"},
+        {852, "9da264ab", "Łódź"},
+        {855, "d2b7e1", "мир"},
+        {857, "47816e659f", "Güneş"},
+        {858, "3520d5", "5 €"},
+        {860, "4d618784", "Maçã"},
+        {861, "42a38c", "Búð"},
+        {862, "998c858d", "שלום"},
+        {863, "43616682", "Café"},
+        {864, "b0b1b2", "٠١٢"},
+        {865, "426c86629172209d", "Blåbær Ø"},
+        {866, "e1abaea2ae", "слово"},
+        {869, "e5a2d8e9ed", "λόγος"},
+        {874, "e4b7c2", "ไทย"},
+        {932, "93fa967b8cea", "日本語"},
+        {936, "d6d0cec4", "中文"},
+        {949, "c7d1b1b9beee", "한국어"},
+        {950, "c163c5e9", "繁體"},
+        {1250, "a3f3649f", "Łódź"},
+        {1251, "f1ebeee2ee", "слово"},
+        {1252, "436166e9", "Café"},
+        {1253, "ebfce3eff2", "λόγος"},
+        {1254, "47fc6e65fe", "Güneş"},
+        {1255, "f9ece5ed", "שלום"},
+        {1256, "d3e1c7e3", "سلام"},
+        {1257, "fee073f8", "žąsų"},
+        {1258, "5669eaf274", "Việt"}, // ê and a combining dot below become one letter
+        {1258, "496d706c696564", "Implied"},
+        {1361, "d0658a82b4e1", "한국어"},
+        {10000, "4361668e", "Café"},
+        {0x8000, "4361668e", "Café"},
+        {10007, "f1ebeee2ee", "слово"},
+        {10029, "fc976490", "Łódź"},
+        {65001, "4772c3bcc39f65", "Grüße"},
+        {720, "436166e9", "Café"}, // no converter: as Windows-1252
     };
     for (const auto& z : zeilen)
         QTest::addRow("%d %s", z.codepage, z.text)
-            << z.codepage << QByteArray(z.bytes) << QString::fromUtf8(z.text);
+            << z.codepage << QByteArray::fromHex(z.bytes) << QString::fromUtf8(z.text);
 }
 
 void TstXlsLeser::codepage() {
