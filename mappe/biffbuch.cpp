@@ -80,24 +80,58 @@ QString fehlerText(std::uint8_t code) {
     }
 }
 
-// Text of the older format's records, in the workbook's code page. A code page that the system's iconv
-// does not know, or bytes it cannot convert, read as Windows-1252.
+// The converter of each code page an older workbook may name; the others read as Windows-1252.
+struct Wandler {
+    int codepage;
+    const char* name;
+};
+constexpr Wandler Wandlerliste[] = {{437, "CP437"},          {737, "CP737"},
+                                    {775, "CP775"},          {850, "CP850"},
+                                    {852, "CP852"},          {855, "CP855"},
+                                    {857, "CP857"},          {858, "CP858"},
+                                    {860, "CP860"},          {861, "CP861"},
+                                    {862, "CP862"},          {863, "CP863"},
+                                    {864, "CP864"},          {865, "CP865"},
+                                    {866, "CP866"},          {869, "CP869"},
+                                    {874, "CP874"},          {932, "CP932"},
+                                    {936, "CP936"},          {949, "CP949"},
+                                    {950, "CP950"},          {1250, "CP1250"},
+                                    {1251, "CP1251"},        {1253, "CP1253"},
+                                    {1254, "CP1254"},        {1255, "CP1255"},
+                                    {1256, "CP1256"},        {1257, "CP1257"},
+                                    {1258, "CP1258"},        {1361, "JOHAB"},
+                                    {10000, "MACINTOSH"},    {0x8000, "MACINTOSH"},
+                                    {10007, "MAC-CYRILLIC"}, {10029, "MAC-CENTRALEUROPE"}};
+
+const char* wandlerName(int codepage) {
+    for (const Wandler& w : Wandlerliste) {
+        if (w.codepage == codepage)
+            return w.name;
+    }
+    return nullptr;
+}
+
+// Text of the older format's records, in the workbook's code page. A code page without a converter, or
+// bytes it cannot convert, read as Windows-1252.
 QString codepageText(const QByteArray& bytes, int codepage) {
     if (codepage == 65001)
         return QString::fromUtf8(bytes);
-    if (codepage == 1252 || codepage == 0x8001 || codepage == 1200 || codepage == 367)
+    const char* name = wandlerName(codepage);
+    if (!name)
         return Windows1252Dekodieren(bytes);
-    const QByteArray name = codepage == 10000 || codepage == 0x8000 ? QByteArray("MACINTOSH")
-                                                                    : "CP" + QByteArray::number(codepage);
-    const iconv_t wandler = iconv_open("UTF-8", name.constData());
+    const iconv_t wandler = iconv_open("UTF-8", name);
     if (wandler == iconv_t(-1))
         return Windows1252Dekodieren(bytes);
-    QByteArray utf8(bytes.size() * 4, Qt::Uninitialized);
+    // Room for every byte as a character of the longest kind, and for what the flush brings.
+    QByteArray utf8(bytes.size() * 4 + 16, Qt::Uninitialized);
     char* ein = const_cast<char*>(bytes.constData());
     std::size_t einRest = std::size_t(bytes.size());
     char* aus = utf8.data();
     std::size_t ausRest = std::size_t(utf8.size());
-    const bool ok = iconv(wandler, &ein, &einRest, &aus, &ausRest) != std::size_t(-1);
+    // Some converters (Vietnamese, Hebrew) hold the last character back in case a combining mark follows:
+    // only the call without input gives it.
+    const bool ok = iconv(wandler, &ein, &einRest, &aus, &ausRest) != std::size_t(-1) &&
+                    iconv(wandler, nullptr, nullptr, &aus, &ausRest) != std::size_t(-1);
     iconv_close(wandler);
     if (!ok)
         return Windows1252Dekodieren(bytes);
@@ -150,9 +184,10 @@ bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser, Vorrat& vor
         datum1904_ = d.size() >= 2 && BiffU16(d, 0) == 1;
         return true;
     case Xf:
-        // A cell refers to its format by a 16-bit index: formats past that are never used.
-        if (d.size() >= 4 && vorrat.zellformate.size() <= 0xFFFF)
-            vorrat.zellformate.push_back(BiffU16(d, 2));
+        // A cell refers to its format by a 16-bit index: formats past that are never used. A damaged one
+        // shows numbers as General and keeps the place of those after it.
+        if (vorrat.zellformate.size() <= 0xFFFF)
+            vorrat.zellformate.push_back(d.size() >= 4 ? BiffU16(d, 2) : 0);
         return true;
     case Boundsheet: {
         if (d.size() < 6)
@@ -166,12 +201,17 @@ bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser, Vorrat& vor
         return true;
     }
     case Format: {
+        // Damage here costs only this number format: its cells show numbers as General. Other programs
+        // read such a file whole, and it loses no word.
         BiffFolge folge = folgeSammeln(satz, leser);
         std::uint16_t id = 0;
         QString code;
-        if (!folge.u16(id) || !textLesen(folge, biff8_ ? 2 : 1, code))
-            return false;
-        vorrat.codes[id] = code;
+        if (!folge.u16(id))
+            return true;
+        if (textLesen(folge, biff8_ ? 2 : 1, code))
+            vorrat.codes[id] = code;
+        else
+            vorrat.codes[id] = QStringLiteral("General");
         return true;
     }
     case Sst: {

@@ -112,13 +112,15 @@ public:
     struct Zahl {
         std::int64_t format = 0; // 0: nothing waits
         double wert = 0;
+        Zahlformat eigene = Zahlformat::Zahl; // a date cell's kind where its format shows a plain number
     };
     std::vector<std::int64_t> texte; // by cell (zelle()): the shared-string index, -1 for none
     std::vector<Zahl> zahlen;        // by cell
 
-    BlattHandler(Blattinhalt& inhalt, Textbudget& budget)
+    BlattHandler(Blattinhalt& inhalt, Textbudget& budget, bool datum1904)
         : inhalt_(inhalt)
-        , budget_(budget) {}
+        , budget_(budget)
+        , datum1904_(datum1904) {}
 
     static std::size_t zelle(int zeile, int spalte) {
         return std::size_t((zeile - 1) * Blattinhalt::MaxSpalten + spalte - 1);
@@ -132,7 +134,8 @@ public:
         case QXmlStreamReader::EndElement:
             return ende(tiefe_--);
         case QXmlStreamReader::Characters:
-            if (imWert_ || text_.sammelt())
+            // An inline string is its <is> text alone: a stray <v> beside it counts not, nor text elsewhere.
+            if (typ_ == Typ::Inline ? text_.sammelt() : imWert_)
                 anhaengen(puffer_, xml.text());
             return Weiter::Ja;
         default:
@@ -141,7 +144,7 @@ public:
     }
 
 private:
-    enum class Typ { Zahl, Geteilt, Text, Wahrheitswert, Fehler, Datum };
+    enum class Typ { Zahl, Geteilt, Inline, Text, Wahrheitswert, Fehler, Datum };
 
     Weiter anfang(const QXmlStreamReader& xml) {
         const QStringView name = xml.name();
@@ -211,12 +214,13 @@ private:
         spalte_ = zelleSpalte_;
         if (zelleZeile_ > Blattinhalt::MaxZeilen)
             return Weiter::Genug;
-        typ_ = t == u"s"                          ? Typ::Geteilt
-               : t == u"inlineStr" || t == u"str" ? Typ::Text
-               : t == u"b"                        ? Typ::Wahrheitswert
-               : t == u"e"                        ? Typ::Fehler
-               : t == u"d"                        ? Typ::Datum
-                                                  : Typ::Zahl;
+        typ_ = t == u"s"           ? Typ::Geteilt
+               : t == u"inlineStr" ? Typ::Inline
+               : t == u"str"       ? Typ::Text
+               : t == u"b"         ? Typ::Wahrheitswert
+               : t == u"e"         ? Typ::Fehler
+               : t == u"d"         ? Typ::Datum
+                                   : Typ::Zahl;
         format_ = std::max<std::int64_t>(0, XmlZahl(s, KeineGrenze));
         puffer_.resize(0); // keeps its room for the next
         inZelle_ = true;
@@ -251,6 +255,7 @@ private:
             texte[z] = index;
             return Weiter::Ja;
         }
+        case Typ::Inline:
         case Typ::Text:
             return setzen(Zellwert::alsText(MappenText(puffer_)));
         case Typ::Wahrheitswert:
@@ -258,7 +263,7 @@ private:
         case Typ::Fehler:
             return setzen(Zellwert::fehler(MappenText(puffer_)));
         case Typ::Datum:
-            return setzen(Zellwert::alsText(MappenText(puffer_).replace(u'T', u' ')));
+            return datumBeenden();
         case Typ::Zahl:
             break;
         }
@@ -277,6 +282,21 @@ private:
         return setzen(Zellwert::alsText(ZahlAlsText(zahl)));
     }
 
+    // A date stored as its ISO text reads as a date number in a date format would: its own format decides
+    // how it shows, unless that shows a plain number.
+    Weiter datumBeenden() {
+        const std::optional<IsoDatum> datum = IsoDatumLesen(puffer_, datum1904_);
+        if (!datum)
+            return setzen(Zellwert::alsText(MappenText(puffer_).replace(u'T', u' ')));
+        if (format_ > 0) {
+            const std::size_t z = warteplatz();
+            texte[z] = -1;
+            zahlen[z] = {format_, datum->serial, datum->art};
+            return Weiter::Ja;
+        }
+        return setzen(Zellwert::alsText(DatumAlsText(datum->serial, datum->art, datum1904_)));
+    }
+
     Weiter setzen(Zellwert wert) {
         if (!budget_.nehmen(wert.text.size()))
             return Weiter::Kaputt;
@@ -291,6 +311,7 @@ private:
 
     Blattinhalt& inhalt_;
     Textbudget& budget_;
+    const bool datum1904_;
     int tiefe_ = 0;
     bool inDaten_ = false;
     bool inZeile_ = false;
@@ -475,7 +496,9 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
         const BlattHandler::Zahl& zahl = zellen[z];
         if (zahl.format == 0)
             continue;
-        const Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
+        Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
+        if (art == Zahlformat::Zahl)
+            art = zahl.eigene;
         zelleSetzen(inhalt, z,
                     Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
                                                               : DatumAlsText(zahl.wert, art, datum1904)));
@@ -545,7 +568,7 @@ bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
         }
     }
     Textbudget budget;
-    BlattHandler zellen(inhalt, budget);
+    BlattHandler zellen(inhalt, budget, datum1904_);
     const bool gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
     std::int64_t hoechster = -1;
     for (const std::int64_t index : zellen.texte)

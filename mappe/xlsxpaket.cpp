@@ -34,6 +34,17 @@ std::string normalisiert(const std::string& pfad) {
     return ergebnis;
 }
 
+// A part name as it compares: ASCII letters in lower case, backslashes as slashes.
+std::string loserName(std::string name) {
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        else if (c == '\\')
+            c = '/';
+    }
+    return name;
+}
+
 bool beziehungsNamensraum(QStringView uri) {
     return uri == u"http://schemas.openxmlformats.org/package/2006/relationships";
 }
@@ -84,9 +95,24 @@ std::unique_ptr<XlsxPaket> XlsxPaket::oeffnen(const QString& pfad) {
     return paket;
 }
 
+std::int64_t XlsxPaket::eintragSuchen(const std::string& teil) const {
+    if (!loseNamen_) {
+        loseNamen_.emplace();
+        const zip_int64_t anzahl = zip_get_num_entries(archiv_.get(), 0);
+        for (zip_int64_t i = 0; i < anzahl; ++i) {
+            if (const char* name = zip_get_name(archiv_.get(), zip_uint64_t(i), 0))
+                loseNamen_->emplace(loserName(name), std::uint64_t(i)); // the first of equal names counts
+        }
+    }
+    const auto eintrag = loseNamen_->find(loserName(teil));
+    return eintrag == loseNamen_->end() ? -1 : std::int64_t(eintrag->second);
+}
+
 XlsxPaket::Ergebnis XlsxPaket::lesen(const std::string& teil,
                                      const std::function<bool(QByteArrayView)>& ziel) const {
-    const zip_int64_t index = zip_name_locate(archiv_.get(), teil.c_str(), 0);
+    zip_int64_t index = zip_name_locate(archiv_.get(), teil.c_str(), 0);
+    if (index < 0)
+        index = eintragSuchen(teil);
     if (index < 0)
         return Ergebnis::Fehlt;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> datei(

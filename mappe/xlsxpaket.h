@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 struct zip;
 
@@ -32,7 +33,9 @@ public:
 
     // Hands the part's bytes to `ziel` piece by piece as they are inflated; `ziel` answers false when it
     // has all it needs, and the part counts as read. Kaputt when the part cannot be inflated, fails its
-    // checksum or grows past MaxTeilGroesse.
+    // checksum or grows past MaxTeilGroesse. Part names compare without regard to ASCII case, as the
+    // package format says, and an entry written with backslashes (by some Windows tools) as with slashes;
+    // an entry of the very name comes first.
     Ergebnis lesen(const std::string& teil, const std::function<bool(QByteArrayView)>& ziel) const;
     // The relationships of a part ("" for the package itself): none when it has no relationships part,
     // nothing when that part is damaged.
@@ -40,8 +43,13 @@ public:
 
 private:
     XlsxPaket() = default;
+    // The entry of a part name by the loose comparison; -1 when there is none.
+    std::int64_t eintragSuchen(const std::string& teil) const;
+
     struct Schliessen {
         void operator()(zip* z) const;
     };
     std::unique_ptr<zip, Schliessen> archiv_;
+    // Entries by their loose name, made at the first name not found as written.
+    mutable std::optional<std::unordered_map<std::string, std::uint64_t>> loseNamen_;
 };

@@ -1,6 +1,7 @@
 #include "mappe/zellwert.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 
@@ -57,8 +58,11 @@ Zahlformat ZahlformatBestimmen(int id, const QString& code) {
     }
     bool datum = false;
     bool monatOderMinute = false;
-    for (const QChar c : kern) {
-        if (c == u'y' || c == u'd' || c == u'e' || c == u'g')
+    for (qsizetype i = 0; i < kern.size(); ++i) {
+        const QChar c = kern[i];
+        if (c == u'e' && i + 1 < kern.size() && (kern[i + 1] == u'+' || kern[i + 1] == u'-'))
+            ++i; // the exponent of a scientific format ("0.00E+00"), not a year
+        else if (c == u'y' || c == u'd' || c == u'e' || c == u'g')
             datum = true;
         else if (c == u'h' || c == u's')
             zeit = true;
@@ -113,6 +117,41 @@ QString DatumAlsText(double serial, Zahlformat art, bool origin1904) {
         break;
     }
     return ZahlAlsText(serial);
+}
+
+std::optional<IsoDatum> IsoDatumLesen(QStringView text, bool origin1904) {
+    static const QRegularExpression muster(QStringLiteral(
+        R"(^(?:(\d{4})-(\d{2})-(\d{2}))?(?:(?:^T?|[T ])(\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?)?)"
+        R"((?:Z|[+-]\d{2}(?::?\d{2})?)?$)"));
+    const QRegularExpressionMatch m = muster.match(text.trimmed());
+    const bool mitDatum = m.hasMatch() && m.hasCaptured(1);
+    const bool mitZeit = m.hasMatch() && m.hasCaptured(4);
+    if (!mitDatum && !mitZeit)
+        return std::nullopt;
+    const int stunde = m.capturedView(4).toInt();
+    const int minute = m.capturedView(5).toInt();
+    const int sekunde = m.capturedView(6).toInt();
+    if (stunde > 23 || minute > 59 || sekunde > 59)
+        return std::nullopt;
+    const QStringView ziffern = m.capturedView(7).left(9); // a fraction of a second: rounded when shown
+    const double bruch = ziffern.isEmpty() ? 0 : ziffern.toDouble() / std::pow(10.0, double(ziffern.size()));
+    const double zeit = (stunde * 3600 + minute * 60 + sekunde + bruch) / 86400.0;
+    qint64 tage = 0;
+    if (mitDatum) {
+        const QDate datum(m.capturedView(1).toInt(), m.capturedView(2).toInt(), m.capturedView(3).toInt());
+        if (!datum.isValid())
+            return std::nullopt;
+        // The 1900 system counts a 29 February 1900 that never was: days before it count from a day later.
+        tage = origin1904 ? QDate(1904, 1, 1).daysTo(datum) : QDate(1899, 12, 30).daysTo(datum);
+        if (!origin1904 && tage <= 60)
+            --tage;
+        if (tage < 0)
+            return std::nullopt;
+    }
+    const Zahlformat art = !mitDatum             ? Zahlformat::Zeit
+                           : mitZeit && zeit > 0 ? Zahlformat::DatumZeit
+                                                 : Zahlformat::Datum;
+    return IsoDatum{double(tage) + zeit, art};
 }
 
 QString WahrheitswertAlsText(bool wert) {

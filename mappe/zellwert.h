@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 // What a cell of a worksheet gives the import: nothing, a text, or an error value (#N/A, #DIV/0!, ...).
 struct Zellwert {
@@ -27,6 +29,16 @@ QString ZahlAlsText(double wert);
 // A date serial number (days since the workbook's origin, the time of day as the fraction) as ISO text:
 // "2024-03-05", "13:45:07" or "2024-03-05 13:45:07". Origin 1904 for workbooks in the 1904 date system.
 QString DatumAlsText(double serial, Zahlformat art, bool origin1904);
+
+// A date cell's ISO 8601 text ("2014-02-14T08:27:48.765Z", "2014-02-14", "08:27:48") as a serial number of
+// the workbook's date system, with the kind the text shows by itself (a date at midnight is a date alone).
+// A zone the text names is not applied: the cell shows the time written. Nothing for a text that is no
+// such date, or one before the date system's origin.
+struct IsoDatum {
+    double serial = 0;
+    Zahlformat art = Zahlformat::Datum;
+};
+std::optional<IsoDatum> IsoDatumLesen(QStringView text, bool origin1904);
 
 // TRUE or FALSE, as a boolean cell shows.
 QString WahrheitswertAlsText(bool wert);

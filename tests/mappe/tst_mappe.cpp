@@ -5,8 +5,8 @@
 #include "mappentest.h"
 #include "testenv.h"
 
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTest>
 
@@ -27,6 +27,18 @@ bool schreiben(const QString& pfad, const QByteArray& daten) {
 
 QString text(const Blattinhalt& b, int zeile, int spalte) {
     return b.zelle(zeile, spalte).text;
+}
+
+// The bytes this process has read so far through its file descriptors; -1 when the system does not say.
+qint64 gelesenAusDateien() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : io.readAll().split('\n')) {
+        if (zeile.startsWith("rchar:"))
+            return zeile.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -99,6 +111,12 @@ void TstMappe::zahlformat_data() {
     QTest::newRow("colour and currency") << 170 << "[Red][$-407]#,##0.00" << zahl;
     QTest::newRow("escaped letter") << 171 << "0\\d" << zahl;
     QTest::newRow("general with text") << 172 << "General\" m\"" << zahl;
+    QTest::newRow("scientific") << 173 << "0.00E+00" << zahl;
+    QTest::newRow("scientific, negative exponent") << 174 << "0.000E-00" << zahl;
+    QTest::newRow("engineering") << 175 << "##0.0E+0" << zahl;
+    QTest::newRow("scientific, small letter") << 176 << "0.0e+0" << zahl;
+    QTest::newRow("era year") << 177 << "[$-411]ge.m.d" << datum;
+    QTest::newRow("era year at the end") << 178 << "m/d/e" << datum;
 }
 
 void TstMappe::zahlformat() {
@@ -306,21 +324,33 @@ void TstMappe::lesenEndetBeiZeile65536() {
     QCOMPARE(b.zelle(65537, 1).art, Zellwert::Art::Leer);
 }
 
-// A sheet of a million rows costs no more than its first 65536.
+// A sheet of a million rows costs no more than its first 65536: the reader reads about as much of the file
+// as for a sheet of only those rows. Counted in bytes read, which a busy machine does not change.
 void TstMappe::millionZeilen() {
-    const QString pfad = env_.pfad(QStringLiteral("million.xlsx"));
+    const QString million = env_.pfad(QStringLiteral("million.xlsx"));
+    const QString grenze = env_.pfad(QStringLiteral("65536.xlsx"));
     bool ok = false;
-    mappentest::skript({QStringLiteral("gross"), pfad, QStringLiteral("1000000")}, &ok);
+    mappentest::skript({QStringLiteral("gross"), million, QStringLiteral("1000000")}, &ok);
     QVERIFY(ok);
-    QElapsedTimer uhr;
-    uhr.start();
-    auto leser = MappeOeffnen(pfad);
-    QVERIFY(leser);
-    Blattinhalt b;
-    QVERIFY(leser->blattLesen(QStringLiteral("Gross"), b));
-    QCOMPARE(b.zeilen(), 65536);
-    QCOMPARE(text(b, 65536, 2), QStringLiteral("f65536"));
-    QVERIFY2(uhr.elapsed() < 5000, qPrintable(QString::number(uhr.elapsed())));
+    mappentest::skript({QStringLiteral("gross"), grenze, QStringLiteral("65536")}, &ok);
+    QVERIFY(ok);
+    if (gelesenAusDateien() < 0)
+        QSKIP("the bytes a process reads are not known here");
+    qint64 bytes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const qint64 vorher = gelesenAusDateien();
+        auto leser = MappeOeffnen(i == 0 ? grenze : million);
+        QVERIFY(leser);
+        Blattinhalt b;
+        QVERIFY(leser->blattLesen(QStringLiteral("Gross"), b));
+        bytes[i] = gelesenAusDateien() - vorher;
+        QCOMPARE(b.zeilen(), 65536);
+        QCOMPARE(text(b, 65536, 2), QStringLiteral("f65536"));
+    }
+    // The file holds far more than that: a reader that went on to its end would read it all.
+    QVERIFY2(QFileInfo(million).size() > 4 * bytes[0], qPrintable(QString::number(bytes[0])));
+    QVERIFY2(bytes[1] < 2 * bytes[0],
+             qPrintable(QStringLiteral("%1 against %2").arg(bytes[1]).arg(bytes[0])));
 }
 
 void TstMappe::mappeOhneBlaetter() {

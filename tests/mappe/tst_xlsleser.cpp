@@ -1,3 +1,4 @@
+#include "mappe/biffbuch.h"
 #include "mappe/mappenleser.h"
 #include "mappentest.h"
 #include "speicherkind.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -47,6 +49,79 @@ int liestImKind(const QString& pfad) {
     return antwort == "0" || antwort == "1" || antwort == "2" ? antwort.toInt() : -1;
 }
 
+// A workbook stream put together record by record, without its compound document.
+QByteArray u16(std::uint32_t wert) {
+    QByteArray b;
+    b += char(wert & 0xff);
+    b += char((wert >> 8) & 0xff);
+    return b;
+}
+
+QByteArray satz(std::uint16_t typ, const QByteArray& daten) {
+    return u16(typ) + u16(std::uint32_t(daten.size())) + daten;
+}
+
+QByteArray u32(std::uint32_t wert) {
+    return u16(wert & 0xffff) + u16(wert >> 16);
+}
+
+QByteArray zahl(double wert) {
+    QByteArray b(8, '\0');
+    std::memcpy(b.data(), &wert, 8);
+    return b;
+}
+
+// The start of a cell record: row and column from 0, the cell format.
+QByteArray zelle(int zeile, int spalte, int zellformat = 0) {
+    return u16(std::uint32_t(zeile)) + u16(std::uint32_t(spalte)) + u16(std::uint32_t(zellformat));
+}
+
+// A text of the newer format in 8-bit characters, with its character count in `laengenBytes` bytes.
+QByteArray text8(const QByteArray& zeichen, int laengenBytes = 2, int mehrAngegeben = 0) {
+    const std::uint32_t anzahl = std::uint32_t(zeichen.size() + mehrAngegeben);
+    return (laengenBytes == 1 ? QByteArray(1, char(anzahl)) : u16(anzahl)) + '\0' + zeichen;
+}
+
+// One workbook of one sheet: the workbook's records given (code page, formats, cell formats), the sheet's
+// entry by its name as the record holds it, and the sheet's cell records.
+QByteArray biffStrom(bool biff8, const QByteArray& mappensaetze, const QByteArray& blattname,
+                     const QByteArray& zellsaetze) {
+    const QByteArray bof = u16(biff8 ? 0x0600 : 0x0500);
+    const QByteArray anfang =
+        satz(0x0809, bof + u16(0x0005) + QByteArray(biff8 ? 12 : 4, '\0')) + mappensaetze;
+    const QByteArray ende = satz(0x000A, {});
+    const qsizetype position = anfang.size() + 4 + 6 + blattname.size() + ende.size();
+    const QByteArray eintrag = satz(0x0085, u32(std::uint32_t(position)) + u16(0) + blattname);
+    return anfang + eintrag + ende + satz(0x0809, bof + u16(0x0010) + QByteArray(biff8 ? 12 : 4, '\0')) +
+           zellsaetze + ende;
+}
+
+// Every sheet of a workbook stream as "name: cell | cell | ..." of its first row, or "nicht gelesen".
+QStringList biffLesen(const QByteArray& strom) {
+    BiffBuch buch;
+    if (!buch.lesen(strom))
+        return {QStringLiteral("nicht gelesen")};
+    QStringList blaetter;
+    for (const QString& name : buch.blattNamen()) {
+        Blattinhalt b;
+        if (!buch.blattLesen(name, b))
+            return {QStringLiteral("nicht gelesen")};
+        blaetter.append(name + QStringLiteral(": ") + zeile(b, 1).join(QStringLiteral(" | ")));
+    }
+    return blaetter;
+}
+
+// A cell format record of the number format `format`.
+QByteArray zellformatSatz(int format) {
+    return satz(0x00E0, u16(0) + u16(std::uint32_t(format)) + QByteArray(16, '\0'));
+}
+
+// Number format 164 with its code; its length field may claim more characters than the record holds.
+QByteArray formatSatz(bool biff8, const QByteArray& code, int mehrAngegeben = 0) {
+    return satz(0x041E, u16(164) + (biff8 ? text8(code, 2, mehrAngegeben)
+                                          : char(code.size() + mehrAngegeben) + code));
+}
+
 } // namespace
 
 class TstXlsLeser : public QObject {
@@ -57,6 +132,10 @@ private slots:
     void jederSatz();
     void beschaedigt_data();
     void beschaedigt();
+    void codepage_data();
+    void codepage();
+    void zahlformat_data();
+    void zahlformat();
     void xlwtZellen_data();
     void xlwtZellen();
     void ssconvertWieXlsx_data();
@@ -132,6 +211,125 @@ void TstXlsLeser::beschaedigt() {
     mappentest::skript({QStringLiteral("biff"), pfad, variante}, &ok);
     QVERIFY(ok);
     QCOMPARE(liestImKind(pfad), ergebnis);
+}
+
+// Texts of the older format in each code page the reader converts: the last character of a cell or a sheet
+// name stays, also where the converter holds a character back for a combining mark that might follow.
+void TstXlsLeser::codepage_data() {
+    QTest::addColumn<int>("codepage");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const struct {
+        int codepage;
+        const char* bytes; // in hexadecimal
+        const char* text;
+    } zeilen[] = {
+        {437, "43616682", "Café"},
+        {737, "a2a69aa6aa", "λογος"},
+        {775, "d8d073d6", "žąsų"},
+        {850, "4f6c82", "Olé"},
+        {852, "9da264ab", "Łódź"},
+        {855, "d2b7e1", "мир"},
+        {857, "47816e659f", "Güneş"},
+        {858, "3520d5", "5 €"},
+        {860, "4d618784", "Maçã"},
+        {861, "42a38c", "Búð"},
+        {862, "998c858d", "שלום"},
+        {863, "43616682", "Café"},
+        {864, "b0b1b2", "٠١٢"},
+        {865, "426c86629172209d", "Blåbær Ø"},
+        {866, "e1abaea2ae", "слово"},
+        {869, "e5a2d8e9ed", "λόγος"},
+        {874, "e4b7c2", "ไทย"},
+        {932, "93fa967b8cea", "日本語"},
+        {936, "d6d0cec4", "中文"},
+        {949, "c7d1b1b9beee", "한국어"},
+        {950, "c163c5e9", "繁體"},
+        {1250, "a3f3649f", "Łódź"},
+        {1251, "f1ebeee2ee", "слово"},
+        {1252, "436166e9", "Café"},
+        {1253, "ebfce3eff2", "λόγος"},
+        {1254, "47fc6e65fe", "Güneş"},
+        {1255, "f9ece5ed", "שלום"},
+        {1256, "d3e1c7e3", "سلام"},
+        {1257, "fee073f8", "žąsų"},
+        {1258, "5669eaf274", "Việt"}, // ê and a combining dot below become one letter
+        {1258, "496d706c696564", "Implied"},
+        {1361, "d0658a82b4e1", "한국어"},
+        {10000, "4361668e", "Café"},
+        {0x8000, "4361668e", "Café"},
+        {10007, "f1ebeee2ee", "слово"},
+        {10029, "fc976490", "Łódź"},
+        {65001, "4772c3bcc39f65", "Grüße"},
+        {720, "436166e9", "Café"}, // no converter: as Windows-1252
+    };
+    for (const auto& z : zeilen)
+        QTest::addRow("%d %s", z.codepage, z.text)
+            << z.codepage << QByteArray::fromHex(z.bytes) << QString::fromUtf8(z.text);
+}
+
+void TstXlsLeser::codepage() {
+    QFETCH(int, codepage);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const QByteArray strom =
+        biffStrom(false, satz(0x0042, u16(std::uint32_t(codepage))), char(bytes.size()) + bytes,
+                  satz(0x0204, zelle(0, 0) + u16(std::uint32_t(bytes.size())) + bytes) +
+                      satz(0x0204, zelle(0, 1) + u16(7) + "Implied"));
+    QCOMPARE(biffLesen(strom),
+             QStringList{text + QStringLiteral(": ") + text + QStringLiteral(" | Implied |  |  | ")});
+}
+
+// A number format decides whether a number reads as a date; damage in a record that only describes formats
+// costs only that format, and every cell is read.
+void TstXlsLeser::zahlformat_data() {
+    QTest::addColumn<bool>("biff8");
+    QTest::addColumn<QByteArray>("format164");
+    QTest::addColumn<QByteArray>("zellformat2");
+    QTest::addColumn<QString>("a1"); // the number in cell format 1, which shows it by format 164
+    QTest::addColumn<QString>("b1"); // the number in cell format 2
+    const QString zahl = QStringLiteral("12345.678");
+    for (const bool biff8 : {true, false}) {
+        const char* art = biff8 ? "BIFF8" : "BIFF5";
+        for (const char* code : {"0.00E+00", "0.000E+00", "##0.0E+0", "0.0e-0"})
+            QTest::addRow("%s scientific %s", art, code)
+                << biff8 << formatSatz(biff8, code) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s date", art)
+            << biff8 << formatSatz(biff8, "yyyy-mm-dd") << zellformatSatz(164) << "1933-10-18"
+            << "1933-10-18";
+        QTest::addRow("%s format text one character longer than its record", art)
+            << biff8 << formatSatz(biff8, "yyyy-mm-dd", 1) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s format record without its text", art)
+            << biff8 << satz(0x041E, u16(164)) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s format record empty", art)
+            << biff8 << satz(0x041E, {}) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s cell format record too short", art)
+            << biff8 << formatSatz(biff8, "yyyy-mm-dd") << satz(0x00E0, u16(0)) << "1933-10-18" << zahl;
+    }
+}
+
+void TstXlsLeser::zahlformat() {
+    QFETCH(bool, biff8);
+    QFETCH(QByteArray, format164);
+    QFETCH(QByteArray, zellformat2);
+    QFETCH(QString, a1);
+    QFETCH(QString, b1);
+    // Cell formats: 0 General, 1 format 164, 2 the row's, 3 a sound date format after the others.
+    const QByteArray code165 = "dd.mm.yyyy";
+    const QByteArray format165 =
+        satz(0x041E, u16(165) + (biff8 ? text8(code165) : char(code165.size()) + code165));
+    const QByteArray mappe =
+        format164 + format165 + zellformatSatz(0) + zellformatSatz(164) + zellformat2 + zellformatSatz(165);
+    const QByteArray wort = biff8 ? text8("Wort") : u16(4) + "Wort";
+    const QByteArray blattname = biff8 ? text8("Blatt", 1)
+                                       : QByteArray("\x05"
+                                                    "Blatt");
+    const QByteArray zellen = satz(0x0203, zelle(0, 0, 1) + zahl(12345.678)) +
+                              satz(0x0203, zelle(0, 1, 2) + zahl(12345.678)) +
+                              satz(0x0203, zelle(0, 2, 3) + zahl(45356)) + satz(0x0204, zelle(0, 3) + wort) +
+                              satz(0x027E, zelle(0, 4) + u32((7 << 2) | 2));
+    QCOMPARE(biffLesen(biffStrom(biff8, mappe, blattname, zellen)),
+             QStringList{QStringLiteral("Blatt: %1 | %2 | 2024-03-05 | Wort | 7").arg(a1, b1)});
 }
 
 // Cells xlwt writes: texts of every script, numbers, booleans, error cells, dates in both date systems, and

@@ -101,6 +101,10 @@ private slots:
     void teilWirdBeimEntpackenGezaehlt();
     void datumssystem_data();
     void datumssystem();
+    void zelle_data();
+    void zelle();
+    void teilnamen_data();
+    void teilnamen();
 
 private:
     TestEnv env_;
@@ -303,6 +307,115 @@ void TstXlsxLeser::datumssystem() {
     const QString pfad = env_.pfad(QStringLiteral("datum.xlsx"));
     QVERIFY(schreiben(pfad, m.datei()));
     QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + datum);
+}
+
+// A cell as the other readers of the format read it: numbers in a scientific format, an inline string with a
+// stray value beside it, dates stored as their ISO text. Cell formats: 1 the row's own format, 2 a date, 3 a
+// time, 4 a plain number.
+void TstXlsxLeser::zelle_data() {
+    QTest::addColumn<QByteArray>("zelle"); // the cell A1
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("system1904");
+    QTest::addColumn<QString>("text");
+    for (const char* code : {"0.00E+00", "0.000E+00", "##0.0E+0", "0.0e-0"})
+        QTest::addRow("scientific %s", code) << QByteArray(R"(<c r="A1" s="1"><v>12345.678</v></c>)")
+                                             << QByteArray(code) << false << "12345.678";
+    QTest::newRow("date format") << QByteArray(R"(<c r="A1" s="1"><v>12345.678</v></c>)")
+                                 << QByteArray("yyyy-mm-dd") << false << "1933-10-18";
+    QTest::newRow("inline string with a stray value")
+        << QByteArray(R"(<c r="A1" t="inlineStr"><v>1.0</v><is><t>1.</t></is></c>)") << QByteArray() << false
+        << "1.";
+    QTest::newRow("inline string with its value after it")
+        << QByteArray(R"(<c r="A1" t="inlineStr"><is><r><t>a</t></r><r><t>b</t></r></is><v>x</v></c>)")
+        << QByteArray() << false << "ab";
+    QTest::newRow("formula text with a string element")
+        << QByteArray(R"(<c r="A1" t="str"><f>"a"</f><v>a</v><is><t>b</t></is></c>)") << QByteArray() << false
+        << "a";
+    const auto datum = [](const QByteArray& text, const QByteArray& s = {}) {
+        return R"(<c r="A1")" + (s.isEmpty() ? s : R"( s=")" + s + '"') + R"( t="d"><v>)" + text + "</v></c>";
+    };
+    const QByteArray zeitpunkt = "2014-02-14T08:27:48.765Z";
+    QTest::newRow("ISO date and time") << datum(zeitpunkt) << QByteArray() << false << "2014-02-14 08:27:49";
+    QTest::newRow("ISO date and time, 1904 system")
+        << datum(zeitpunkt) << QByteArray() << true << "2014-02-14 08:27:49";
+    QTest::newRow("ISO date") << datum("2014-02-14") << QByteArray() << false << "2014-02-14";
+    QTest::newRow("ISO date at midnight")
+        << datum("2014-02-14T00:00:00") << QByteArray() << false << "2014-02-14";
+    QTest::newRow("ISO time") << datum("08:27:48") << QByteArray() << false << "08:27:48";
+    QTest::newRow("ISO date with a zone")
+        << datum("2014-02-14T23:30:00+02:00") << QByteArray() << false << "2014-02-14 23:30:00";
+    QTest::newRow("ISO date in a date format")
+        << datum(zeitpunkt, "2") << QByteArray() << false << "2014-02-14";
+    QTest::newRow("ISO date in a time format")
+        << datum(zeitpunkt, "3") << QByteArray() << false << "08:27:49";
+    QTest::newRow("ISO date in a number format")
+        << datum(zeitpunkt, "4") << QByteArray() << false << "2014-02-14 08:27:49";
+    QTest::newRow("ISO date in the 1904 system's first days")
+        << datum("1904-01-02", "2") << QByteArray() << true << "1904-01-02";
+    QTest::newRow("28 February 1900") << datum("1900-02-28") << QByteArray() << false << "1900-02-28";
+    QTest::newRow("1 March 1900") << datum("1900-03-01") << QByteArray() << false << "1900-03-01";
+    QTest::newRow("ISO date before 1900, as written")
+        << datum("1850-06-01") << QByteArray() << false << "1850-06-01";
+    QTest::newRow("no date, as written") << datum("soon") << QByteArray() << false << "soon";
+    QTest::newRow("no such day, as written") << datum("2014-02-30") << QByteArray() << false << "2014-02-30";
+}
+
+void TstXlsxLeser::zelle() {
+    QFETCH(QByteArray, zelle);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, system1904);
+    QFETCH(QString, text);
+    Mappe m = blatt(R"(<row r="1">)" + zelle + "</row>");
+    m.mappe =
+        mappenTeil((system1904 ? QByteArray(R"(<workbookPr date1904="1"/>)") : QByteArray()) + EinBlatt);
+    m.formate = R"(<numFmts count="1"><numFmt numFmtId="164" formatCode=")" +
+                (format.isEmpty() ? "0" : format) +
+                R"("/></numFmts><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/>)"
+                R"(<xf numFmtId="21"/><xf numFmtId="2"/></cellXfs>)";
+    const QString pfad = env_.pfad(QStringLiteral("zelle.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+// Part names compare without regard to case, and zip entries written with backslashes count as folders.
+void TstXlsxLeser::teilnamen_data() {
+    QTest::addColumn<QByteArray>("datei");
+    const Mappe m = blatt(geteilteZelle("1"), "<si><t>null</t></si><si><t>eins</t></si>");
+    const auto umbenannt = [&m](const QList<std::pair<QByteArray, QByteArray>>& namen) {
+        QList<zipbau::Teil> teile = m.teile();
+        for (zipbau::Teil& t : teile) {
+            for (const auto& [alt, neu] : namen) {
+                if (t.name == alt)
+                    t.name = neu;
+            }
+        }
+        return teile;
+    };
+    QTest::newRow("shared strings in other case")
+        << zipbau::bauen(umbenannt({{"xl/sharedStrings.xml", "xl/SharedStrings.xml"}}));
+    QTest::newRow("every part in upper case")
+        << zipbau::bauen(umbenannt({{"_rels/.rels", "_RELS/.RELS"},
+                                    {"xl/workbook.xml", "XL/WORKBOOK.XML"},
+                                    {"xl/worksheets/sheet1.xml", "XL/WORKSHEETS/SHEET1.XML"},
+                                    {"xl/sharedStrings.xml", "XL/SHAREDSTRINGS.XML"},
+                                    {"xl/_rels/workbook.xml.rels", "XL/_RELS/WORKBOOK.XML.RELS"}}));
+    QTest::newRow("backslashes") << zipbau::bauen(
+        umbenannt({{"_rels/.rels", "_rels\\.rels"},
+                   {"xl/workbook.xml", "xl\\workbook.xml"},
+                   {"xl/worksheets/sheet1.xml", "xl\\worksheets\\sheet1.xml"},
+                   {"xl/sharedStrings.xml", "xl\\sharedStrings.xml"},
+                   {"xl/_rels/workbook.xml.rels", "xl\\_rels\\workbook.xml.rels"}}));
+    // Another part under the name in other case comes first in the zip: the very name still wins.
+    QList<zipbau::Teil> doppelt = m.teile();
+    doppelt.prepend(zipbau::teil("xl/SHAREDSTRINGS.XML", "<sst " + Ns + "><si><t>falsch</t></si></sst>"));
+    QTest::newRow("the part of the very name before one in other case") << zipbau::bauen(doppelt);
+}
+
+void TstXlsxLeser::teilnamen() {
+    QFETCH(QByteArray, datei);
+    const QString pfad = env_.pfad(QStringLiteral("namen.xlsx"));
+    QVERIFY(schreiben(pfad, datei));
+    QCOMPARE(eingelesen(pfad), QByteArray("blatt:eins"));
 }
 
 QTEST_GUILESS_MAIN(TstXlsxLeser)
