@@ -22,8 +22,8 @@ bool eigenerOrdner(const QString& pfad) {
 // True for a folder (or a link to one) of this user's.
 bool gehoertMir(const QString& pfad) {
     struct stat info {};
-    return !pfad.isEmpty() && ::stat(QFile::encodeName(pfad).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::geteuid();
+    return !pfad.isEmpty() && ::stat(QFile::encodeName(pfad).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::geteuid();
 }
 
 } // namespace

@@ -85,7 +85,7 @@ if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] &
 fi
 
 # A build folder with files of another user (a build as root, say) can't be built on by this one. The list
-# that an install as root leaves there is never written by the build.
+# that an install as root left there in earlier versions is never written by the build.
 if [ -d "$build" ] && [ -n "$(find "$build" ! -user "$(id -u)" ! -name install_manifest.txt -print -quit)" ]; then
   echo "$build holds files of another user, made by an earlier build as root perhaps: remove it" \
     "(sudo rm -rf $build), or name another build folder in MORV_BUILD_DIR." >&2

@@ -107,11 +107,21 @@ private slots:
         QTest::addColumn<QString>("xdg");      // XDG_RUNTIME_DIR: "", "mine", "another user's"
         QTest::addColumn<QString>("sitzung");  // the session folder: "mine", "another user's", "missing"
         QTest::addColumn<QString>("erwartet"); // "xdg", "session", "fallback"
-        QTest::newRow("unset, the session's folder there") << "" << "mine" << "session";
-        QTest::newRow("another user's, the session's folder there") << "another user's" << "mine" << "session";
-        QTest::newRow("the user's own counts first") << "mine" << "mine" << "xdg";
-        QTest::newRow("unset, no session") << "" << "missing" << "fallback";
-        QTest::newRow("unset, the session folder another user's") << "" << "another user's" << "fallback";
+        QTest::newRow("unset, the session's folder there") << ""
+                                                           << "mine"
+                                                           << "session";
+        QTest::newRow("another user's, the session's folder there") << "another user's"
+                                                                    << "mine"
+                                                                    << "session";
+        QTest::newRow("the user's own counts first") << "mine"
+                                                     << "mine"
+                                                     << "xdg";
+        QTest::newRow("unset, no session") << ""
+                                           << "missing"
+                                           << "fallback";
+        QTest::newRow("unset, the session folder another user's") << ""
+                                                                  << "another user's"
+                                                                  << "fallback";
     }
     void sitzungsordner() {
         QFETCH(QString, xdg);

@@ -48,10 +48,12 @@ Ergebnis InstallierenAusNurLesbaremBau(const QString& praefix) {
     QStringList argumente;
     if (::geteuid() != 0)
         argumente << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-    argumente << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
-              << QStringLiteral("sh") << QStringLiteral("-c")
-              << QStringLiteral("mount --bind -o ro \"$1\" \"$1\" || exit 77; exec \"$2\" --install \"$1\" --prefix \"$3\"")
-              << QStringLiteral("sh") << QStringLiteral(MORV_BAUORDNER) << QStringLiteral(MORV_CMAKE) << praefix;
+    argumente
+        << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+        << QStringLiteral("sh") << QStringLiteral("-c")
+        << QStringLiteral(
+               "mount --bind -o ro \"$1\" \"$1\" || exit 77; exec \"$2\" --install \"$1\" --prefix \"$3\"")
+        << QStringLiteral("sh") << QStringLiteral(MORV_BAUORDNER) << QStringLiteral(MORV_CMAKE) << praefix;
     return Ausfuehren(QStringLiteral("unshare"), argumente);
 }
 
@@ -62,7 +64,8 @@ QStringList Baum(const QString& ordner) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString pfad = it.next();
-        eintraege << QDir(ordner).relativeFilePath(pfad) + (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+        eintraege << QDir(ordner).relativeFilePath(pfad) +
+                         (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
     }
     eintraege.sort();
     return eintraege;
@@ -90,7 +93,7 @@ class TestInstallation : public QObject {
 private:
     TestEnv env_;
     QString praefix_;
-    QString liste_; // what the install lists as installed
+    QString liste_;      // what the install lists as installed
     QDateTime bauListe_; // CMake's own list in the build folder, before the install (invalid: none)
 
     QString imPraefix(const QString& relativ) const { return QDir(praefix_).filePath(relativ); }
@@ -160,7 +163,8 @@ private slots:
         const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
         const auto ersterOrdner =
             std::find_if(gelistet.begin(), gelistet.end(), [](const QString& e) { return e.endsWith(u'/'); });
-        QVERIFY(std::none_of(ersterOrdner, gelistet.end(), [](const QString& e) { return !e.endsWith(u'/'); }));
+        QVERIFY(
+            std::none_of(ersterOrdner, gelistet.end(), [](const QString& e) { return !e.endsWith(u'/'); }));
         for (auto it = ersterOrdner; it != gelistet.end(); ++it)
             QVERIFY2(std::none_of(it + 1, gelistet.end(),
                                   [&](const QString& danach) { return danach.startsWith(*it); }),
@@ -182,8 +186,8 @@ private slots:
         QFETCH(QString, programm);
         const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
         QVERIFY2(!readelf.isEmpty(), "readelf is missing: install binutils");
-        const Ergebnis e =
-            Ausfuehren(readelf, {QStringLiteral("-S"), QStringLiteral("-W"), imPraefix(Programmordner + u'/' + programm)});
+        const Ergebnis e = Ausfuehren(readelf, {QStringLiteral("-S"), QStringLiteral("-W"),
+                                                imPraefix(Programmordner + u'/' + programm)});
         QVERIFY2(e.code == 0 && e.ausgabe.contains(QStringLiteral(".text")), qPrintable(e.ausgabe));
         QVERIFY2(!e.ausgabe.contains(QStringLiteral(".debug_")), qPrintable(e.ausgabe));
     }
@@ -307,22 +311,26 @@ private slots:
     // The installed uninstall removes what the install put there and the folders it made, whatever was in
     // the prefix before and however often it was installed to; what it can't remove it names.
     void deinstallieren_data() {
-        QTest::addColumn<QStringList>("vorher");     // under the folder "p" is the prefix; "/" ends a folder
+        QTest::addColumn<QStringList>("vorher"); // under the folder "p" is the prefix; "/" ends a folder
         QTest::addColumn<int>("installationen");
-        QTest::addColumn<QStringList>("hinzu");      // made after the install
+        QTest::addColumn<QStringList>("hinzu"); // made after the install
         QTest::addColumn<QStringList>("nachher");
         QTest::addColumn<QString>("meldung");
         const QString entfernt = QStringLiteral("Removed Morvellanquist from ");
-        QTest::newRow("a prefix the install made") << QStringList() << 1 << QStringList() << QStringList() << entfernt;
+        QTest::newRow("a prefix the install made")
+            << QStringList() << 1 << QStringList() << QStringList() << entfernt;
         QTest::newRow("installed twice") << QStringList() << 2 << QStringList() << QStringList() << entfernt;
-        const QStringList da = {QStringLiteral("p/bin/"), QStringLiteral("p/share/applications/other.desktop")};
+        const QStringList da = {QStringLiteral("p/bin/"),
+                                QStringLiteral("p/share/applications/other.desktop")};
         QTest::newRow("folders that were there stay")
             << da << 1 << QStringList()
-            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/", "p/share/applications/other.desktop"}
+            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
+                           "p/share/applications/other.desktop"}
             << entfernt;
         QTest::newRow("folders that were there stay, installed twice")
             << da << 2 << QStringList()
-            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/", "p/share/applications/other.desktop"}
+            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
+                           "p/share/applications/other.desktop"}
             << entfernt;
         QTest::newRow("a file of the user's in the program folder")
             << QStringList() << 1 << QStringList{"p/lib/morvellanquist/notes.txt"}
@@ -335,7 +343,8 @@ private slots:
         QFETCH(QStringList, hinzu);
         QFETCH(QStringList, nachher);
         QFETCH(QString, meldung);
-        const QDir ordner(env_.pfad(QStringLiteral("uninstall/") + QString::fromLatin1(QTest::currentDataTag())));
+        const QDir ordner(
+            env_.pfad(QStringLiteral("uninstall/") + QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(ordner.mkpath(QStringLiteral(".")));
         const auto anlegen = [&](const QStringList& eintraege) {
             for (const QString& eintrag : eintraege) {
@@ -355,7 +364,8 @@ private slots:
             QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
         }
         anlegen(hinzu);
-        const Ergebnis e = Ausfuehren(QDir(praefix).filePath(Programmordner + QStringLiteral("/uninstall")), {});
+        const Ergebnis e =
+            Ausfuehren(QDir(praefix).filePath(Programmordner + QStringLiteral("/uninstall")), {});
         QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
         QCOMPARE(Baum(ordner.path()), nachher);
         QVERIFY2(e.ausgabe.contains(meldung), qPrintable(e.ausgabe));
