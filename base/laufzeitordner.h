@@ -8,5 +8,12 @@
 // their guard, so that nobody else can keep them from starting.
 QString Laufzeitordner();
 
+// The same, with the folder the login session gives the user in place of SitzungsLaufzeitordner: that
+// folder counts whenever XDG_RUNTIME_DIR names none of the user's own.
+QString Laufzeitordner(const QString& sitzungsordner);
+
+// The runtime folder of the user's login session: "/run/user/<uid>".
+QString SitzungsLaufzeitordner(uint benutzer);
+
 // The fallback folder for the user id: "<temporary folder>/morvellanquist-<uid>".
 QString ErsatzLaufzeitordner(uint benutzer);

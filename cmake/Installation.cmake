@@ -1,8 +1,53 @@
 # `cmake --install` lays out a self-contained program folder: both programs with the definitions, the help
 # page and the music beside them, where they look for them. Around it: a command for each program in bin,
-# the menu entries, the icon and the screensaver's description for xscreensaver.
+# the menu entries, the icon and the screensaver's description for xscreensaver. The program folder keeps
+# the list of what the install put under the prefix and the script that removes it again; the install writes
+# nothing into the build folder (a user may install a build another made, root one of a user's).
+#
+# Included last in the top-level CMakeLists.txt: its last rule ends the install script.
 set(MORV_PROGRAMMORDNER lib/morvellanquist)
 set(MORV_INSTALL_BAU ${CMAKE_BINARY_DIR}/install)
+option(MORV_INSTALL_STRIP "Install the programs without their debug information" ON)
+
+# Every folder the install puts a file in; of these and the folders above them, the ones the install makes
+# are listed, so that the uninstall removes them again once they are empty.
+set(MORV_INSTALL_ORDNER ${MORV_PROGRAMMORDNER} bin share/applications share/icons/hicolor/scalable/apps
+  share/xscreensaver/config)
+
+# Before anything is copied: what is there already, and what an earlier install here listed.
+set(code [[
+set(MORV_PRAEFIX "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(MORV_LISTE "@MORV_PROGRAMMORDNER@/installed-files")
+# The programs' debug information is most of their size and of no use to their users.
+set(MORV_STRIP "@MORV_INSTALL_STRIP@")
+if(MORV_STRIP AND NOT DEFINED CMAKE_INSTALL_DO_STRIP)
+  set(CMAKE_INSTALL_DO_STRIP 1)
+endif()
+# An earlier install here may have made folders that are there now, or put files there that this one doesn't:
+# they stay on the list while they are there.
+set(MORV_EINTRAEGE)
+if(EXISTS "${MORV_PRAEFIX}/${MORV_LISTE}")
+  file(STRINGS "${MORV_PRAEFIX}/${MORV_LISTE}" vorher)
+  foreach(eintrag IN LISTS vorher)
+    if(EXISTS "${MORV_PRAEFIX}/${eintrag}")
+      list(APPEND MORV_EINTRAEGE "${eintrag}")
+    endif()
+  endforeach()
+endif()
+if(NOT EXISTS "${MORV_PRAEFIX}")
+  list(APPEND MORV_EINTRAEGE "./")
+endif()
+foreach(ordner @MORV_INSTALL_ORDNER@)
+  while(NOT ordner STREQUAL "")
+    if(NOT EXISTS "${MORV_PRAEFIX}/${ordner}")
+      list(APPEND MORV_EINTRAEGE "${ordner}/")
+    endif()
+    get_filename_component(ordner "${ordner}" DIRECTORY)
+  endwhile()
+endforeach()
+]])
+string(CONFIGURE "${code}" code @ONLY)
+install(CODE "${code}")
 
 install(TARGETS morvellanquist morvquilsaver RUNTIME DESTINATION ${MORV_PROGRAMMORDNER})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/Help.html ${MORV_INSTALL_INI} DESTINATION ${MORV_PROGRAMMORDNER})
@@ -29,8 +74,7 @@ foreach(programm morvellanquist morvquilsaver)
 endforeach()
 
 # Menu entries name the commands by their full path, which is known only when the prefix is: at install.
-# They are written straight into the destination, so that the install writes nothing into the build folder
-# (a user may install a build made by another), and are listed among the installed files for removal.
+# They are written straight into the destination and listed among the installed files.
 set(code [[
 foreach(eintrag morvellanquist morvquilsaver)
   set(BINDIR "${CMAKE_INSTALL_PREFIX}/bin")
@@ -48,3 +92,37 @@ install(CODE "${code}")
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/logo.svg
   DESTINATION share/icons/hicolor/scalable/apps RENAME morvellanquist.svg)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/morvquilsaver.xml DESTINATION share/xscreensaver/config)
+
+# The uninstall finds the prefix from its own place in the program folder.
+file(RELATIVE_PATH MORV_ZUM_PRAEFIX /${MORV_PROGRAMMORDNER} /)
+configure_file(${PROJECT_SOURCE_DIR}/resources/install/uninstall.in ${MORV_INSTALL_BAU}/uninstall @ONLY)
+install(PROGRAMS ${MORV_INSTALL_BAU}/uninstall DESTINATION ${MORV_PROGRAMMORDNER})
+
+# Last: the list of everything installed, relative to the prefix, files first, then folders, the deepest
+# first, as the uninstall takes them. CMake would next write its own list into the build folder, where an
+# install as root leaves a file the user's next install can't replace; the list in the program folder takes
+# its place, so the install script ends here.
+set(code [[
+string(LENGTH "${CMAKE_INSTALL_PREFIX}/" laenge)
+foreach(datei IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+  string(SUBSTRING "${datei}" 0 ${laenge} anfang)
+  if(anfang STREQUAL "${CMAKE_INSTALL_PREFIX}/")
+    string(SUBSTRING "${datei}" ${laenge} -1 relativ)
+    list(APPEND MORV_EINTRAEGE "${relativ}")
+  endif()
+endforeach()
+list(APPEND MORV_EINTRAEGE "${MORV_LISTE}" "@MORV_PROGRAMMORDNER@/")
+list(REMOVE_DUPLICATES MORV_EINTRAEGE)
+set(dateien ${MORV_EINTRAEGE})
+list(FILTER dateien EXCLUDE REGEX "/$")
+list(SORT dateien)
+set(ordner ${MORV_EINTRAEGE})
+list(FILTER ordner INCLUDE REGEX "/$")
+list(SORT ordner ORDER DESCENDING)
+string(JOIN "\n" inhalt ${dateien} ${ordner})
+message(STATUS "Installing: ${MORV_PRAEFIX}/${MORV_LISTE}")
+file(WRITE "${MORV_PRAEFIX}/${MORV_LISTE}" "${inhalt}\n")
+return()
+]])
+string(CONFIGURE "${code}" code @ONLY)
+install(CODE "${code}")

@@ -40,14 +40,31 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+
+# Whether sudo may install them, found out without asking for a password: sudo asks for one before it says
+# that a user may not use it. Debian lets the group "sudo" use it; anyone else only with a rule that needs no
+# password (or one typed a moment ago).
+may_sudo() {
+  command -v sudo >/dev/null || return 1
+  id -nG | tr ' ' '\n' | grep -qx sudo && return 0
+  sudo -n true 2>/dev/null
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     as_root=()
-  elif command -v sudo >/dev/null; then
+  elif may_sudo; then
     as_root=(sudo)
   else
-    echo "Missing packages, and no sudo to install them. As root, run:" >&2
+    if command -v sudo >/dev/null; then
+      why="$(id -un) may not use sudo (not in the group sudo)"
+    else
+      why="there is no sudo"
+    fi
+    echo "Missing packages: ${missing[*]}. Installing them needs root, and $why. As root, or as a user" \
+      "who may use sudo, run:" >&2
     echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "then run this command again." >&2
     exit 1
   fi
   echo "Installing ${missing[*]}" >&2
@@ -56,14 +73,19 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # A desktop program runs with its user's home, settings and display: the rest of the way goes on as the
-# user who called sudo, when the checkout is theirs.
+# user who called sudo, when the checkout is theirs. sudo drops XDG_RUNTIME_DIR, where the program keeps its
+# single-instance lock: the user's own, from their login session, is handed on.
 if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] &&
   [ "$(stat -c %U .)" = "$SUDO_USER" ]; then
-  exec runuser -u "$SUDO_USER" -- bash tools/setup.sh "$mode"
+  runtime=/run/user/$(id -u "$SUDO_USER")
+  if [ -d "$runtime" ] && [ "$(stat -c %U "$runtime")" = "$SUDO_USER" ]; then
+    exec runuser -u "$SUDO_USER" -- env XDG_RUNTIME_DIR="$runtime" bash tools/setup.sh "$mode"
+  fi
+  exec runuser -u "$SUDO_USER" -- env -u XDG_RUNTIME_DIR bash tools/setup.sh "$mode"
 fi
 
 # A build folder with files of another user (a build as root, say) can't be built on by this one. The list
-# that an install as root leaves there is never written by the build.
+# that an install as root left there in earlier versions is never written by the build.
 if [ -d "$build" ] && [ -n "$(find "$build" ! -user "$(id -u)" ! -name install_manifest.txt -print -quit)" ]; then
   echo "$build holds files of another user, made by an earlier build as root perhaps: remove it" \
     "(sudo rm -rf $build), or name another build folder in MORV_BUILD_DIR." >&2

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -41,24 +42,33 @@ Ergebnis Installieren(const QString& praefix) {
 }
 
 // The install as above, in a mount namespace of its own where the build folder is read-only, so that a write
-// into it fails the install (a user may install a build another user made). The one file CMake writes there,
-// the list of what it installed, goes to `liste` instead. Exit code 77: the namespace can't be made here.
-Ergebnis InstallierenAusNurLesbaremBau(const QString& praefix, const QString& liste) {
-    const QString bau = QStringLiteral(MORV_BAUORDNER);
-    // The mount point for the list must be there: CMake would write that file anyway.
-    QFile vorhanden(bau + QStringLiteral("/install_manifest.txt"));
-    if (!vorhanden.open(QIODevice::Append) || !QFile(liste).open(QIODevice::WriteOnly))
-        return {};
-    vorhanden.close();
+// into it fails the install (a user may install a build another user made, root one of a user's). Exit code
+// 77: the namespace can't be made here.
+Ergebnis InstallierenAusNurLesbaremBau(const QString& praefix) {
     QStringList argumente;
     if (::geteuid() != 0)
         argumente << QStringLiteral("--user") << QStringLiteral("--map-root-user");
-    argumente << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
-              << QStringLiteral("sh") << QStringLiteral("-c")
-              << QStringLiteral("mount --bind -o ro \"$1\" \"$1\" && mount --bind \"$2\" \"$1/install_manifest.txt\" "
-                                "|| exit 77; exec \"$3\" --install \"$1\" --prefix \"$4\"")
-              << QStringLiteral("sh") << bau << liste << QStringLiteral(MORV_CMAKE) << praefix;
+    argumente
+        << QStringLiteral("--mount") << QStringLiteral("--propagation") << QStringLiteral("private")
+        << QStringLiteral("sh") << QStringLiteral("-c")
+        << QStringLiteral(
+               "mount --bind -o ro \"$1\" \"$1\" || exit 77; exec \"$2\" --install \"$1\" --prefix \"$3\"")
+        << QStringLiteral("sh") << QStringLiteral(MORV_BAUORDNER) << QStringLiteral(MORV_CMAKE) << praefix;
     return Ausfuehren(QStringLiteral("unshare"), argumente);
+}
+
+// The entries under a folder, relative to it, folders with a "/" at the end.
+QStringList Baum(const QString& ordner) {
+    QStringList eintraege;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        eintraege << QDir(ordner).relativeFilePath(pfad) +
+                         (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    eintraege.sort();
+    return eintraege;
 }
 
 // Gives a file a time of change in the past, so that a write shows; invalid when it can't.
@@ -83,7 +93,8 @@ class TestInstallation : public QObject {
 private:
     TestEnv env_;
     QString praefix_;
-    QString liste_; // what the install lists as installed
+    QString liste_;      // what the install lists as installed
+    QDateTime bauListe_; // CMake's own list in the build folder, before the install (invalid: none)
 
     QString imPraefix(const QString& relativ) const { return QDir(praefix_).filePath(relativ); }
 
@@ -109,14 +120,20 @@ private slots:
         QFile::setPermissions(env_.pfad(QStringLiteral("laufzeit")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         praefix_ = env_.pfad(QStringLiteral("prefix with blank"));
-        liste_ = env_.pfad(QStringLiteral("install_manifest.txt"));
-        Ergebnis e = InstallierenAusNurLesbaremBau(praefix_, liste_);
+        liste_ = imPraefix(Programmordner + QStringLiteral("/installed-files"));
+        bauListe_ = QFileInfo(QStringLiteral(MORV_BAUORDNER "/install_manifest.txt")).lastModified();
+        Ergebnis e = InstallierenAusNurLesbaremBau(praefix_);
         if (e.code == 77) {
             qWarning("No mount namespace here: installed without keeping the build folder read-only.");
-            liste_ = QStringLiteral(MORV_BAUORDNER "/install_manifest.txt");
             e = Installieren(praefix_);
         }
         QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+    }
+
+    // Where the build folder could not be made read-only: CMake's list of the installed files is the one
+    // file it would write there.
+    void nichtsImBauordner() {
+        QCOMPARE(QFileInfo(QStringLiteral(MORV_BAUORDNER "/install_manifest.txt")).lastModified(), bauListe_);
     }
 
     void dateibaum_data() {
@@ -138,18 +155,41 @@ private slots:
         QVERIFY(info.size() > 0);
     }
 
-    // The list is what an uninstall removes: every file of the prefix is on it, and nothing else.
+    // The list is what the uninstall removes: every file and folder under the prefix, which the install made,
+    // relative to it, and nothing else; the folders after the files, each before the one that holds it.
     void listeNenntJedeDatei() {
         QFile datei(liste_);
         QVERIFY(datei.open(QIODevice::ReadOnly));
-        QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QStringList vorhanden;
-        QDirIterator it(praefix_, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            vorhanden << it.next();
-        gelistet.sort();
+        const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const auto ersterOrdner =
+            std::find_if(gelistet.begin(), gelistet.end(), [](const QString& e) { return e.endsWith(u'/'); });
+        QVERIFY(
+            std::none_of(ersterOrdner, gelistet.end(), [](const QString& e) { return !e.endsWith(u'/'); }));
+        for (auto it = ersterOrdner; it != gelistet.end(); ++it)
+            QVERIFY2(std::none_of(it + 1, gelistet.end(),
+                                  [&](const QString& danach) { return danach.startsWith(*it); }),
+                     qPrintable(*it));
+        QStringList sortiert = gelistet;
+        sortiert.sort();
+        QStringList vorhanden = Baum(praefix_) << QStringLiteral("./");
         vorhanden.sort();
-        QCOMPARE(gelistet, vorhanden);
+        QCOMPARE(sortiert, vorhanden);
+    }
+
+    // Installed without their debug information, which would make them many times their size.
+    void programmeOhneDebuginformation_data() {
+        QTest::addColumn<QString>("programm");
+        QTest::newRow("trainer") << QStringLiteral("morvellanquist");
+        QTest::newRow("screensaver") << QStringLiteral("morvquilsaver");
+    }
+    void programmeOhneDebuginformation() {
+        QFETCH(QString, programm);
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        QVERIFY2(!readelf.isEmpty(), "readelf is missing: install binutils");
+        const Ergebnis e = Ausfuehren(readelf, {QStringLiteral("-S"), QStringLiteral("-W"),
+                                                imPraefix(Programmordner + u'/' + programm)});
+        QVERIFY2(e.code == 0 && e.ausgabe.contains(QStringLiteral(".text")), qPrintable(e.ausgabe));
+        QVERIFY2(!e.ausgabe.contains(QStringLiteral(".debug_")), qPrintable(e.ausgabe));
     }
 
     void befehleSindLinksInDenProgrammordner_data() {
@@ -266,6 +306,71 @@ private slots:
         QVERIFY(!saver.waitForFinished(1500));
         saver.kill();
         saver.waitForFinished(3000);
+    }
+
+    // The installed uninstall removes what the install put there and the folders it made, whatever was in
+    // the prefix before and however often it was installed to; what it can't remove it names.
+    void deinstallieren_data() {
+        QTest::addColumn<QStringList>("vorher"); // under the folder "p" is the prefix; "/" ends a folder
+        QTest::addColumn<int>("installationen");
+        QTest::addColumn<QStringList>("hinzu"); // made after the install
+        QTest::addColumn<QStringList>("nachher");
+        QTest::addColumn<QString>("meldung");
+        const QString entfernt = QStringLiteral("Removed Morvellanquist from ");
+        QTest::newRow("a prefix the install made")
+            << QStringList() << 1 << QStringList() << QStringList() << entfernt;
+        QTest::newRow("installed twice") << QStringList() << 2 << QStringList() << QStringList() << entfernt;
+        const QStringList da = {QStringLiteral("p/bin/"),
+                                QStringLiteral("p/share/applications/other.desktop")};
+        QTest::newRow("folders that were there stay")
+            << da << 1 << QStringList()
+            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
+                           "p/share/applications/other.desktop"}
+            << entfernt;
+        QTest::newRow("folders that were there stay, installed twice")
+            << da << 2 << QStringList()
+            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
+                           "p/share/applications/other.desktop"}
+            << entfernt;
+        QTest::newRow("a file of the user's in the program folder")
+            << QStringList() << 1 << QStringList{"p/lib/morvellanquist/notes.txt"}
+            << QStringList{"p/", "p/lib/", "p/lib/morvellanquist/", "p/lib/morvellanquist/notes.txt"}
+            << QStringLiteral("/p/lib/morvellanquist/ (not empty)");
+    }
+    void deinstallieren() {
+        QFETCH(QStringList, vorher);
+        QFETCH(int, installationen);
+        QFETCH(QStringList, hinzu);
+        QFETCH(QStringList, nachher);
+        QFETCH(QString, meldung);
+        const QDir ordner(
+            env_.pfad(QStringLiteral("uninstall/") + QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(ordner.mkpath(QStringLiteral(".")));
+        const auto anlegen = [&](const QStringList& eintraege) {
+            for (const QString& eintrag : eintraege) {
+                if (eintrag.endsWith(u'/')) {
+                    QVERIFY(ordner.mkpath(eintrag));
+                    continue;
+                }
+                QVERIFY(ordner.mkpath(QFileInfo(eintrag).path()));
+                QFile datei(ordner.filePath(eintrag));
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+            }
+        };
+        anlegen(vorher);
+        const QString praefix = ordner.filePath(QStringLiteral("p"));
+        for (int i = 0; i < installationen; ++i) {
+            const Ergebnis e = Installieren(praefix);
+            QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        }
+        anlegen(hinzu);
+        const Ergebnis e =
+            Ausfuehren(QDir(praefix).filePath(Programmordner + QStringLiteral("/uninstall")), {});
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        QCOMPARE(Baum(ordner.path()), nachher);
+        QVERIFY2(e.ausgabe.contains(meldung), qPrintable(e.ausgabe));
+        // Whose data stays, it says.
+        QVERIFY2(e.ausgabe.contains(QStringLiteral("~/.config/Morvellanquist/")), qPrintable(e.ausgabe));
     }
 
     void praefixOhneSchreibrecht() {
