@@ -212,7 +212,8 @@ void FrmProtokoll::Refresh_Click() {
 void FrmProtokoll::Print_Protokoll_Click() {
     const ProtokollDruck druck(app_, ShowAllUsers_->isChecked(), datumAus(Jetzt()));
     Drucken(app_,
-            Druckauftrag{QStringLiteral("Protocol"), true, [&druck](Druckblatt& d) { druck.drucken(d); }, {}},
+            Druckauftrag{QStringLiteral("Protocol"), true, [&druck](Druckblatt& d) { druck.drucken(d); }, {},
+                         QStringLiteral("Protocol")},
             this);
 }
 

@@ -44,7 +44,7 @@ QList<QImage> Lektionsdruck::bilder() {
 
 Druckauftrag Lektionsdruck::auftrag() const {
     return Druckauftrag{QStringLiteral("Word Display"), false, [this](Druckblatt& d) { layout(d); },
-                        bilder()};
+                        bilder(), lektion_};
 }
 
 void Lektionsdruck::lektionsKopf(Druckblatt& d) const {
