@@ -78,7 +78,8 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
                                           kopfschrift.horizontalAdvance(kopf) + 12));
     }
     // The date column holds at least the numeric date; a date the column can't hold is never shown cut.
-    const int datumsbreite = grid_->fontMetrics().horizontalAdvance(QStringLiteral("2000-12-28")) + ZellPolster;
+    const int datumsbreite =
+        grid_->fontMetrics().horizontalAdvance(QStringLiteral("2000-12-28")) + ZellPolster;
     if (grid_->columnWidth(ProtokollDatumSpalte) < datumsbreite)
         grid_->setColumnWidth(ProtokollDatumSpalte, datumsbreite);
     datumsformWaehlen();
@@ -203,8 +204,8 @@ void FrmProtokoll::Protokoll_einfuegen() {
 void FrmProtokoll::datumsformWaehlen() {
     const QFontMetrics schrift = grid_->fontMetrics();
     const int platz = grid_->columnWidth(ProtokollDatumSpalte) - ZellPolster;
-    tabelle_->setzeDatumsform(
-        DatumsformFuer([&schrift, platz](const QString& text) { return schrift.horizontalAdvance(text) <= platz; }));
+    tabelle_->setzeDatumsform(DatumsformFuer(
+        [&schrift, platz](const QString& text) { return schrift.horizontalAdvance(text) <= platz; }));
 }
 
 void FrmProtokoll::letzteZeileZeigen() {
@@ -229,7 +230,10 @@ void FrmProtokoll::Refresh_Click() {
 void FrmProtokoll::Print_Protokoll_Click() {
     const ProtokollDruck druck(app_, ShowAllUsers_->isChecked(), datumAus(Jetzt()));
     Drucken(app_,
-            Druckauftrag{QStringLiteral("Protocol"), true, [&druck](Druckblatt& d) { druck.drucken(d); }, {},
+            Druckauftrag{QStringLiteral("Protocol"),
+                         true,
+                         [&druck](Druckblatt& d) { druck.drucken(d); },
+                         {},
                          QStringLiteral("Protocol")},
             this);
 }

@@ -77,9 +77,8 @@ void ProtokollDruck::eintraege(Druckblatt& d) const {
     // A date cut would be a wrong date: where the locale's text is too wide for the column, the dates go
     // in a shorter form.
     const qint32 datumsbreite = werteSpalten[ProtokollDatumSpalte].kuerzen;
-    const Datumsform datumsform = DatumsformFuer([&d, datumsbreite](const QString& text) {
-        return DruckTextKuerzen(d, text, datumsbreite) == text;
-    });
+    const Datumsform datumsform = DatumsformFuer(
+        [&d, datumsbreite](const QString& text) { return DruckTextKuerzen(d, text, datumsbreite) == text; });
     DruckeTabellenKopf(d);
     const int anzahl = qMin(app_.ProtokollAnzahl, AppState::MaxProtokollEintraege);
     int nummer = 0;
@@ -100,7 +99,8 @@ void ProtokollDruck::eintraege(Druckblatt& d) const {
     d.setzeGroesse(10);
 }
 
-void ProtokollDruck::zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer, Datumsform datumsform) const {
+void ProtokollDruck::zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer,
+                           Datumsform datumsform) const {
     for (int c = 0; c < ProtokollSpalten; ++c) {
         const Druckspalte s = werteSpalten[std::size_t(c)];
         const QString wert = ProtokollZelle(e, c, nummer, app_.AppLanguage, datumsform);

@@ -5,15 +5,15 @@
 #include "widgets/desktop.h"
 #include "widgets/fensterposition.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QDialog>
-#include <QWindow>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <QWindow>
 
 HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -95,10 +95,10 @@ void HilfeFenster::platzieren(const QMargins& raender) {
                : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                    : QRect(QPoint(0, 0), wunschgroesse_));
     const QSize mitRahmen = wunschgroesse_.grownBy(raender);
-    const QRect platz = qobject_cast<const QDialog*>(eltern) && eltern->screen()
-                            ? PlatzNeben(rahmen, mitRahmen, eltern->screen()->availableGeometry())
-                            : QRect(rahmen.center() - QPoint(mitRahmen.width() / 2, mitRahmen.height() / 2),
-                                    mitRahmen);
+    const QRect platz =
+        qobject_cast<const QDialog*>(eltern) && eltern->screen()
+            ? PlatzNeben(rahmen, mitRahmen, eltern->screen()->availableGeometry())
+            : QRect(rahmen.center() - QPoint(mitRahmen.width() / 2, mitRahmen.height() / 2), mitRahmen);
     // The inside is placed, not the frame: Qt learns of a frame only some time after the window manager
     // put it round the window, and a move in between would take the frame's corner for the inside's.
     setGeometry(platz.marginsRemoved(raender));

@@ -58,11 +58,12 @@ inline void SpaltenImDruckbereich(bool quer, const std::function<void(Druckblatt
                                          .arg(QPageSize::name(papier))));
                 const double ende = t.x + schrift.breite(t.text, t.schrift);
                 if (ende > dok.flaeche.breite - rand + 0.01 && !t.text.startsWith(QStringLiteral("Page - ")))
-                    QFAIL(qPrintable(QStringLiteral("'%1' ends at %2 twips, past the margin at %3 twips of %4")
-                                         .arg(t.text)
-                                         .arg(ende)
-                                         .arg(dok.flaeche.breite - rand)
-                                         .arg(QPageSize::name(papier))));
+                    QFAIL(
+                        qPrintable(QStringLiteral("'%1' ends at %2 twips, past the margin at %3 twips of %4")
+                                       .arg(t.text)
+                                       .arg(ende)
+                                       .arg(dok.flaeche.breite - rand)
+                                       .arg(QPageSize::name(papier))));
             }
         }
     }
@@ -85,8 +86,8 @@ inline std::pair<QList<PdfWort>, double> PdfWoerter(const QString& pdf) {
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     double breite = -1;
     static const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\""));
-    static const QRegularExpression wort(
-        QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    static const QRegularExpression wort(QStringLiteral(
+        "<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     for (auto m = seite.globalMatch(html); m.hasNext();)
         breite = std::max(breite, m.next().captured(1).toDouble());
     QList<PdfWort> woerter;

@@ -177,9 +177,12 @@ void TstDruckauftrag::auftrag() {
 void TstDruckauftrag::dateiVorschlag_data() {
     QTest::addColumn<QString>("name"); // the print's name for its file
     QTest::addColumn<QString>("vorschlag");
-    QTest::newRow("the unit's name") << "Lesson 1" << "Lesson 1.pdf";
-    QTest::newRow("no name: the title") << "" << "Word Search.pdf";
-    QTest::newRow("a separator in the name") << "a/b" << "a_b.pdf";
+    QTest::newRow("the unit's name") << "Lesson 1"
+                                     << "Lesson 1.pdf";
+    QTest::newRow("no name: the title") << ""
+                                        << "Word Search.pdf";
+    QTest::newRow("a separator in the name") << "a/b"
+                                             << "a_b.pdf";
 }
 
 // After the protocol went to a file, the next print proposes its own name in that folder, not the
@@ -196,7 +199,8 @@ void TstDruckauftrag::dateiVorschlag() {
         d.drucke(QStringLiteral("x"));
     };
     DruckerDialogAntwortet(1, pdfPfad("Protocol.pdf"));
-    QVERIFY(Drucken(f.st, Druckauftrag{QStringLiteral("Protocol"), true, layout, {}, QStringLiteral("Protocol")}));
+    QVERIFY(Drucken(f.st,
+                    Druckauftrag{QStringLiteral("Protocol"), true, layout, {}, QStringLiteral("Protocol")}));
     QString vorgeschlagen;
     setzeDruckerDialog([&vorgeschlagen](QPrinter& p) {
         vorgeschlagen = p.outputFileName();

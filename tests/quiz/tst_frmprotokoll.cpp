@@ -270,7 +270,8 @@ void TstFrmProtokoll::kopieren() {
                                                     zeile.arg("2", "Unit B", "Yes", "teacher", "7.8") +
                                                     "\r\n" + zeile.arg("3", "Unit C", "No", "Pupil", "-"));
     // The copy holds each date whole, however narrow its column.
-    QCOMPARE(QApplication::clipboard()->text(), TabelleAlsText(*grid(w)->model(), "\t", "\r\n", 0, 0, Qt::EditRole));
+    QCOMPARE(QApplication::clipboard()->text(),
+             TabelleAlsText(*grid(w)->model(), "\t", "\r\n", 0, 0, Qt::EditRole));
 
     // Only the shown rows are copied, numbered as shown; Ctrl with Shift is no copy.
     w.findChild<QCheckBox*>(QStringLiteral("ShowAllUsers"))->click();

@@ -206,7 +206,8 @@ void TstProtokollDruck::datumNieGekuerzt_data() {
     QTest::addColumn<QLocale>("ort");
     QTest::addColumn<QString>("datum");
     QTest::newRow("C: the short date is too wide") << QLocale::c() << "2026-12-13";
-    QTest::newRow("US: the short date fits") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/26";
+    QTest::newRow("US: the short date fits")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/26";
 }
 
 // The date of a quiz is printed whole in its column, on the real font: the numeric date where the locale's
@@ -223,11 +224,11 @@ void TstProtokollDruck::datumNieGekuerzt() {
     ProtokollDruck(f.st, true, jetzt).drucken(d);
     QLocale::setDefault(vorher);
     const QList<DruckText> texte = d.dokument().seiten.at(0).texte;
-    const auto kopf = std::find_if(texte.begin(), texte.end(), [](const DruckText& t) { return t.text == u"Date"; });
+    const auto kopf =
+        std::find_if(texte.begin(), texte.end(), [](const DruckText& t) { return t.text == u"Date"; });
     QVERIFY(kopf != texte.end());
-    const auto wert = std::find_if(texte.begin(), texte.end(), [&kopf](const DruckText& t) {
-        return t.x == kopf->x && t.y > kopf->y;
-    });
+    const auto wert = std::find_if(texte.begin(), texte.end(),
+                                   [&kopf](const DruckText& t) { return t.x == kopf->x && t.y > kopf->y; });
     QVERIFY(wert != texte.end());
     QCOMPARE(wert->text, datum);
 }

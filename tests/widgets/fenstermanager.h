@@ -67,9 +67,10 @@ private:
         posix_spawn_file_actions_init(&aktionen);
         posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
         const QByteArray fd = QByteArray::number(rohr[1]);
-        const char* argumente[] = {"Xvfb",  "-displayfd", fd.constData(), "-screen",  "0",
-                                   "1280x1024x24", "-nolisten", "tcp", nullptr};
-        const int fehler = posix_spawnp(&x_, "Xvfb", &aktionen, nullptr, const_cast<char**>(argumente), environ);
+        const char* argumente[] = {"Xvfb",         "-displayfd", fd.constData(), "-screen", "0",
+                                   "1280x1024x24", "-nolisten",  "tcp",          nullptr};
+        const int fehler =
+            posix_spawnp(&x_, "Xvfb", &aktionen, nullptr, const_cast<char**>(argumente), environ);
         posix_spawn_file_actions_destroy(&aktionen);
         close(rohr[1]);
         if (fehler != 0) {
@@ -109,7 +110,8 @@ private:
         umgebung.push_back(anzeige.data());
         umgebung.push_back(nullptr);
         const char* argumente[] = {"openbox", nullptr};
-        if (posix_spawnp(&wm_, "openbox", nullptr, nullptr, const_cast<char**>(argumente), umgebung.data()) != 0) {
+        if (posix_spawnp(&wm_, "openbox", nullptr, nullptr, const_cast<char**>(argumente), umgebung.data()) !=
+            0) {
             wm_ = 0;
             xcb_disconnect(x);
             grund_ = QStringLiteral("openbox could not be started");
@@ -118,14 +120,14 @@ private:
         // The window manager is up once it names its check window on the root window.
         const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
         const QByteArray name = "_NET_SUPPORTING_WM_CHECK";
-        auto* atomAntwort = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(name.size()), name.constData()),
-                                                  nullptr);
+        auto* atomAntwort =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(name.size()), name.constData()), nullptr);
         const xcb_atom_t atom = atomAntwort ? atomAntwort->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(atomAntwort);
         bool da = false;
         for (int i = 0; i < 500 && !da && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
-            auto* p = xcb_get_property_reply(
-                x, xcb_get_property(x, 0, wurzel, atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            auto* p = xcb_get_property_reply(x, xcb_get_property(x, 0, wurzel, atom, XCB_ATOM_WINDOW, 0, 1),
+                                             nullptr);
             da = p && xcb_get_property_value_length(p) == 4;
             std::free(p);
             if (!da)

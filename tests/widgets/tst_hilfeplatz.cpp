@@ -33,7 +33,9 @@ private:
     }
 
     // The window with the frame X reports round it now.
-    static QRect aussen(const QWidget* w) { return w->geometry().marginsAdded(w->windowHandle()->frameMargins()); }
+    static QRect aussen(const QWidget* w) {
+        return w->geometry().marginsAdded(w->windowHandle()->frameMargins());
+    }
 
     // Whether the window manager has framed the window and its place was the same at the last look.
     bool gerahmt(QWidget* w) {
@@ -54,7 +56,7 @@ private slots:
 
     void nebenDemBesitzer_data() {
         QTest::addColumn<bool>("frage"); // a question's message box; else a dialog with its own help
-        QTest::addColumn<QPoint>("ort");  // where the owner's frame stands; -1: centred on that axis
+        QTest::addColumn<QPoint>("ort"); // where the owner's frame stands; -1: centred on that axis
         QTest::newRow("question at the screen's foot: help above") << true << QPoint(-1, 880);
         QTest::newRow("question at the left foot: help beside") << true << QPoint(0, 900);
         QTest::newRow("question at the right edge, at the top") << true << QPoint(1000, 0);
@@ -72,7 +74,8 @@ private slots:
         app.HilfePfad = QCoreApplication::applicationDirPath() + QStringLiteral("/Help.html");
         QVERIFY(QFile::exists(app.HilfePfad));
 
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Reset"), QStringLiteral("Should unit 'x' be reset?"),
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Reset"),
+                        QStringLiteral("Should unit 'x' be reset?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Help);
         QDialog dialog;
         dialog.setWindowTitle(QStringLiteral("Settings"));

@@ -238,8 +238,7 @@ void TstSuchergebnisDruck::bisInsPdf() {
     for (const QString& teil :
          {QStringLiteral("Search result"), QStringLiteral("Search for:"), QStringLiteral("all units"),
           QStringLiteral("Fran\u00E7ais:"), QStringLiteral("ma\u00EEtre"), QStringLiteral("m maison"),
-          QStringLiteral("note <ma"), QStringLiteral("Page - 1 -"),
-          QStringLiteral("Morvellanquist 2.6b - ")})
+          QStringLiteral("note <ma"), QStringLiteral("Page - 1 -"), QStringLiteral("Morvellanquist 2.6b - ")})
         QVERIFY2(text.contains(teil), qPrintable(teil));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Number of Words:\\s+2\\n"))));
     QVERIFY(!text.contains(QStringLiteral("table")));
