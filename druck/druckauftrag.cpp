@@ -26,8 +26,9 @@ bool druckenUnterSanduhr(AppState& app, const Druckauftrag& auftrag, int kopien)
 bool Drucken(AppState& app, const Druckauftrag& auftrag, QWidget* parent) {
     UserInterface& ui = app.ui();
     if (ui.druckerVorhanden()) {
-        Drucker().setDocName(auftrag.titel); // the job's name, and the file name the dialog offers
-        const int kopien = DruckerDialog(parent);
+        const QString name = auftrag.dateiname.isEmpty() ? auftrag.titel : auftrag.dateiname;
+        Drucker().setDocName(name); // the job's name, and the file name the dialog offers
+        const int kopien = DruckerDialog(parent, name);
         if (kopien < 1)
             return false;
         if (druckenUnterSanduhr(app, auftrag, kopien))

@@ -1,9 +1,11 @@
 #include "druck/druckdialog.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
-Druckdialog::Druckdialog(QPrinter* drucker, QWidget* parent)
-    : QPrintDialog(drucker, parent) {
+Druckdialog::Druckdialog(QPrinter* drucker, QWidget* parent, QString dateiVorschlag)
+    : QPrintDialog(drucker, parent)
+    , dateiVorschlag_(std::move(dateiVorschlag)) {
     setObjectName(QStringLiteral("dlgCommonDialog"));
     // Printing to a file stays possible: a PDF on a machine without a printer.
     setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -13,8 +15,12 @@ Druckdialog::Druckdialog(QPrinter* drucker, QWidget* parent)
 void Druckdialog::setVisible(bool sichtbar) {
     QPrintDialog::setVisible(sichtbar);
     // The dialog sets its controls up again each time it shows.
-    if (sichtbar)
-        seitenwahlVerbergen();
+    if (!sichtbar)
+        return;
+    seitenwahlVerbergen();
+    // With a printer chosen last time, the file field would still hold the dialog's first proposal.
+    if (auto* datei = findChild<QLineEdit*>(QStringLiteral("filename")); datei && !dateiVorschlag_.isEmpty())
+        datei->setText(dateiVorschlag_);
 }
 
 void Druckdialog::seitenwahlVerbergen() {

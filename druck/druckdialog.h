@@ -7,10 +7,13 @@
 class Druckdialog : public QPrintDialog {
     Q_OBJECT
 public:
-    Druckdialog(QPrinter* drucker, QWidget* parent);
+    // `dateiVorschlag`: the file proposed for a print to a file; "" leaves the dialog's own proposal.
+    Druckdialog(QPrinter* drucker, QWidget* parent, QString dateiVorschlag = {});
 
     void setVisible(bool sichtbar) override;
 
 private:
     void seitenwahlVerbergen();
+
+    QString dateiVorschlag_;
 };

@@ -4,6 +4,8 @@
 #include "widgets/programmfont.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <memory>
 
@@ -19,8 +21,28 @@ std::function<int(QPrinter&)>& testDialog() {
     return dialog;
 }
 
-int dialogZeigen(QPrinter& drucker, QWidget* parent) {
-    Druckdialog dlg(&drucker, parent);
+QString& letzterOrdner() {
+    static QString ordner;
+    return ordner;
+}
+
+// The file the dialog proposes: the print's own name in the folder last printed to; "" before the first
+// print to a file, where the dialog's own folder stays.
+QString dateiVorschlag(const QPrinter& drucker, const QString& dateiname) {
+    if (dateiname.isEmpty())
+        return {};
+    QString ordner = letzterOrdner();
+    if (ordner.isEmpty() && !drucker.outputFileName().isEmpty())
+        ordner = QFileInfo(drucker.outputFileName()).absolutePath();
+    if (ordner.isEmpty())
+        return {};
+    QString name = dateiname;
+    name.replace(u'/', u'_');
+    return QDir(ordner).filePath(name + QStringLiteral(".pdf"));
+}
+
+int dialogZeigen(QPrinter& drucker, QWidget* parent, const QString& vorschlag) {
+    Druckdialog dlg(&drucker, parent, vorschlag);
     if (dlg.exec() != QDialog::Accepted)
         return -1;
     return drucker.copyCount();
@@ -38,10 +60,16 @@ QPrinter& Drucker() {
     return *drucker;
 }
 
-int DruckerDialog(QWidget* parent) {
+int DruckerDialog(QWidget* parent, const QString& dateiname) {
     QPrinter& drucker = Drucker();
     drucker.setCopyCount(1);
-    const int kopien = testDialog() ? testDialog()(drucker) : dialogZeigen(drucker, parent);
+    const QString vorschlag = dateiVorschlag(drucker, dateiname);
+    // With a file chosen last time, the dialog shows the printer's file name: it becomes this print's.
+    if (!vorschlag.isEmpty() && drucker.outputFormat() == QPrinter::PdfFormat)
+        drucker.setOutputFileName(vorschlag);
+    const int kopien = testDialog() ? testDialog()(drucker) : dialogZeigen(drucker, parent, vorschlag);
+    if (kopien >= 1 && drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+        letzterOrdner() = QFileInfo(drucker.outputFileName()).absolutePath();
     // Copies are whole documents of our own; the printer printing copies as well would multiply them.
     drucker.setCopyCount(1);
     drucker.setCollateCopies(false);

@@ -13,7 +13,8 @@ QPrinter& Drucker();
 
 // Shows the print dialog for Drucker(). Answers the number of copies chosen, or -1 when the dialog was
 // cancelled. The printer's own copy count is left at 1: each copy is printed as a document of its own.
-int DruckerDialog(QWidget* parent = nullptr);
+// A file is proposed as `dateiname`.pdf in the folder a print last went to, not under the last print's name.
+int DruckerDialog(QWidget* parent = nullptr, const QString& dateiname = {});
 
 // Tests answer the print dialog themselves: the function sets up the printer and answers as the dialog
 // would. An empty function brings the real dialog back.

@@ -27,6 +27,9 @@ QList<qsizetype> zeichengrenzen(const QString& text) {
     return grenzen;
 }
 
+// The text cut from its end, whole characters at a time, until it is no wider than the limit.
+QString kuerzen(const Druckblatt& d, const QString& text, double grenze);
+
 } // namespace
 
 void DruckanfangHochformat(Druckblatt& d) {
@@ -53,7 +56,12 @@ void DruckspalteSetzen(Druckblatt& d, qint32 n) {
 
 void DruckeInSpalte(Druckblatt& d, qint32 spalte, const QString& text, bool zeileBeenden) {
     DruckspalteSetzen(d, spalte);
-    d.drucke(text, zeileBeenden);
+    // The last text of a line has no column to its right that would cut it: the margin does.
+    d.drucke(zeileBeenden ? kuerzen(d, text, DruckRechterRand(d) - d.x()) : text, zeileBeenden);
+}
+
+double DruckRechterRand(const Druckblatt& d) {
+    return d.flaeche().breite - (d.quer() ? DruckRandQuerformat : DruckRandHochformat);
 }
 
 void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text) {
@@ -94,7 +102,12 @@ void DruckeSeitenzahl(Druckblatt& d, qint32 seite, bool quer) {
 }
 
 QString DruckTextKuerzen(const Druckblatt& d, const QString& text, qint32 n) {
-    const double grenze = d.textBreite(QStringLiteral(" ")) * double(n - 1);
+    return kuerzen(d, text, d.textBreite(QStringLiteral(" ")) * double(n - 1));
+}
+
+namespace {
+
+QString kuerzen(const Druckblatt& d, const QString& text, double grenze) {
     if (d.textBreite(text) <= grenze)
         return text;
     // A longer prefix is never narrower, so the longest one that fits is found by halving: the same
@@ -111,6 +124,8 @@ QString DruckTextKuerzen(const Druckblatt& d, const QString& text, qint32 n) {
     }
     return passt == 0 ? QString() : text.left(grenzen.at(passt - 1));
 }
+
+} // namespace
 
 bool SeiteVoll(const Druckblatt& d) {
     return d.y() + 3 * d.textHoehe() > d.flaeche().hoehe;

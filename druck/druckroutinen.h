@@ -23,7 +23,11 @@ void DruckspalteQuerformat(Druckblatt& d, qint32 n);
 void DruckspalteSetzen(Druckblatt& d, qint32 n);
 
 // Text from column n in the page's own orientation; it ends its line or stays on it for the next column.
+// Text that ends its line is cut at the right margin.
 void DruckeInSpalte(Druckblatt& d, qint32 spalte, const QString& text, bool zeileBeenden);
+
+// The right margin's x: as far inside the printable area's right edge as the left margin is from its left.
+double DruckRechterRand(const Druckblatt& d);
 
 // A line in bold from column n.
 void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text);

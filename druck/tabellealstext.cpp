@@ -3,7 +3,7 @@
 #include <QAbstractItemModel>
 
 QString TabelleAlsText(const QAbstractItemModel& tabelle, const QString& spaltenTrenner,
-                       const QString& zeilenTrenner, int fixeZeilen, int fixeSpalten) {
+                       const QString& zeilenTrenner, int fixeZeilen, int fixeSpalten, int rolle) {
     QString text;
     const int spalten = tabelle.columnCount();
     for (int r = fixeZeilen; r < tabelle.rowCount(); ++r) {
@@ -12,7 +12,7 @@ QString TabelleAlsText(const QAbstractItemModel& tabelle, const QString& spalten
         for (int c = fixeSpalten; c < spalten; ++c) {
             if (c > fixeSpalten)
                 text += spaltenTrenner;
-            text += tabelle.index(r, c).data().toString();
+            text += tabelle.index(r, c).data(rolle).toString();
         }
     }
     return text;

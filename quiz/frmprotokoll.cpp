@@ -38,6 +38,7 @@ constexpr std::array<int, ProtokollSpalten> spaltenbreiten{450, 1150, 1450, 850,
                                                            800, 700,  500,  1000, 800,  600};
 constexpr qint32 KopfFarbe = 0xFBCDB5;
 constexpr qint32 InfoFarbe = 0x800000;
+constexpr int ZellPolster = 10; // a cell's text margins and focus frame
 
 QAction* eintrag(QMenu* m, const char* name, const QString& text) {
     QAction* a = m->addAction(text);
@@ -76,6 +77,16 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
         grid_->setColumnWidth(c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]),
                                           kopfschrift.horizontalAdvance(kopf) + 12));
     }
+    // The date column holds at least the numeric date; a date the column can't hold is never shown cut.
+    const int datumsbreite =
+        grid_->fontMetrics().horizontalAdvance(QStringLiteral("2000-12-28")) + ZellPolster;
+    if (grid_->columnWidth(ProtokollDatumSpalte) < datumsbreite)
+        grid_->setColumnWidth(ProtokollDatumSpalte, datumsbreite);
+    datumsformWaehlen();
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte) {
+        if (spalte == ProtokollDatumSpalte)
+            datumsformWaehlen();
+    });
     grid_->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 
@@ -190,6 +201,13 @@ void FrmProtokoll::Protokoll_einfuegen() {
     setWindowTitle(ProtokollTitel(gezeigt));
 }
 
+void FrmProtokoll::datumsformWaehlen() {
+    const QFontMetrics schrift = grid_->fontMetrics();
+    const int platz = grid_->columnWidth(ProtokollDatumSpalte) - ZellPolster;
+    tabelle_->setzeDatumsform(DatumsformFuer(
+        [&schrift, platz](const QString& text) { return schrift.horizontalAdvance(text) <= platz; }));
+}
+
 void FrmProtokoll::letzteZeileZeigen() {
     const int gezeigt = tabelle_->rowCount();
     if (gezeigt == 0)
@@ -212,7 +230,11 @@ void FrmProtokoll::Refresh_Click() {
 void FrmProtokoll::Print_Protokoll_Click() {
     const ProtokollDruck druck(app_, ShowAllUsers_->isChecked(), datumAus(Jetzt()));
     Drucken(app_,
-            Druckauftrag{QStringLiteral("Protocol"), true, [&druck](Druckblatt& d) { druck.drucken(d); }, {}},
+            Druckauftrag{QStringLiteral("Protocol"),
+                         true,
+                         [&druck](Druckblatt& d) { druck.drucken(d); },
+                         {},
+                         QStringLiteral("Protocol")},
             this);
 }
 
@@ -242,8 +264,9 @@ void FrmProtokoll::Reset_Click() {
 }
 
 void FrmProtokoll::kopieren() {
+    // The copy keeps each date whole, time included, whatever its column shows.
     QApplication::clipboard()->setText(
-        TabelleAlsText(*tabelle_, QStringLiteral("\t"), QStringLiteral("\r\n")));
+        TabelleAlsText(*tabelle_, QStringLiteral("\t"), QStringLiteral("\r\n"), 0, 0, Qt::EditRole));
 }
 
 void FrmProtokoll::PMnu_Click() {

@@ -39,6 +39,7 @@ private:
     void PMnu_Click();
     bool taste(QKeyEvent* e);
     void letzteZeileZeigen();
+    void datumsformWaehlen();
 
     AppState& app_;
     ProtokollTabelle* tabelle_ = nullptr;

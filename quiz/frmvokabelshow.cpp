@@ -221,7 +221,11 @@ void FrmVokabelShow::aufbauen() {
 
 void FrmVokabelShow::hoeheAnpassen() {
     // The texts wrap to as many lines as the window's width needs; the window grows so that the controls
-    // below them keep their room.
+    // below them keep their room. The nested layouts keep the heights of the texts shown before until the
+    // next layout pass: they are measured afresh here, or a longer word would be laid out in the old room.
+    layout()->invalidate();
+    for (QLayout* innen : layout()->findChildren<QLayout*>())
+        innen->invalidate();
     setMinimumHeight(std::max(GrundHoehe, layout()->totalMinimumHeightForWidth(width())));
 }
 

@@ -74,6 +74,11 @@ void ProtokollDruck::titelblock(Druckblatt& d, int anzahl) const {
 
 void ProtokollDruck::eintraege(Druckblatt& d) const {
     d.setzeGroesse(TabellenGroesse);
+    // A date cut would be a wrong date: where the locale's text is too wide for the column, the dates go
+    // in a shorter form.
+    const qint32 datumsbreite = werteSpalten[ProtokollDatumSpalte].kuerzen;
+    const Datumsform datumsform = DatumsformFuer(
+        [&d, datumsbreite](const QString& text) { return DruckTextKuerzen(d, text, datumsbreite) == text; });
     DruckeTabellenKopf(d);
     const int anzahl = qMin(app_.ProtokollAnzahl, AppState::MaxProtokollEintraege);
     int nummer = 0;
@@ -89,15 +94,16 @@ void ProtokollDruck::eintraege(Druckblatt& d) const {
             d.drucke(QStringLiteral(" "));
             DruckeTabellenKopf(d);
         }
-        zeile(d, e, nummer);
+        zeile(d, e, nummer, datumsform);
     }
     d.setzeGroesse(10);
 }
 
-void ProtokollDruck::zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer) const {
+void ProtokollDruck::zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer,
+                           Datumsform datumsform) const {
     for (int c = 0; c < ProtokollSpalten; ++c) {
         const Druckspalte s = werteSpalten[std::size_t(c)];
-        const QString wert = ProtokollZelle(e, c, nummer, app_.AppLanguage);
+        const QString wert = ProtokollZelle(e, c, nummer, app_.AppLanguage, datumsform);
         DruckeInSpalte(d, s.spalte, s.kuerzen > 0 ? DruckTextKuerzen(d, wert, s.kuerzen) : wert,
                        c == ProtokollSpalten - 1);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/datum.h"
+#include "core/allgemeinesdatum.h"
 
 class AppState;
 class Druckblatt;
@@ -22,7 +23,7 @@ private:
     int anzahlGedruckt() const;
     void titelblock(Druckblatt& d, int anzahl) const;
     void eintraege(Druckblatt& d) const;
-    void zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer) const;
+    void zeile(Druckblatt& d, const ProtokollEintrag& e, int nummer, Datumsform datumsform) const;
 
     const AppState& app_;
     bool alleBenutzer_ = true;

@@ -27,6 +27,14 @@ void ProtokollTabelle::fuellen(bool alleBenutzer) {
     endResetModel();
 }
 
+void ProtokollTabelle::setzeDatumsform(Datumsform form) {
+    if (form == datumsform_)
+        return;
+    datumsform_ = form;
+    if (!eintraege_.isEmpty())
+        emit dataChanged(index(0, ProtokollDatumSpalte), index(rowCount() - 1, ProtokollDatumSpalte));
+}
+
 int ProtokollTabelle::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(eintraege_.size());
 }
@@ -38,11 +46,19 @@ int ProtokollTabelle::columnCount(const QModelIndex& parent) const {
 QVariant ProtokollTabelle::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= eintraege_.size())
         return QVariant();
-    switch (role) {
-    case Qt::DisplayRole: {
+    const auto zelle = [this, &index](Datumsform form) {
         const ProtokollEintrag& e = app_.ProtokollEintraege[std::size_t(eintraege_.at(index.row()))];
-        return ProtokollZelle(e, index.column(), index.row() + 1, app_.AppLanguage);
-    }
+        return ProtokollZelle(e, index.column(), index.row() + 1, app_.AppLanguage, form);
+    };
+    switch (role) {
+    case Qt::DisplayRole:
+        return zelle(datumsform_);
+    case Qt::EditRole:
+        return zelle(Datumsform::Allgemein);
+    case Qt::ToolTipRole:
+        return index.column() == ProtokollDatumSpalte && datumsform_ != Datumsform::Allgemein
+                   ? QVariant(zelle(Datumsform::Allgemein))
+                   : QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ForegroundRole:

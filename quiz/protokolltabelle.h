@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/allgemeinesdatum.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 
@@ -15,6 +17,9 @@ public:
 
     // Chooses the rows anew from the protocol table.
     void fuellen(bool alleBenutzer);
+    // The form the date column shows its dates in; the edit role and the tip keep the general text.
+    void setzeDatumsform(Datumsform form);
+    Datumsform datumsform() const { return datumsform_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -24,4 +29,5 @@ public:
 private:
     const AppState& app_;
     QList<int> eintraege_; // index into ProtokollEintraege of each shown row
+    Datumsform datumsform_ = Datumsform::Allgemein;
 };

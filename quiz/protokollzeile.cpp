@@ -36,7 +36,8 @@ bool ProtokollEintragGezeigt(const ProtokollEintrag& e, const QString& benutzer,
     return alleBenutzer || e.Benutzer.toUpper() == benutzer.toUpper();
 }
 
-QString ProtokollZelle(const ProtokollEintrag& e, int spalte, int nummer, const QString& appLanguage) {
+QString ProtokollZelle(const ProtokollEintrag& e, int spalte, int nummer, const QString& appLanguage,
+                       Datumsform datumsform) {
     switch (spalte) {
     case 0:
         return QString::number(nummer);
@@ -58,8 +59,8 @@ QString ProtokollZelle(const ProtokollEintrag& e, int spalte, int nummer, const 
         return QString::number(e.Prozent) + QStringLiteral(" %");
     case 9:
         return NoteAlsText(e.Note, appLanguage);
-    case 10:
-        return AllgemeinesDatum(e.Datum);
+    case ProtokollDatumSpalte:
+        return DatumInForm(e.Datum, datumsform);
     case 11:
         return DatumText(e.Dauer, 3);
     case 12:

@@ -22,7 +22,7 @@ run_packages=(
 # Tests and benchmarks besides.
 test_packages=(
   libbenchmark-dev
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils openbox
   poppler-utils desktop-file-utils
   python3-openpyxl python3-xlwt gnumeric zlib1g-dev
 )

@@ -163,6 +163,9 @@ void ComboHoeheSetzen(QComboBox* liste, int hoehe) {
     // drop-down list keeps it.
     liste->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
     QAbstractItemView* ansicht = liste->view();
+    // A view made while the style still opened it over the screen had its scroll bar switched off for
+    // good; a list that hides entries must show that there are more.
+    ansicht->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A row as the open list draws it, measured on an item of its own: the list may still be empty.
     QStandardItemModel muster;
     muster.appendRow(new QStandardItem(QStringLiteral("Xg")));

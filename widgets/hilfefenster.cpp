@@ -5,14 +5,15 @@
 #include "widgets/desktop.h"
 #include "widgets/fensterposition.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QVBoxLayout>
+#include <QWindow>
 
 HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -72,27 +73,89 @@ bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
     // The help of a dialog goes with it; a window it belongs to would not let it stay usable.
     if (o == parentWidget() && e->type() == QEvent::Hide)
         close();
+    // The frame comes with no move of the inside: its window's first exposure is when it is there.
+    if (o == windowHandle() && e->type() == QEvent::Expose)
+        rahmenPruefen();
     return QWidget::eventFilter(o, e);
+}
+
+namespace {
+
+// The frame the window manager put round a shown window, as X reports it now; none before it is framed.
+QMargins fensterrahmen(const QWidget* w) {
+    return w && w->isVisible() && w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+}
+
+} // namespace
+
+void HilfeFenster::platzieren(const QMargins& raender) {
+    const QWidget* eltern = parentWidget();
+    const QRect rahmen =
+        eltern ? eltern->geometry().marginsAdded(fensterrahmen(eltern))
+               : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                   : QRect(QPoint(0, 0), wunschgroesse_));
+    const QSize mitRahmen = wunschgroesse_.grownBy(raender);
+    const QRect platz =
+        qobject_cast<const QDialog*>(eltern) && eltern->screen()
+            ? PlatzNeben(rahmen, mitRahmen, eltern->screen()->availableGeometry())
+            : QRect(rahmen.center() - QPoint(mitRahmen.width() / 2, mitRahmen.height() / 2), mitRahmen);
+    // The inside is placed, not the frame: Qt learns of a frame only some time after the window manager
+    // put it round the window, and a move in between would take the frame's corner for the inside's.
+    setGeometry(platz.marginsRemoved(raender));
+    geplanteRaender_ = raender;
+}
+
+void HilfeFenster::rahmenPruefen() {
+    // The window manager frames the window only once it is up, and its frame may differ from the owner's
+    // (a resize handle, say): placed again with its own.
+    if (!rahmenOffen_ || !windowHandle())
+        return;
+    const QMargins echt = windowHandle()->frameMargins();
+    if (echt.isNull())
+        return;
+    rahmenOffen_ = false;
+    if (echt != geplanteRaender_)
+        platzieren(echt);
+}
+
+void HilfeFenster::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    rahmenPruefen();
+}
+
+void HilfeFenster::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    rahmenPruefen();
+}
+
+void HilfeFenster::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange)
+        rahmenPruefen();
+}
+
+QMargins HilfeFenster::rahmenraender() const {
+    // Before it is first shown the window has no frame yet: the window manager frames it as it framed its
+    // owner.
+    const QMargins eigene = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return eigene.isNull() ? fensterrahmen(parentWidget()) : eigene;
 }
 
 void HilfeFenster::zeigen(const QUrl& seite) {
     if (!isVisible()) {
         // Opened the first time over its owner's middle, or in the screen's middle without one. The help of
-        // a question stands beside it, so that the question stays in sight.
-        const QWidget* eltern = parentWidget();
-        const QRect rahmen =
-            eltern ? eltern->frameGeometry()
-                   : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                       : QRect(0, 0, width(), height()));
-        if (qobject_cast<const QMessageBox*>(eltern) && eltern->screen()) {
-            const QRect platz =
-                PlatzNeben(rahmen, frameGeometry().size(), eltern->screen()->availableGeometry());
-            // The frame's extra goes back off, so that the frame is what fits the place.
-            resize(size() - (frameGeometry().size() - platz.size()));
-            move(platz.topLeft());
-        } else
-            move(rahmen.center() - QPoint(width() / 2, height() / 2));
+        // a question or a dialog stands beside it, so that what it explains stays in sight. Places are
+        // worked out for the windows with their frames: a title bar is part of what must not be covered
+        // and what must fit the screen.
+        wunschgroesse_ = size();
+        platzieren(rahmenraender());
+        rahmenOffen_ = true;
         show();
+        if (windowHandle()) {
+            windowHandle()->removeEventFilter(this);
+            windowHandle()->installEventFilter(this);
+        }
+        rahmenPruefen();
     }
     seiteZeigen(seite);
     const QString titel = browser_->documentTitle();

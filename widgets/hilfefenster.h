@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QUrl>
 #include <QWidget>
 
@@ -23,13 +24,25 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void linkGeklickt(const QUrl& ziel);
     // Shows the address with its topic's heading at the top of the window.
     void seiteZeigen(const QUrl& seite);
     void randUnten();
+    // The window manager's frame round the window: its own once it has been shown, else its owner's.
+    QMargins rahmenraender() const;
+    // Beside its owner (a question or a dialog), else over its owner's or the screen's middle, for a frame
+    // of these margins.
+    void platzieren(const QMargins& raender);
+    void rahmenPruefen();
 
     AppState& app_;
     QTextBrowser* browser_ = nullptr;
+    QSize wunschgroesse_;
+    QMargins geplanteRaender_;
+    bool rahmenOffen_ = false; // shown, and the window manager's frame not yet seen
 };

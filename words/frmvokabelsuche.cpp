@@ -273,7 +273,11 @@ void FrmVokabelSuche::tabelleKopieren() {
 void FrmVokabelSuche::Suchen_Print_Click() {
     const SuchergebnisDruck druck(app_, letzterSuchtext_, letzterSuchortAlle_, sprache(), aktuelleLektion(),
                                   datumAus(Jetzt()));
-    Drucken(app_, Druckauftrag{titel, false, [&druck](Druckblatt& d) { druck.drucken(d); }, {}}, this);
+    Drucken(
+        app_,
+        Druckauftrag{
+            titel, false, [&druck](Druckblatt& d) { druck.drucken(d); }, {}, QStringLiteral("Search result")},
+        this);
 }
 
 void FrmVokabelSuche::PMnu_Click() {

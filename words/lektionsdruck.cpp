@@ -43,8 +43,8 @@ QList<QImage> Lektionsdruck::bilder() {
 }
 
 Druckauftrag Lektionsdruck::auftrag() const {
-    return Druckauftrag{QStringLiteral("Word Display"), false, [this](Druckblatt& d) { layout(d); },
-                        bilder()};
+    return Druckauftrag{QStringLiteral("Word Display"), false, [this](Druckblatt& d) { layout(d); }, bilder(),
+                        lektion_};
 }
 
 void Lektionsdruck::lektionsKopf(Druckblatt& d) const {

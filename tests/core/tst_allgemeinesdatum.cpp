@@ -29,6 +29,32 @@ private slots:
         if (mitDatum && !mitZeit)
             QCOMPARE(text, datum);
     }
+
+    void form_data() {
+        QTest::addColumn<QLocale>("ort");
+        QTest::addColumn<int>("zeichen"); // how many characters the column holds
+        QTest::addColumn<QString>("gezeigt");
+        const QLocale c = QLocale::c();
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("C, room for date and time") << c << 20 << "13 Dec 2026 14:03:22";
+        QTest::newRow("C, room for the short date") << c << 11 << "13 Dec 2026";
+        QTest::newRow("C, too narrow for the month's name") << c << 10 << "2026-12-13";
+        QTest::newRow("C, too narrow for anything") << c << 4 << "2026-12-13";
+        QTest::newRow("US, room for the short date") << us << 10 << "12/13/26";
+    }
+    // A date goes whole into its column: the locale's text where every date fits, else the short date,
+    // else the numeric date. A longer month name or hour decides, not the date at hand.
+    void form() {
+        QFETCH(QLocale, ort);
+        QFETCH(int, zeichen);
+        QFETCH(QString, gezeigt);
+        const QLocale vorher;
+        QLocale::setDefault(ort);
+        const Datumsform form = DatumsformFuer([zeichen](const QString& t) { return t.size() <= zeichen; });
+        const QString text = DatumInForm(datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22))), form);
+        QLocale::setDefault(vorher);
+        QCOMPARE(text, gezeigt);
+    }
 };
 
 QTEST_MAIN(TstAllgemeinesDatum)

@@ -8,8 +8,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 // Helpers for the tests of every print: a font of round numbers, the paper sizes a print must fit, and the
 // text of a PDF file.
@@ -35,9 +38,12 @@ inline DruckFlaeche PapierFlaeche(QPageSize::PageSizeId papier, bool quer) {
 }
 
 // Lays a print out in Liberation Sans on A4 and on Letter and checks that every text starts inside the
-// printable width of the page. The layout should fill every column with text too long for it.
+// printable width of the page and ends at its right margin, as far in from the right as the left margin is
+// from the left (the page number keeps its own place, one text width from the edge). The layout should fill
+// every column with text too long for it.
 inline void SpaltenImDruckbereich(bool quer, const std::function<void(Druckblatt&)>& layout) {
     const Druckschrift schrift(QStringLiteral("Liberation Sans"));
+    const double rand = quer ? 350 : 800;
     for (const auto papier : {QPageSize::A4, QPageSize::Letter}) {
         Druckblatt d(schrift, PapierFlaeche(papier, quer), quer);
         layout(d);
@@ -50,9 +56,46 @@ inline void SpaltenImDruckbereich(bool quer, const std::function<void(Druckblatt
                                          .arg(t.x)
                                          .arg(dok.flaeche.breite)
                                          .arg(QPageSize::name(papier))));
+                const double ende = t.x + schrift.breite(t.text, t.schrift);
+                if (ende > dok.flaeche.breite - rand + 0.01 && !t.text.startsWith(QStringLiteral("Page - ")))
+                    QFAIL(
+                        qPrintable(QStringLiteral("'%1' ends at %2 twips, past the margin at %3 twips of %4")
+                                       .arg(t.text)
+                                       .arg(ende)
+                                       .arg(dok.flaeche.breite - rand)
+                                       .arg(QPageSize::name(papier))));
             }
         }
     }
+}
+
+// A word of a PDF file as pdftotext finds it: its right end and its top, in points from the paper's
+// top-left corner.
+struct PdfWort {
+    QString text;
+    double rechts = 0;
+    double oben = 0;
+};
+
+// The words of every page of a PDF file, and the paper's width in points (-1 when it can't be read).
+inline std::pair<QList<PdfWort>, double> PdfWoerter(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {{}, -1};
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    double breite = -1;
+    static const QRegularExpression seite(QStringLiteral("<page width=\"([0-9.]+)\""));
+    static const QRegularExpression wort(QStringLiteral(
+        "<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto m = seite.globalMatch(html); m.hasNext();)
+        breite = std::max(breite, m.next().captured(1).toDouble());
+    QList<PdfWort> woerter;
+    for (auto m = wort.globalMatch(html); m.hasNext();) {
+        const auto treffer = m.next();
+        woerter.append({treffer.captured(3), treffer.captured(2).toDouble(), treffer.captured(1).toDouble()});
+    }
+    return {woerter, breite};
 }
 
 // The texts of a page, in print order, that equal the given text.

@@ -25,7 +25,10 @@ private slots:
     void druckerFehlerWirdGemeldet();
     void auftrag_data();
     void auftrag();
+    void dateiVorschlag_data();
+    void dateiVorschlag();
     void echterDialog();
+    void echterDialogSchlaegtNamenVor();
     void echterDialogAbgebrochen();
     void echterDialogOhneSeitenwahl();
     void einrichtenNimmtVorgabeschrift();
@@ -150,6 +153,7 @@ void TstDruckauftrag::auftrag() {
                              d.drucke(QStringLiteral("Search result"));
                              DruckBeenden(d);
                          },
+                         {},
                          {}};
     QCOMPARE(Drucken(f.st, a), gedruckt);
     QCOMPARE(gezeigt, dialoge);
@@ -170,6 +174,42 @@ void TstDruckauftrag::auftrag() {
     }
 }
 
+void TstDruckauftrag::dateiVorschlag_data() {
+    QTest::addColumn<QString>("name"); // the print's name for its file
+    QTest::addColumn<QString>("vorschlag");
+    QTest::newRow("the unit's name") << "Lesson 1"
+                                     << "Lesson 1.pdf";
+    QTest::newRow("no name: the title") << ""
+                                        << "Word Search.pdf";
+    QTest::newRow("a separator in the name") << "a/b"
+                                             << "a_b.pdf";
+}
+
+// After the protocol went to a file, the next print proposes its own name in that folder, not the
+// protocol's file.
+void TstDruckauftrag::dateiVorschlag() {
+    QFETCH(QString, name);
+    QFETCH(QString, vorschlag);
+    AppFixture f;
+    f.ui.drucker = true;
+    f.ui.installierteSchriften << QStringLiteral("Liberation Sans");
+    f.st.ProgrammFont = QStringLiteral("Liberation Sans");
+    const auto layout = [](Druckblatt& d) {
+        DruckanfangHochformat(d);
+        d.drucke(QStringLiteral("x"));
+    };
+    DruckerDialogAntwortet(1, pdfPfad("Protocol.pdf"));
+    QVERIFY(Drucken(f.st,
+                    Druckauftrag{QStringLiteral("Protocol"), true, layout, {}, QStringLiteral("Protocol")}));
+    QString vorgeschlagen;
+    setzeDruckerDialog([&vorgeschlagen](QPrinter& p) {
+        vorgeschlagen = p.outputFileName();
+        return -1;
+    });
+    QVERIFY(!Drucken(f.st, Druckauftrag{QStringLiteral("Word Search"), false, layout, {}, name}));
+    QCOMPARE(vorgeschlagen, pdfPfad(vorschlag));
+}
+
 // The platform's own print dialog: the copies chosen come back, the printer keeps printing one of each.
 void TstDruckauftrag::echterDialog() {
     const QString datei = pdfPfad("dialog.pdf");
@@ -188,6 +228,25 @@ void TstDruckauftrag::echterDialog() {
     QCOMPARE(Drucker().copyCount(), 1);
     QCOMPARE(Drucker().outputFormat(), QPrinter::PdfFormat);
     QCOMPARE(Drucker().outputFileName(), datei);
+}
+
+// The platform's dialog shows the proposal in its file field, in the folder of the last file printed.
+void TstDruckauftrag::echterDialogSchlaegtNamenVor() {
+    for (const QString& name : {QStringLiteral("Protocol"), QStringLiteral("Lesson 1")}) {
+        QString feld;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            auto* datei = dlg->findChild<QLineEdit*>(QStringLiteral("filename"));
+            feld = datei->text();
+            datei->setText(pdfPfad(name + QStringLiteral(".pdf")));
+            dlg->accept();
+        });
+        QCOMPARE(DruckerDialog(nullptr, name), 1);
+        if (name == u"Lesson 1")
+            QCOMPARE(feld, pdfPfad("Lesson 1.pdf"));
+    }
 }
 
 void TstDruckauftrag::echterDialogAbgebrochen() {

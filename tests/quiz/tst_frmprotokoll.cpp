@@ -25,6 +25,7 @@ private slots:
     void benutzerfilter();
     void zellen_data();
     void zellen();
+    void datumNieGekuerzt();
     void filterBleibtGespeichert();
     void aktualisieren();
     void kopieren();
@@ -74,6 +75,34 @@ QList<int> gewaehlteZeilen(FrmProtokoll& w) {
 }
 
 } // namespace
+
+// Where the locale's short date is wider than the date column (the C locale's "13 Dec 2026"), the column
+// shows the numeric date whole; wide enough, it shows the locale's date and time. The tip and the copy keep
+// the time.
+void TstFrmProtokoll::datumNieGekuerzt() {
+    const QLocale vorher;
+    QLocale::setDefault(QLocale::c());
+    ProtokollFixture f;
+    f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22)));
+    FrmProtokoll w(f.st);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTableView* g = grid(w);
+    const auto passt = [g](const QString& text) {
+        return g->fontMetrics().horizontalAdvance(text) + 8 <= g->columnWidth(10);
+    };
+    const QString allgemein = QStringLiteral("13 Dec 2026 14:03:22");
+    const QString gezeigt = zelle(w, 0, 10);
+    QVERIFY2(passt(gezeigt), qPrintable(gezeigt));
+    if (!passt(QStringLiteral("13 Dec 2026")))
+        QCOMPARE(gezeigt, QStringLiteral("2026-12-13"));
+    QCOMPARE(g->model()->index(0, 10).data(Qt::ToolTipRole).toString(), allgemein);
+    w.kopieren();
+    QVERIFY(QApplication::clipboard()->text().contains(allgemein));
+    g->setColumnWidth(10, g->fontMetrics().horizontalAdvance(QStringLiteral("28 Sep 2000 22:58:58")) + 60);
+    QCOMPARE(zelle(w, 0, 10), allgemein);
+    QLocale::setDefault(vorher);
+}
 
 void TstFrmProtokoll::leer() {
     ProtokollFixture f;
@@ -167,6 +196,7 @@ void TstFrmProtokoll::zellen() {
     e.AbgefragteBedeutung = bedeutung;
     e.ZeitProVokabel = proVokabel;
     FrmProtokoll w(f.st);
+    grid(w)->setColumnWidth(10, 400); // room for the locale's date
     QStringList ist;
     for (int c = 0; c < 13; ++c)
         ist.append(zelle(w, 0, c));
@@ -239,7 +269,9 @@ void TstFrmProtokoll::kopieren() {
     QCOMPARE(QApplication::clipboard()->text(), zeile.arg("1", "Unit A", "No", "pupil", "7.8") + "\r\n" +
                                                     zeile.arg("2", "Unit B", "Yes", "teacher", "7.8") +
                                                     "\r\n" + zeile.arg("3", "Unit C", "No", "Pupil", "-"));
-    QCOMPARE(QApplication::clipboard()->text(), TabelleAlsText(*grid(w)->model(), "\t", "\r\n"));
+    // The copy holds each date whole, however narrow its column.
+    QCOMPARE(QApplication::clipboard()->text(),
+             TabelleAlsText(*grid(w)->model(), "\t", "\r\n", 0, 0, Qt::EditRole));
 
     // Only the shown rows are copied, numbered as shown; Ctrl with Shift is no copy.
     w.findChild<QCheckBox*>(QStringLiteral("ShowAllUsers"))->click();

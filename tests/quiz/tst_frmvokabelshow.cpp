@@ -242,19 +242,23 @@ private slots:
 
     void langesWort_data() {
         QTest::addColumn<QString>("text"); // each of the word's three texts
+        QTest::addColumn<int>("stelle");   // the word's place: first shown, or after a short word
         QString saetze;
         while (saetze.size() < 250)
             saetze += QStringLiteral("a long meaning in many words ");
-        QTest::newRow("short") << QStringLiteral("fw");
-        QTest::newRow("250 characters in words") << saetze.left(250);
-        QTest::newRow("one word of 250 characters") << QString(250, u'm');
+        QTest::newRow("short") << QStringLiteral("fw") << 1;
+        QTest::newRow("250 characters in words") << saetze.left(250) << 1;
+        QTest::newRow("one word of 250 characters") << QString(250, u'm') << 1;
+        QTest::newRow("80 characters after a short word") << saetze.left(80) << 2;
+        QTest::newRow("250 characters after a short word") << saetze.left(250) << 2;
     }
-    // However long a word's texts are, every control keeps the room it needs and none lies over another;
-    // the texts take the lines they wrap to. The next, short word needs no more room than before.
+    // However long a word's texts are, and whichever word comes first, every control keeps the room it
+    // needs and none lies over another; the texts take the lines they wrap to.
     void langesWort() {
         QFETCH(QString, text);
+        QFETCH(int, stelle);
         QuizFixture f(2);
-        Vokabel& v = f.st.Vokabeln[1];
+        Vokabel& v = f.st.Vokabeln[stelle];
         v.Fremdwort = text;
         v.Deutschwort = text;
         v.Anmerkung = text;

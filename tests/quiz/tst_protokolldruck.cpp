@@ -25,6 +25,8 @@ private slots:
     void tabelle();
     void seitenumbruch();
     void spaltenAufA4UndLetter();
+    void datumNieGekuerzt_data();
+    void datumNieGekuerzt();
     void bisInsPdf();
     void kopien();
     void echterDialog();
@@ -111,7 +113,8 @@ void TstProtokollDruck::tabelle() {
     ProtokollEintrag& dritter = f.eintrag(QStringLiteral("PUPIL"), QStringLiteral("Unit 3"));
     dritter.Abfrageart = 1;
     dritter.ZeitProVokabel = QString(30, u'9');
-    const DruckDokument dok = layout(f.st, false);
+    // Wide enough for the round font's columns: the last one ends at 27440, short of the margin.
+    const DruckDokument dok = layout(f.st, false, DruckFlaeche{30000, 11000});
     QCOMPARE(dok.seiten.size(), 1);
     const DruckSeite& s = dok.seiten.at(0);
     QCOMPARE(ZeileMitX(s, 750), (QStringList{"Entries:@350", "2@3850"}));
@@ -130,7 +133,7 @@ void TstProtokollDruck::tabelle() {
     }
 
     const QString datum = AllgemeinesDatum(f.st.ProtokollEintraege[1].Datum);
-    // Cut to n - 1 blanks: 45 characters of the unit name; the last column is never cut.
+    // Cut to n - 1 blanks: 45 characters of the unit name; the last column only at the margin.
     const QStringList erste{
         "1", "French", QString(45, u'U'), "No", "Foreign language", "Pupil", "13", "16", "81 %",
         "B", datum,    "00:02:05",        "7.8"};
@@ -197,6 +200,37 @@ void TstProtokollDruck::spaltenAufA4UndLetter() {
         e.ZeitProVokabel = QStringLiteral("99999.9");
     }
     SpaltenImDruckbereich(true, [&f](Druckblatt& d) { ProtokollDruck(f.st, true, jetzt).drucken(d); });
+}
+
+void TstProtokollDruck::datumNieGekuerzt_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<QString>("datum");
+    QTest::newRow("C: the short date is too wide") << QLocale::c() << "2026-12-13";
+    QTest::newRow("US: the short date fits")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/26";
+}
+
+// The date of a quiz is printed whole in its column, on the real font: the numeric date where the locale's
+// short date would be cut.
+void TstProtokollDruck::datumNieGekuerzt() {
+    QFETCH(QLocale, ort);
+    QFETCH(QString, datum);
+    const QLocale vorher;
+    QLocale::setDefault(ort);
+    ProtokollFixture f;
+    f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22)));
+    const Druckschrift schrift(QStringLiteral("Liberation Sans"));
+    Druckblatt d(schrift, PapierFlaeche(QPageSize::A4, true), true);
+    ProtokollDruck(f.st, true, jetzt).drucken(d);
+    QLocale::setDefault(vorher);
+    const QList<DruckText> texte = d.dokument().seiten.at(0).texte;
+    const auto kopf =
+        std::find_if(texte.begin(), texte.end(), [](const DruckText& t) { return t.text == u"Date"; });
+    QVERIFY(kopf != texte.end());
+    const auto wert = std::find_if(texte.begin(), texte.end(),
+                                   [&kopf](const DruckText& t) { return t.x == kopf->x && t.y > kopf->y; });
+    QVERIFY(wert != texte.end());
+    QCOMPARE(wert->text, datum);
 }
 
 // From the Print button to the PDF file, through the printing layer and the real painter.

@@ -136,12 +136,14 @@ private slots:
         QCOMPARE(TexteMit(s, Seitenzahltext(1)).size(), 1);
     }
 
-    // Meanings are cut to 72 blanks, annotations are printed whole.
+    // Meanings are cut to 72 blanks, annotations at the right margin: from column 157 (x 16500) to 800 short
+    // of the 20000 twips, room for 27 characters.
     void kuerzen() {
         const QString lang(100, u'x');
         LektionsUmgebung u({{lang, lang, lang}});
         const DruckSeite s = auslegen(u.app, 0, true).seiten.at(0);
-        QCOMPARE(Zeile(s, ErsteZeileY), (QStringList{"1", QString(71, u'x'), QString(71, u'x'), lang}));
+        QCOMPARE(Zeile(s, ErsteZeileY),
+                 (QStringList{"1", QString(71, u'x'), QString(71, u'x'), QString(27, u'x')}));
     }
 
     // A row that ends exactly on the page's last usable line stays; the next goes to a new page under the
@@ -171,6 +173,39 @@ private slots:
         for (const int reihenfolge : {0, 1})
             SpaltenImDruckbereich(false,
                                   [&](Druckblatt& d) { Lektionsdruck(u.app, reihenfolge, true).layout(d); });
+    }
+
+    // On paper, a long annotation in words ends at the right margin, where the footer's page number ends
+    // too, and not past the paper's edge.
+    void anmerkungEndetAmRand() {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("unit.pdf"));
+        QString anmerkung;
+        while (anmerkung.size() < 300)
+            anmerkung += QStringLiteral("a long annotation in words ");
+        LektionsUmgebung u({{QStringLiteral("casa"), QStringLiteral("house"), anmerkung}});
+        u.ui.drucker = true;
+        u.app.ProgrammFont = QStringLiteral("Liberation Sans");
+        DruckerDialogAntwortet(1, datei);
+        FrmVokabelDisplay w(u.app);
+        w.findChild<QPushButton*>(QStringLiteral("Drucken"))->click();
+        QVERIFY(u.ui.meldungen.isEmpty());
+        const auto [woerter, breite] = PdfWoerter(datei);
+        QVERIFY(breite > 590 && breite < 600); // A4
+        // The page number's line aside, which keeps its own place.
+        double seitenzahl = -1;
+        for (const PdfWort& w : woerter)
+            if (w.text == u"Page")
+                seitenzahl = w.oben;
+        QVERIFY(seitenzahl > 0);
+        double rechts = -1;
+        for (const PdfWort& w : woerter)
+            if (qAbs(w.oben - seitenzahl) > 1)
+                rechts = std::max(rechts, w.rechts);
+        const QRectF flaeche = Drucker().pageLayout().paintRect(QPageLayout::Point);
+        const double rand = flaeche.right() - 800.0 / 20;
+        QVERIFY2(rechts > rand - 30 && rechts <= rand + 0.5,
+                 qPrintable(QStringLiteral("%1 pt, margin %2 pt").arg(rechts).arg(rand)));
     }
 
     // Through the window: the PDF holds what the table shows, once per copy, each copy numbered from page 1.

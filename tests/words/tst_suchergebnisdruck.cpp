@@ -144,8 +144,8 @@ void TstSuchergebnisDruck::titelblock() {
     QCOMPARE(TexteMit(s, QStringLiteral("Page - 1 -")).size(), 1);
 }
 
-// The head and rows: columns 0, 7, 82 and 157; both words cut to 74 blanks, the annotation whole, the
-// unit not printed.
+// The head and rows: columns 0, 7, 82 and 157; both words cut to 74 blanks, the annotation at the right
+// margin (27 characters from x 16500 to 19200), the unit not printed.
 void TstSuchergebnisDruck::tabelle() {
     AppFixture f;
     treffer(f.st, 2, QString(80, u'W'), QString(120, u'a'));
@@ -160,7 +160,7 @@ void TstSuchergebnisDruck::tabelle() {
         QVERIFY(!t.schrift.fett);
         QVERIFY2(spalten.contains(int(t.x - 800) / 100), qPrintable(t.text));
     }
-    const QStringList erste{"1", QString(74, u'W'), "word1", QString(120, u'a')};
+    const QStringList erste{"1", QString(74, u'W'), "word1", QString(27, u'a')};
     QCOMPARE(Zeile(s, 2350), erste);
     QCOMPARE(Zeile(s, 2550).at(0), QStringLiteral("2"));
     for (const DruckText& t : s.texte) {
@@ -220,7 +220,7 @@ void TstSuchergebnisDruck::spaltenAufA4UndLetter() {
 }
 
 // From the Print button to the PDF file, through the printing layer and the real painter; the popup menu
-// and Ctrl+P print the same way.
+// and Ctrl+P print the same way. On A4 the annotation column holds some ten characters before the margin.
 void TstSuchergebnisDruck::bisInsPdf() {
     Suchfenster s({"maison", "ma\xC3\xAEtre", "table"});
     s.suchen(QStringLiteral("ma"));
@@ -238,8 +238,7 @@ void TstSuchergebnisDruck::bisInsPdf() {
     for (const QString& teil :
          {QStringLiteral("Search result"), QStringLiteral("Search for:"), QStringLiteral("all units"),
           QStringLiteral("Fran\u00E7ais:"), QStringLiteral("ma\u00EEtre"), QStringLiteral("m maison"),
-          QStringLiteral("note <ma\u00EEtre>"), QStringLiteral("Page - 1 -"),
-          QStringLiteral("Morvellanquist 2.6b - ")})
+          QStringLiteral("note <ma"), QStringLiteral("Page - 1 -"), QStringLiteral("Morvellanquist 2.6b - ")})
         QVERIFY2(text.contains(teil), qPrintable(teil));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Number of Words:\\s+2\\n"))));
     QVERIFY(!text.contains(QStringLiteral("table")));

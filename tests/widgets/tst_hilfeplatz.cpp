@@ -1,0 +1,131 @@
+#include "core/appstate.h"
+#include "fenstermanager.h"
+#include "scriptedui.h"
+#include "testenv.h"
+#include "widgets/hilfe.h"
+#include "widgets/hilfefenster.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHash>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+// Where the help opens beside a question or a dialog, on a real X server with a window manager whose frames
+// (title bar and borders) are part of every window's place on the screen.
+class TstHilfeplatz : public QObject {
+    Q_OBJECT
+public:
+    explicit TstHilfeplatz(QString grund)
+        : grund_(std::move(grund)) {}
+
+private:
+    QString grund_;
+    QHash<const QWidget*, QRect> zuletzt_;
+
+    static HilfeFenster* hilfeFenster() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
+                return h;
+        return nullptr;
+    }
+
+    // The window with the frame X reports round it now.
+    static QRect aussen(const QWidget* w) {
+        return w->geometry().marginsAdded(w->windowHandle()->frameMargins());
+    }
+
+    // Whether the window manager has framed the window and its place was the same at the last look.
+    bool gerahmt(QWidget* w) {
+        if (!w->isVisible() || !w->windowHandle() || w->windowHandle()->frameMargins().isNull())
+            return false;
+        const QRect jetzt = aussen(w);
+        const bool ruhig = zuletzt_.value(w) == jetzt;
+        zuletzt_[w] = jetzt;
+        return ruhig;
+    }
+
+private slots:
+    void init() {
+        zuletzt_.clear();
+        if (!grund_.isEmpty())
+            QSKIP(qPrintable(grund_));
+    }
+
+    void nebenDemBesitzer_data() {
+        QTest::addColumn<bool>("frage"); // a question's message box; else a dialog with its own help
+        QTest::addColumn<QPoint>("ort"); // where the owner's frame stands; -1: centred on that axis
+        QTest::newRow("question at the screen's foot: help above") << true << QPoint(-1, 880);
+        QTest::newRow("question at the left foot: help beside") << true << QPoint(0, 900);
+        QTest::newRow("question at the right edge, at the top") << true << QPoint(1000, 0);
+        QTest::newRow("dialog in the middle") << false << QPoint(-1, -1);
+        QTest::newRow("dialog at the left foot") << false << QPoint(0, 700);
+    }
+    // The help stands whole on the screen, its frame included, and covers nothing of its owner's frame.
+    void nebenDemBesitzer() {
+        QFETCH(bool, frage);
+        QFETCH(QPoint, ort);
+        TestEnv env;
+        ScriptedUi ui;
+        AppState app;
+        app.setUi(&ui);
+        app.HilfePfad = QCoreApplication::applicationDirPath() + QStringLiteral("/Help.html");
+        QVERIFY(QFile::exists(app.HilfePfad));
+
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Reset"),
+                        QStringLiteral("Should unit 'x' be reset?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Help);
+        QDialog dialog;
+        dialog.setWindowTitle(QStringLiteral("Settings"));
+        dialog.resize(480, 360);
+        QDialog& besitzer = frage ? static_cast<QDialog&>(box) : dialog;
+        besitzer.setWindowModality(Qt::ApplicationModal);
+        besitzer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&besitzer, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&besitzer), 20000);
+        const QRect schirm = besitzer.screen()->availableGeometry();
+        const QSize groesse = aussen(&besitzer).size();
+        QPoint ziel = ort;
+        if (ziel.x() < 0)
+            ziel.setX(schirm.center().x() - groesse.width() / 2);
+        if (ziel.y() < 0)
+            ziel.setY(schirm.center().y() - groesse.height() / 2);
+        // Kept whole on the screen, as the window manager would keep it.
+        ziel.setX(std::min(ziel.x(), schirm.right() + 1 - groesse.width()));
+        ziel.setY(std::min(ziel.y(), schirm.bottom() + 1 - groesse.height()));
+        besitzer.setGeometry(QRect(ziel, groesse).marginsRemoved(besitzer.windowHandle()->frameMargins()));
+        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&besitzer) && aussen(&besitzer).topLeft() == ziel, 20000);
+        QTRY_VERIFY(QApplication::activeModalWidget() == &besitzer);
+
+        HilfeThemaZeigen(app, 20);
+        HilfeFenster* hilfe = hilfeFenster();
+        QVERIFY(hilfe);
+        QCOMPARE(hilfe->parentWidget(), &besitzer);
+        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(hilfe), 20000);
+        const QRect h = aussen(hilfe);
+        const QRect b = aussen(&besitzer);
+        const QString lage = QStringLiteral("help %1,%2 %3x%4, owner %5,%6 %7x%8")
+                                 .arg(h.x())
+                                 .arg(h.y())
+                                 .arg(h.width())
+                                 .arg(h.height())
+                                 .arg(b.x())
+                                 .arg(b.y())
+                                 .arg(b.width())
+                                 .arg(b.height());
+        QVERIFY2(schirm.contains(h), qPrintable(lage));
+        QVERIFY2(!h.intersects(b), qPrintable(lage));
+        hilfe->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    Fenstermanager wm;
+    QApplication app(argc, argv);
+    TstHilfeplatz test(wm.laeuft() ? QString() : wm.grund() + QStringLiteral(": the frames can't be tried"));
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hilfeplatz.moc"
