@@ -24,7 +24,7 @@ test_packages=(
   libbenchmark-dev
   xvfb xauth x11-utils openbox
   poppler-utils desktop-file-utils
-  python3-openpyxl python3-xlwt gnumeric zlib1g-dev
+  python3-openpyxl python3-xlwt gnumeric
 )
 
 case "$mode" in
