@@ -28,7 +28,23 @@ QList<qsizetype> zeichengrenzen(const QString& text) {
 }
 
 // The text cut from its end, whole characters at a time, until it is no wider than the limit.
-QString kuerzen(const Druckblatt& d, const QString& text, double grenze);
+QString kuerzen(const Druckblatt& d, const QString& text, double grenze) {
+    if (d.textBreite(text) <= grenze)
+        return text;
+    // A longer prefix is never narrower, so the longest one that fits is found by halving: the same
+    // result as dropping one character after another, without measuring every length of a long text.
+    const QList<qsizetype> grenzen = zeichengrenzen(text);
+    qsizetype passt = 0; // number of whole characters known to fit
+    qsizetype zuLang = grenzen.size();
+    while (zuLang - passt > 1) {
+        const qsizetype mitte = (passt + zuLang) / 2;
+        if (d.textBreite(text.left(grenzen.at(mitte - 1))) <= grenze)
+            passt = mitte;
+        else
+            zuLang = mitte;
+    }
+    return passt == 0 ? QString() : text.left(grenzen.at(passt - 1));
+}
 
 } // namespace
 
@@ -104,28 +120,6 @@ void DruckeSeitenzahl(Druckblatt& d, qint32 seite, bool quer) {
 QString DruckTextKuerzen(const Druckblatt& d, const QString& text, qint32 n) {
     return kuerzen(d, text, d.textBreite(QStringLiteral(" ")) * double(n - 1));
 }
-
-namespace {
-
-QString kuerzen(const Druckblatt& d, const QString& text, double grenze) {
-    if (d.textBreite(text) <= grenze)
-        return text;
-    // A longer prefix is never narrower, so the longest one that fits is found by halving: the same
-    // result as dropping one character after another, without measuring every length of a long text.
-    const QList<qsizetype> grenzen = zeichengrenzen(text);
-    qsizetype passt = 0; // number of whole characters known to fit
-    qsizetype zuLang = grenzen.size();
-    while (zuLang - passt > 1) {
-        const qsizetype mitte = (passt + zuLang) / 2;
-        if (d.textBreite(text.left(grenzen.at(mitte - 1))) <= grenze)
-            passt = mitte;
-        else
-            zuLang = mitte;
-    }
-    return passt == 0 ? QString() : text.left(grenzen.at(passt - 1));
-}
-
-} // namespace
 
 bool SeiteVoll(const Druckblatt& d) {
     return d.y() + 3 * d.textHoehe() > d.flaeche().hoehe;
