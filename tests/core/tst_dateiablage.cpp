@@ -2,9 +2,11 @@
 #include "core/dateiablage.h"
 #include "core/dateitests.h"
 #include "dateihilfen.h"
+#include "testausgang.h"
 #include "testenv.h"
 #include "testplatte.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -179,7 +181,7 @@ private slots:
         TestEnv env;
         Testplatte platte(env.pfad(QStringLiteral("voll")), Testplatte::Klein);
         if (!platte.bereit())
-            QSKIP("mounting a test file system needs root");
+            MORV_NICHT_HIER("mounting a test file system needs root");
         const QString quelle = env.pfad(QStringLiteral("u.lek"));
         dateiSchreiben(quelle, QByteArray(200 * 1024, 'w'));
         const QString ziel = env.pfad(QStringLiteral("voll/u.lek"));
@@ -193,7 +195,7 @@ private slots:
         TestEnv env;
         Testplatte platte(env.pfad(QStringLiteral("ro")), Testplatte::Klein);
         if (!platte.bereit() || !platte.nurLesen())
-            QSKIP("mounting a test file system needs root");
+            MORV_NICHT_HIER("mounting a test file system needs root");
         const QString quelle = env.pfad(QStringLiteral("u.lek"));
         dateiSchreiben(quelle, "neu");
         QCOMPARE(LektionsdateiKopieren(quelle, env.pfad(QStringLiteral("ro/u.lek"))),
@@ -201,5 +203,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDateiablage)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TstDateiablage>(argc, argv);
+}
 #include "tst_dateiablage.moc"

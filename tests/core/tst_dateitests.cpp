@@ -1,7 +1,9 @@
 #include "core/dateitests.h"
 
 #include "appfixture.h"
+#include "testausgang.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -41,7 +43,7 @@ private slots:
         const int ergebnis = DateiattributSetzen(f.st, ordner, 1);
         if (ergebnis == 0) { // a file system without extended attributes
             QCOMPARE(f.ui.letzterText(), QString("The attribute couldn't be set!"));
-            QSKIP("no extended attributes here");
+            MORV_NICHT_HIER("no extended attributes here");
         }
         QCOMPARE(IstSchreibgeschuetzt(ordner), true);
         QCOMPARE(IstSchreibgeschuetzt(ordner + "/"), true);
@@ -83,5 +85,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateitests)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TestDateitests>(argc, argv);
+}
 #include "tst_dateitests.moc"

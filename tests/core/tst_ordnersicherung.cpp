@@ -2,9 +2,11 @@
 #include "core/dateitests.h"
 #include "core/ordnersicherung.h"
 #include "dateihilfen.h"
+#include "testausgang.h"
 #include "testenv.h"
 #include "testplatte.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -131,7 +133,7 @@ private slots:
         Sprache s;
         Testplatte platte(s.ziel, Testplatte::Klein);
         if (!platte.bereit())
-            QSKIP("mounting a test file system needs root");
+            MORV_NICHT_HIER("mounting a test file system needs root");
         dateiSchreiben(s.quelle + QStringLiteral("/Unit 3.lek"), QByteArray(200 * 1024, 'w'));
         QCOMPARE(OrdnerSichern(s.quelle, s.ziel), Schreibfehler::DatentraegerVoll);
         for (const QString& e : baum(s.kopie())) {
@@ -144,7 +146,7 @@ private slots:
         Sprache s;
         Testplatte platte(s.ziel, Testplatte::Klein);
         if (!platte.bereit() || !platte.nurLesen())
-            QSKIP("mounting a test file system needs root");
+            MORV_NICHT_HIER("mounting a test file system needs root");
         QCOMPARE(OrdnerSichern(s.quelle, s.ziel), Schreibfehler::ZugriffVerweigert);
     }
 
@@ -184,5 +186,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOrdnersicherung)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TstOrdnersicherung>(argc, argv);
+}
 #include "tst_ordnersicherung.moc"

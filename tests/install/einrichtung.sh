@@ -11,6 +11,8 @@ t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 chmod 755 "$t"
 fehler=0
+# A case that can't be tried here makes the whole test a skip (exit code 77), unless another failed.
+uebersprungen=0
 
 # The tools the script may use: stand-ins, and the system's own for everything else. sudo is in a folder of
 # its own, put on the PATH where a case has it; runuser is in sbin, which only root has on the PATH (a
@@ -165,6 +167,7 @@ ablauf() {
     laufen "$wer" "$sudo_user" "$modus" "$mit_sudo" "$gruppe" "$sitzung"
     if [ "$code" = 99 ]; then
       echo "SKIP $fall: no private /run can be mounted here"
+      uebersprungen=1
       continue
     fi
     pruefe "$fall" "$erwartet" "$code_erwartet" "$meldung"
@@ -227,4 +230,5 @@ case "$pruefung" in
     exit 2
     ;;
 esac
+[ "$fehler" -ne 0 ] || [ "$uebersprungen" -eq 0 ] || exit 77
 exit $fehler

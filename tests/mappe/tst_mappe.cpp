@@ -3,8 +3,10 @@
 #include "mappe/mappenschreiber.h"
 #include "mappe/zellwert.h"
 #include "mappentest.h"
+#include "testausgang.h"
 #include "testenv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -335,7 +337,7 @@ void TstMappe::millionZeilen() {
     mappentest::skript({QStringLiteral("gross"), grenze, QStringLiteral("65536")}, &ok);
     QVERIFY(ok);
     if (gelesenAusDateien() < 0)
-        QSKIP("the bytes a process reads are not known here");
+        MORV_NICHT_HIER("the bytes a process reads are not known here");
     qint64 bytes[2] = {};
     for (int i = 0; i < 2; ++i) {
         const qint64 vorher = gelesenAusDateien();
@@ -417,5 +419,7 @@ void TstMappe::keineMappe() {
     QVERIFY(!leser || !leser->blattLesen(QStringLiteral("S"), b));
 }
 
-QTEST_GUILESS_MAIN(TstMappe)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TstMappe>(argc, argv);
+}
 #include "tst_mappe.moc"

@@ -2,8 +2,10 @@
 #include "mappe/mappenleser.h"
 #include "mappentest.h"
 #include "speicherkind.h"
+#include "testausgang.h"
 #include "testenv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QTest>
@@ -422,7 +424,7 @@ void TstXlsLeser::ssconvertWieXlsx() {
             {QStringLiteral(MORV_MAPPEN_SKRIPT), QStringLiteral("ssconvert"), xls, json.fileName()});
     QVERIFY(p.waitForFinished(120000));
     if (p.exitCode() == 3)
-        QSKIP("ssconvert (gnumeric) is not installed");
+        MORV_NICHT_INSTALLIERT("ssconvert (gnumeric) is not installed");
     QCOMPARE(p.exitCode(), 0);
     mappentest::skript({QStringLiteral("ssconvert"), xlsx, json.fileName()}, &ok);
     QVERIFY(ok);
@@ -445,5 +447,7 @@ void TstXlsLeser::ssconvertWieXlsx() {
         QCOMPARE(zeile(b, z), zeile(x, z));
 }
 
-QTEST_GUILESS_MAIN(TstXlsLeser)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TstXlsLeser>(argc, argv);
+}
 #include "tst_xlsleser.moc"

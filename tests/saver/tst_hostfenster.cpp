@@ -1,8 +1,10 @@
 // Runs the real program as xscreensaver starts it, against a private X server: into a window the host
 // names, into the root window, into a window of its own, and with windows it can't use.
+#include "testausgang.h"
 #include "testenv.h"
 #include "xserver.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
@@ -60,7 +62,7 @@ private slots:
     void init() {
         platz_.emplace();
         if (!platz_->x.laeuft())
-            QSKIP("no X server could be started");
+            MORV_NICHT_INSTALLIERT("no X server could be started");
     }
     void cleanup() { platz_.reset(); }
 
@@ -202,5 +204,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHostfenster)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TestHostfenster>(argc, argv);
+}
 #include "tst_hostfenster.moc"

@@ -1,8 +1,10 @@
 // Runs the real program against a private X server: the preview inside a host window, and the full screen
 // saver ending on a key. Skipped when no X server can be started.
+#include "testausgang.h"
 #include "testenv.h"
 #include "xserver.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 #include <optional>
@@ -23,7 +25,7 @@ private slots:
     void init() {
         platz_.emplace();
         if (!platz_->x.laeuft())
-            QSKIP("no X server could be started");
+            MORV_NICHT_INSTALLIERT("no X server could be started");
     }
     void cleanup() { platz_.reset(); }
 
@@ -94,5 +96,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVorschau)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TestVorschau>(argc, argv);
+}
 #include "tst_vorschau.moc"

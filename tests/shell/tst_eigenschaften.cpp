@@ -5,10 +5,12 @@
 #include "core/zahlformat.h"
 #include "hauptfenstertest.h"
 #include "shell/hauptmenue.h"
+#include "testausgang.h"
 #include "testplatte.h"
 #include "widgets/desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -283,7 +285,7 @@ void TstEigenschaften::spracheSchutz() {
 void TstEigenschaften::spracheOhneAttribute() {
     Testplatte platte(pfad(QStringLiteral("Latin.spr")), Testplatte::OhneAttribute);
     if (!platte.bereit())
-        QSKIP("mounting a test file system needs root");
+        MORV_NICHT_HIER("mounting a test file system needs root");
     f_->daten.lektion(QStringLiteral("Latin.spr"), QStringLiteral("Lectio.lek"), 1);
     f_->app.LetzteSprache = QStringLiteral("Latin");
     fenster();
@@ -344,5 +346,7 @@ void TstEigenschaften::ordnerOhneDateibrowser() {
     QCOMPARE(f_->ui.meldungen.last().titel, QStringLiteral("Properties of the language"));
 }
 
-QTEST_MAIN(TstEigenschaften)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QApplication, TstEigenschaften>(argc, argv);
+}
 #include "tst_eigenschaften.moc"

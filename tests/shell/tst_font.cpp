@@ -3,9 +3,11 @@
 #include "core/einstellungstabelle.h"
 #include "shell/frmfont.h"
 #include "shell/frmsonderzeicheneditor.h"
+#include "testausgang.h"
 #include "widgets/desktop.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -153,7 +155,7 @@ private slots:
             if (Schriftfamilie(eintrag) != eintrag && !QFontDatabase::isPrivateFamily(eintrag))
                 familie = Schriftfamilie(eintrag);
         if (familie.isEmpty())
-            QSKIP("no font family here comes from several foundries");
+            MORV_NICHT_HIER("no font family here comes from several foundries");
         FrmFont d(app(), nullptr);
         const int i = liste(d)->findText(familie, Qt::MatchExactly | Qt::MatchCaseSensitive);
         QVERIFY2(i >= 0, qPrintable(familie));
@@ -178,5 +180,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstFont)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QApplication, TstFont>(argc, argv);
+}
 #include "tst_font.moc"

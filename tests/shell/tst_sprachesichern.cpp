@@ -3,11 +3,13 @@
 #include "core/einstellungstabelle.h"
 #include "hauptfenstertest.h"
 #include "shell/hauptmenue.h"
+#include "testausgang.h"
 #include "testplatte.h"
 #include "widgets/desktop.h"
 #include "widgets/hilfe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,7 +273,7 @@ void TstSpracheSichern::fehlschlag() {
     QFETCH(bool, nurLesen);
     Testplatte platte(sicherung_, Testplatte::Klein);
     if (!platte.bereit())
-        QSKIP("mounting a test file system needs root");
+        MORV_NICHT_HIER("mounting a test file system needs root");
     if (nurLesen)
         QVERIFY(platte.nurLesen());
     else
@@ -304,5 +306,7 @@ void TstSpracheSichern::hilfe() {
     QVERIFY(l.offen);
 }
 
-QTEST_MAIN(TstSpracheSichern)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QApplication, TstSpracheSichern>(argc, argv);
+}
 #include "tst_sprachesichern.moc"

@@ -2,10 +2,12 @@
 #include "core/einstellungstabelle.h"
 #include "hauptfenstertest.h"
 #include "shell/hauptmenue.h"
+#include "testausgang.h"
 #include "testplatte.h"
 #include "widgets/desktop.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -210,7 +212,7 @@ void TstVerwaltung::spracheVerschwunden() {
 void TstVerwaltung::spracheFehlschlag() {
     Testplatte platte(pfad(QStringLiteral("D.spr")), Testplatte::Klein);
     if (!platte.bereit())
-        QSKIP("mounting a test file system needs root");
+        MORV_NICHT_HIER("mounting a test file system needs root");
     f_->daten.lektion(QStringLiteral("D.spr"), QStringLiteral("d1.lek"), 1);
     QVERIFY(platte.nurLesen());
     f_->app.LetzteSprache = QStringLiteral("D");
@@ -287,7 +289,7 @@ void TstVerwaltung::lektionVerschwunden() {
 void TstVerwaltung::lektionFehlschlag() {
     Testplatte platte(pfad(QStringLiteral("D.spr")), Testplatte::Klein);
     if (!platte.bereit())
-        QSKIP("mounting a test file system needs root");
+        MORV_NICHT_HIER("mounting a test file system needs root");
     f_->daten.lektion(QStringLiteral("D.spr"), QStringLiteral("d1.lek"), 1);
     f_->daten.lektion(QStringLiteral("D.spr"), QStringLiteral("d2.lek"), 2);
     QVERIFY(platte.nurLesen());
@@ -442,7 +444,7 @@ void TstVerwaltung::kopierenFehler() {
     if (fall != u"geschuetzt") {
         platte.emplace(ordner, Testplatte::Klein);
         if (!platte->bereit())
-            QSKIP("mounting a test file system needs root");
+            MORV_NICHT_HIER("mounting a test file system needs root");
     }
     QDir().mkpath(ordner);
     if (fall == u"nurLesen")
@@ -483,5 +485,7 @@ void TstVerwaltung::kopierenOhneLektion() {
     QCOMPARE(f_->ui.meldungen.last().titel, kopieTitel);
 }
 
-QTEST_MAIN(TstVerwaltung)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QApplication, TstVerwaltung>(argc, argv);
+}
 #include "tst_verwaltung.moc"

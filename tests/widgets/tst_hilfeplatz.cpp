@@ -1,6 +1,7 @@
 #include "core/appstate.h"
 #include "fenstermanager.h"
 #include "scriptedui.h"
+#include "testausgang.h"
 #include "testenv.h"
 #include "widgets/hilfe.h"
 #include "widgets/hilfefenster.h"
@@ -17,12 +18,8 @@
 // (title bar and borders) are part of every window's place on the screen.
 class TstHilfeplatz : public QObject {
     Q_OBJECT
-public:
-    explicit TstHilfeplatz(QString grund)
-        : grund_(std::move(grund)) {}
 
 private:
-    QString grund_;
     QHash<const QWidget*, QRect> zuletzt_;
 
     static HilfeFenster* hilfeFenster() {
@@ -48,11 +45,7 @@ private:
     }
 
 private slots:
-    void init() {
-        zuletzt_.clear();
-        if (!grund_.isEmpty())
-            QSKIP(qPrintable(grund_));
-    }
+    void init() { zuletzt_.clear(); }
 
     void nebenDemBesitzer_data() {
         QTest::addColumn<bool>("frage"); // a question's message box; else a dialog with its own help
@@ -122,10 +115,11 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    Fenstermanager wm;
-    QApplication app(argc, argv);
-    TstHilfeplatz test(wm.laeuft() ? QString() : wm.grund() + QStringLiteral(": the frames can't be tried"));
-    return QTest::qExec(&test, argc, argv);
+    const Fenstermanager wm;
+    if (!wm.laeuft())
+        return Testausgang::nichtsLauffaehig(wm.grund() + QStringLiteral(": the frames can't be tried"),
+                                             true);
+    return Testausgang::ausfuehren<QApplication, TstHilfeplatz>(argc, argv);
 }
 
 #include "tst_hilfeplatz.moc"

@@ -1,7 +1,9 @@
 #include "../mappe/mappentest.h"
 #include "mappenumgebung.h"
+#include "testausgang.h"
 #include "words/mappenimport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QTest>
 
@@ -67,7 +69,7 @@ void TstXlsxImport::fremdeMappe() {
     QFETCH(QStringList, erwartet);
     QFETCH(QString, meldung);
     if (!QFile::exists(mappentest::python()))
-        QSKIP("no python3 to write the workbook with");
+        MORV_NICHT_INSTALLIERT("no python3 to write the workbook with");
     MappenUmgebung u;
     const QString pfad = u.pfad(QStringLiteral("fremd.xlsx"));
     QVERIFY(mappentest::machen(QStringLiteral("fremd"), pfad, mappe));
@@ -79,5 +81,7 @@ void TstXlsxImport::fremdeMappe() {
     QCOMPARE(u.texte(), QStringList{meldung});
 }
 
-QTEST_GUILESS_MAIN(TstXlsxImport)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TstXlsxImport>(argc, argv);
+}
 #include "tst_xlsximport.moc"

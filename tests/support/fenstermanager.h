@@ -1,9 +1,10 @@
 #pragma once
 
-// A private X server of 1280 x 1024 with openbox on it, for the tests where the window manager's frames
-// matter. It is started before the application object, which then connects to it; where it can't be
-// started, `grund()` says why and the tests skip.
+// A private X server with openbox on it, for the tests where the window manager's frames matter. It is
+// started before the application object, which then connects to it; where it can't be started, `grund()`
+// says why (see `Testausgang::nichtsLauffaehig`).
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <cerrno>
 #include <csignal>
@@ -19,8 +20,8 @@ extern char** environ;
 
 class Fenstermanager {
 public:
-    Fenstermanager() {
-        if (!xServerStarten())
+    explicit Fenstermanager(QSize schirm = QSize(1280, 1024)) {
+        if (!xServerStarten(schirm))
             return;
         if (!wmStarten())
             return;
@@ -57,7 +58,7 @@ private:
         pid = 0;
     }
 
-    bool xServerStarten() {
+    bool xServerStarten(QSize schirm) {
         int rohr[2];
         if (pipe(rohr) != 0) {
             grund_ = QStringLiteral("no pipe for the X server's display number");
@@ -67,8 +68,11 @@ private:
         posix_spawn_file_actions_init(&aktionen);
         posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
         const QByteArray fd = QByteArray::number(rohr[1]);
-        const char* argumente[] = {"Xvfb",         "-displayfd", fd.constData(), "-screen", "0",
-                                   "1280x1024x24", "-nolisten",  "tcp",          nullptr};
+        const QByteArray groesse =
+            QByteArray::number(schirm.width()) + 'x' + QByteArray::number(schirm.height()) + "x24";
+        const char* argumente[] = {"Xvfb",      "-displayfd", fd.constData(),
+                                   "-screen",   "0",          groesse.constData(),
+                                   "-nolisten", "tcp",        nullptr};
         const int fehler =
             posix_spawnp(&x_, "Xvfb", &aktionen, nullptr, const_cast<char**>(argumente), environ);
         posix_spawn_file_actions_destroy(&aktionen);
