@@ -1,6 +1,8 @@
 #include "core/allgemeinesdatum.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <array>
 
 QString AllgemeinesDatum(Datum datum) {
     const QLocale ort;
@@ -16,24 +18,36 @@ QString AllgemeinesDatum(Datum datum) {
     return datumText + u' ' + zeitText;
 }
 
-Datumsform DatumsformFuer(const std::function<bool(const QString&)>& passt) {
-    // Month and weekday names differ in width, and so do the hours of a 12-hour clock: a column fits a
-    // form only where every one of them fits.
-    const auto allePassen = [&passt](Datumsform form) {
-        for (int monat = 1; monat <= 12; ++monat) {
-            for (int tag = 22; tag <= 28; ++tag) {
-                for (const QTime uhrzeit : {QTime(10, 58, 58), QTime(22, 58, 58)}) {
-                    if (!passt(DatumInForm(datumAus(QDateTime(QDate(2000, monat, tag), uhrzeit)), form)))
-                        return false;
-                }
-            }
-        }
-        return true;
+Datumsform DatumsformFuer(const std::function<qreal(const QString&)>& breite, qreal platz) {
+    // Month and weekday names differ in width, and so do the hours of a 12-hour clock: a form is as wide as
+    // the widest of them.
+    const auto formBreite = [&breite](Datumsform form) {
+        qreal groesste = 0;
+        for (int monat = 1; monat <= 12; ++monat)
+            for (int tag = 22; tag <= 28; ++tag)
+                for (const QTime uhrzeit : {QTime(10, 58, 58), QTime(22, 58, 58)})
+                    groesste = std::max(
+                        groesste,
+                        breite(DatumInForm(datumAus(QDateTime(QDate(2000, monat, tag), uhrzeit)), form)));
+        return groesste;
     };
-    for (const Datumsform form : {Datumsform::Allgemein, Datumsform::Kurz})
-        if (allePassen(form))
-            return form;
-    return Datumsform::Numerisch;
+    struct Kandidat {
+        Datumsform form;
+        qreal breite;
+    };
+    std::array<Kandidat, 3> formen{{{Datumsform::Allgemein, formBreite(Datumsform::Allgemein)},
+                                    {Datumsform::Kurz, formBreite(Datumsform::Kurz)},
+                                    {Datumsform::Numerisch, formBreite(Datumsform::Numerisch)}}};
+    // After the date with its time, the wider of the two date forms says more (a month's name, a four-digit
+    // year) where it fits; which one is wider depends on the locale.
+    if (formen[2].breite > formen[1].breite)
+        std::swap(formen[1], formen[2]);
+    for (const Kandidat& k : formen)
+        if (k.breite <= platz)
+            return k.form;
+    return std::min_element(formen.begin(), formen.end(),
+                            [](const Kandidat& a, const Kandidat& b) { return a.breite < b.breite; })
+        ->form;
 }
 
 QString DatumInForm(Datum datum, Datumsform form) {

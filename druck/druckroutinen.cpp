@@ -117,8 +117,12 @@ void DruckeSeitenzahl(Druckblatt& d, qint32 seite, bool quer) {
     d.setzeGroesse(TextGroesse);
 }
 
+double DruckSpaltenPlatz(const Druckblatt& d, qint32 n) {
+    return d.textBreite(QStringLiteral(" ")) * double(n - 1);
+}
+
 QString DruckTextKuerzen(const Druckblatt& d, const QString& text, qint32 n) {
-    return kuerzen(d, text, d.textBreite(QStringLiteral(" ")) * double(n - 1));
+    return kuerzen(d, text, DruckSpaltenPlatz(d, n));
 }
 
 bool SeiteVoll(const Druckblatt& d) {

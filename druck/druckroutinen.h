@@ -45,6 +45,9 @@ void DruckeFusszeile(Druckblatt& d, bool quer);
 QString Seitenzahltext(qint32 seite);
 void DruckeSeitenzahl(Druckblatt& d, qint32 seite, bool quer);
 
+// The room of a column of n blanks for a text: n - 1 blanks, in twips.
+double DruckSpaltenPlatz(const Druckblatt& d, qint32 n);
+
 // The text cut from its end, one character at a time, until it is no wider than n - 1 blanks; no ellipsis.
 QString DruckTextKuerzen(const Druckblatt& d, const QString& text, qint32 n);
 

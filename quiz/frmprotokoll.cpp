@@ -205,7 +205,7 @@ void FrmProtokoll::datumsformWaehlen() {
     const QFontMetrics schrift = grid_->fontMetrics();
     const int platz = grid_->columnWidth(ProtokollDatumSpalte) - ZellPolster;
     tabelle_->setzeDatumsform(DatumsformFuer(
-        [&schrift, platz](const QString& text) { return schrift.horizontalAdvance(text) <= platz; }));
+        [&schrift](const QString& text) { return qreal(schrift.horizontalAdvance(text)); }, platz));
 }
 
 void FrmProtokoll::letzteZeileZeigen() {

@@ -76,9 +76,9 @@ void ProtokollDruck::eintraege(Druckblatt& d) const {
     d.setzeGroesse(TabellenGroesse);
     // A date cut would be a wrong date: where the locale's text is too wide for the column, the dates go
     // in a shorter form.
-    const qint32 datumsbreite = werteSpalten[ProtokollDatumSpalte].kuerzen;
-    const Datumsform datumsform = DatumsformFuer(
-        [&d, datumsbreite](const QString& text) { return DruckTextKuerzen(d, text, datumsbreite) == text; });
+    const Datumsform datumsform =
+        DatumsformFuer([&d](const QString& text) { return d.textBreite(text); },
+                       DruckSpaltenPlatz(d, werteSpalten[ProtokollDatumSpalte].kuerzen));
     DruckeTabellenKopf(d);
     const int anzahl = qMin(app_.ProtokollAnzahl, AppState::MaxProtokollEintraege);
     int nummer = 0;

@@ -36,21 +36,29 @@ private slots:
         QTest::addColumn<QString>("gezeigt");
         const QLocale c = QLocale::c();
         const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        // C: the short date ("13 Dec 2026", 11 at the widest) is wider than the numeric one (10).
         QTest::newRow("C, room for date and time") << c << 20 << "13 Dec 2026 14:03:22";
         QTest::newRow("C, room for the short date") << c << 11 << "13 Dec 2026";
         QTest::newRow("C, too narrow for the month's name") << c << 10 << "2026-12-13";
-        QTest::newRow("C, too narrow for anything") << c << 4 << "2026-12-13";
-        QTest::newRow("US, room for the short date") << us << 10 << "12/13/26";
+        QTest::newRow("C, too narrow for anything: the narrowest") << c << 4 << "2026-12-13";
+        // US and Germany: the numeric date (10) is wider than the short one (8 at the widest).
+        QTest::newRow("US, room for the numeric date") << us << 10 << "2026-12-13";
+        QTest::newRow("US, narrower than the numeric date") << us << 9 << "12/13/26";
+        QTest::newRow("US, too narrow for anything: the narrowest") << us << 7 << "12/13/26";
+        QTest::newRow("Germany, narrower than the numeric date") << de << 8 << "13.12.26";
+        QTest::newRow("Germany, too narrow for anything: the narrowest") << de << 6 << "13.12.26";
     }
-    // A date goes whole into its column: the locale's text where every date fits, else the short date,
-    // else the numeric date. A longer month name or hour decides, not the date at hand.
+    // A date goes whole into its column: the locale's text where every date fits, else the wider of the
+    // short and the numeric date, else the narrower; where none fits, the narrowest. A longer month name or
+    // hour decides, not the date at hand.
     void form() {
         QFETCH(QLocale, ort);
         QFETCH(int, zeichen);
         QFETCH(QString, gezeigt);
         const QLocale vorher;
         QLocale::setDefault(ort);
-        const Datumsform form = DatumsformFuer([zeichen](const QString& t) { return t.size() <= zeichen; });
+        const Datumsform form = DatumsformFuer([](const QString& t) { return qreal(t.size()); }, zeichen);
         const QString text = DatumInForm(datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22))), form);
         QLocale::setDefault(vorher);
         QCOMPARE(text, gezeigt);

@@ -26,6 +26,8 @@ private slots:
     void zellen_data();
     void zellen();
     void datumNieGekuerzt();
+    void schmaleDatumsspalte_data();
+    void schmaleDatumsspalte();
     void filterBleibtGespeichert();
     void aktualisieren();
     void kopieren();
@@ -101,6 +103,42 @@ void TstFrmProtokoll::datumNieGekuerzt() {
     QVERIFY(QApplication::clipboard()->text().contains(allgemein));
     g->setColumnWidth(10, g->fontMetrics().horizontalAdvance(QStringLiteral("28 Sep 2000 22:58:58")) + 60);
     QCOMPARE(zelle(w, 0, 10), allgemein);
+    QLocale::setDefault(vorher);
+}
+
+void TstFrmProtokoll::schmaleDatumsspalte_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<QString>("kurz");       // the short date, narrower there than the numeric one
+    QTest::addColumn<QString>("breitester"); // the widest short date of any month and day
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("US") << us << "9/28/25"
+                        << "12/28/00";
+    QTest::newRow("Germany") << de << "28.09.25"
+                             << "28.12.00";
+}
+
+// A column narrowed by the user below the numeric date shows the short date where the locale's is narrower,
+// also where even that no longer fits whole.
+void TstFrmProtokoll::schmaleDatumsspalte() {
+    QFETCH(QLocale, ort);
+    QFETCH(QString, kurz);
+    QFETCH(QString, breitester);
+    const QLocale vorher;
+    QLocale::setDefault(ort);
+    ProtokollFixture f;
+    f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2025, 9, 28), QTime(14, 3, 22)));
+    FrmProtokoll w(f.st);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTableView* g = grid(w);
+    const QFontMetrics schrift = g->fontMetrics();
+    QVERIFY(schrift.horizontalAdvance(breitester) < schrift.horizontalAdvance(QStringLiteral("2000-12-28")));
+    QCOMPARE(zelle(w, 0, 10), QStringLiteral("2025-09-28"));
+    g->setColumnWidth(10, schrift.horizontalAdvance(breitester) + 12);
+    QCOMPARE(zelle(w, 0, 10), kurz);
+    g->setColumnWidth(10, schrift.horizontalAdvance(kurz) / 2);
+    QCOMPARE(zelle(w, 0, 10), kurz);
     QLocale::setDefault(vorher);
 }
 

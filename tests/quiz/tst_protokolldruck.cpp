@@ -206,12 +206,12 @@ void TstProtokollDruck::datumNieGekuerzt_data() {
     QTest::addColumn<QLocale>("ort");
     QTest::addColumn<QString>("datum");
     QTest::newRow("C: the short date is too wide") << QLocale::c() << "2026-12-13";
-    QTest::newRow("US: the short date fits")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/26";
+    QTest::newRow("US: the numeric date fits, and is wider than the short one")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "2026-12-13";
 }
 
 // The date of a quiz is printed whole in its column, on the real font: the numeric date where the locale's
-// short date would be cut.
+// short date would be cut, and where it is the fuller of the two.
 void TstProtokollDruck::datumNieGekuerzt() {
     QFETCH(QLocale, ort);
     QFETCH(QString, datum);
