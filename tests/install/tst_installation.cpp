@@ -26,8 +26,10 @@ struct Ergebnis {
     QString ausgabe;
 };
 
-Ergebnis Ausfuehren(const QString& programm, const QStringList& argumente) {
+Ergebnis Ausfuehren(const QString& programm, const QStringList& argumente,
+                    const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(umgebung);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, argumente);
     if (!p.waitForFinished(120000))
@@ -39,6 +41,16 @@ Ergebnis Installieren(const QString& praefix) {
     return Ausfuehren(
         QStringLiteral(MORV_CMAKE),
         {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix});
+}
+
+// The install as a packager stages it: into the folder `stufe`, for the prefix where it will live.
+Ergebnis InstallierenGestuft(const QString& stufe, const QString& praefix) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("DESTDIR"), stufe);
+    return Ausfuehren(
+        QStringLiteral(MORV_CMAKE),
+        {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix},
+        umgebung);
 }
 
 // The install as above, in a mount namespace of its own where the build folder is read-only, so that a write
@@ -174,6 +186,25 @@ private slots:
         QStringList vorhanden = Baum(praefix_) << QStringLiteral("./");
         vorhanden.sort();
         QCOMPARE(sortiert, vorhanden);
+    }
+
+    // Staged for a package, the list names every file, and of the folders only the program's own: the stage
+    // was empty, but the folders around the program are the target system's.
+    void gestuft() {
+        const QString stufe = env_.pfad(QStringLiteral("stage"));
+        const QString praefix = QStringLiteral("/opt/mq");
+        for (int mal = 1; mal <= 2; ++mal) {
+            const Ergebnis e = InstallierenGestuft(stufe, praefix);
+            QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        }
+        QVERIFY(!QFileInfo::exists(praefix));
+        const QString gestuft = stufe + praefix;
+        QFile datei(gestuft + u'/' + Programmordner + QStringLiteral("/installed-files"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList dateien = Baum(gestuft);
+        dateien.removeIf([](const QString& e) { return e.endsWith(u'/'); });
+        QCOMPARE(gelistet, dateien << Programmordner + u'/');
     }
 
     // Installed without their debug information, which would make them many times their size.
@@ -316,26 +347,36 @@ private slots:
         QTest::addColumn<QStringList>("hinzu"); // made after the install
         QTest::addColumn<QStringList>("nachher");
         QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("code");
         const QString entfernt = QStringLiteral("Removed Morvellanquist from ");
         QTest::newRow("a prefix the install made")
-            << QStringList() << 1 << QStringList() << QStringList() << entfernt;
-        QTest::newRow("installed twice") << QStringList() << 2 << QStringList() << QStringList() << entfernt;
+            << QStringList() << 1 << QStringList() << QStringList() << entfernt << 0;
+        QTest::newRow("installed twice")
+            << QStringList() << 2 << QStringList() << QStringList() << entfernt << 0;
         const QStringList da = {QStringLiteral("p/bin/"),
                                 QStringLiteral("p/share/applications/other.desktop")};
         QTest::newRow("folders that were there stay")
             << da << 1 << QStringList()
             << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
                            "p/share/applications/other.desktop"}
-            << entfernt;
+            << entfernt << 0;
         QTest::newRow("folders that were there stay, installed twice")
             << da << 2 << QStringList()
             << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
                            "p/share/applications/other.desktop"}
-            << entfernt;
+            << entfernt << 0;
         QTest::newRow("a file of the user's in the program folder")
             << QStringList() << 1 << QStringList{"p/lib/morvellanquist/notes.txt"}
             << QStringList{"p/", "p/lib/", "p/lib/morvellanquist/", "p/lib/morvellanquist/notes.txt"}
-            << QStringLiteral("/p/lib/morvellanquist/ (not empty)");
+            << QStringLiteral("/p/lib/morvellanquist/ (not empty)") << 0;
+        // The first file of the list: everything after it still goes.
+        QTest::newRow("a listed file that has become a folder")
+            << QStringList() << 1 << QStringList{"p/bin/morvellanquist/"}
+            << QStringList{"p/", "p/bin/", "p/bin/morvellanquist/"}
+            << QStringLiteral(
+                   "except what could not be removed:\n  rm: cannot remove '%1/p/bin/morvellanquist': "
+                   "Is a directory")
+            << 1;
     }
     void deinstallieren() {
         QFETCH(QStringList, vorher);
@@ -343,12 +384,16 @@ private slots:
         QFETCH(QStringList, hinzu);
         QFETCH(QStringList, nachher);
         QFETCH(QString, meldung);
+        QFETCH(int, code);
         const QDir ordner(
             env_.pfad(QStringLiteral("uninstall/") + QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(ordner.mkpath(QStringLiteral(".")));
         const auto anlegen = [&](const QStringList& eintraege) {
             for (const QString& eintrag : eintraege) {
                 if (eintrag.endsWith(u'/')) {
+                    // In place of a file that is there.
+                    const QString pfad = ordner.filePath(eintrag.chopped(1));
+                    QVERIFY(!QFileInfo(pfad).isFile() || QFile::remove(pfad));
                     QVERIFY(ordner.mkpath(eintrag));
                     continue;
                 }
@@ -366,9 +411,10 @@ private slots:
         anlegen(hinzu);
         const Ergebnis e =
             Ausfuehren(QDir(praefix).filePath(Programmordner + QStringLiteral("/uninstall")), {});
-        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        QVERIFY2(e.code == code, qPrintable(e.ausgabe));
         QCOMPARE(Baum(ordner.path()), nachher);
-        QVERIFY2(e.ausgabe.contains(meldung), qPrintable(e.ausgabe));
+        QVERIFY2(e.ausgabe.contains(meldung.replace(QStringLiteral("%1"), ordner.path())),
+                 qPrintable(e.ausgabe));
         // Whose data stays, it says.
         QVERIFY2(e.ausgabe.contains(QStringLiteral("~/.config/Morvellanquist/")), qPrintable(e.ausgabe));
     }
