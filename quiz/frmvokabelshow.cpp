@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "quiz/klartext.h"
+#include "widgets/fensterposition.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/tastenregel.h"
@@ -17,11 +18,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -76,6 +80,9 @@ void wortLabel(QLabel* l, double faktor, bool fett, bool kursiv) {
 
 constexpr int GrundBreite = 440;
 constexpr int GrundHoehe = 400;
+constexpr int Rand = 12;
+// Where even the whole screen can't hold a word's texts, they scroll in at least this much room.
+constexpr int MindestTextHoehe = 80;
 
 } // namespace
 
@@ -196,16 +203,32 @@ void FrmVokabelShow::aufbauen() {
         connect(kurz, &QShortcut::activated, this, [this, key] { Form_KeyDown(key); });
     }
 
+    // The texts scroll only where the screen has no room for them: the window grows, and widens, first.
+    worteInhalt_ = new QWidget;
+    worteInhalt_->setObjectName(QStringLiteral("WorteInhalt"));
+    auto* texte = new QVBoxLayout(worteInhalt_);
+    texte->setContentsMargins(0, 0, 0, 0);
+    texte->setSpacing(10);
+    texte->addWidget(Vokabeltext1_);
+    texte->addWidget(Vokabeltext2_);
+    texte->addWidget(AnmerkungsText_);
+    texte->addStretch(1);
+    worte_ = new QScrollArea(this);
+    worte_->setObjectName(QStringLiteral("Worte"));
+    worte_->setFrameShape(QFrame::NoFrame);
+    worte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    worte_->setWidgetResizable(true);
+    worte_->setWidget(worteInhalt_);
+    // Its height is set from the texts' own, never from the scroll area's idea of a minimum.
+    worte_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     unten->addWidget(Beenden);
     auto* inhalt = new QVBoxLayout;
-    inhalt->setContentsMargins(12, 12, 12, 12);
+    inhalt->setContentsMargins(Rand, Rand, Rand, Rand);
     inhalt->setSpacing(10);
-    inhalt->addWidget(Vokabeltext1_);
-    inhalt->addWidget(Vokabeltext2_);
-    inhalt->addWidget(AnmerkungsText_);
-    inhalt->addStretch(1);
+    inhalt->addWidget(worte_, 1);
     inhalt->addWidget(Fortschritt_);
     inhalt->addWidget(Steuerung);
     inhalt->addLayout(unten);
@@ -216,23 +239,102 @@ void FrmVokabelShow::aufbauen() {
     gesamt->addLayout(inhalt, 1);
     setMinimumWidth(GrundBreite);
     resize(GrundBreite, GrundHoehe);
-    hoeheAnpassen();
+    hoeheAnpassen(true);
 }
 
-void FrmVokabelShow::hoeheAnpassen() {
-    // The texts wrap to as many lines as the window's width needs; the window grows so that the controls
-    // below them keep their room. The nested layouts keep the heights of the texts shown before until the
-    // next layout pass: they are measured afresh here, or a longer word would be laid out in the old room.
+QMargins FrmVokabelShow::rahmenraender() const {
+    // Before it is first shown the window has no frame yet: the window manager frames it as it framed the
+    // window it belongs to.
+    for (const QWidget* w = this; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        const QMargins m =
+            w->isVisible() && w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+        if (!m.isNull())
+            return m;
+    }
+    return {};
+}
+
+void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
+    // The nested layouts keep the heights of the texts shown before until the next layout pass: they are
+    // measured afresh here, or a longer word would be laid out in the old room.
     layout()->invalidate();
-    for (QLayout* innen : layout()->findChildren<QLayout*>())
+    for (QLayout* innen : findChildren<QLayout*>())
         innen->invalidate();
-    setMinimumHeight(std::max(GrundHoehe, layout()->totalMinimumHeightForWidth(width())));
+
+    // The window, frame included, stays within the screen's free area: the texts wrap to as many lines as
+    // the width needs, the window grows so that the controls below them keep their room, and where the
+    // screen's height is not enough it widens, so that the texts take fewer lines; only then do they scroll.
+    const QMargins raender = rahmenraender();
+    const QScreen* schirm = screen();
+    const QRect frei =
+        (schirm ? schirm->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14)).marginsRemoved(raender);
+    worte_->setMinimumHeight(0);
+    const auto rest = [this](int breite) {
+        return layout()->hasHeightForWidth() ? layout()->totalMinimumHeightForWidth(breite)
+                                             : layout()->totalMinimumSize().height();
+    };
+    const auto texte = [this](int breite) { return worteInhalt_->heightForWidth(breite - 2 * Rand); };
+    const auto passt = [&](int breite) { return rest(breite) + texte(breite) <= frei.height(); };
+    int breite = width();
+    if (breiterErlaubt && !passt(breite) && frei.width() > breite) {
+        if (passt(frei.width())) {
+            // The narrowest width that holds everything: fewer lines never come with less width.
+            int zuSchmal = breite;
+            int genug = frei.width();
+            while (genug - zuSchmal > 1) {
+                const int mitte = zuSchmal + (genug - zuSchmal) / 2;
+                (passt(mitte) ? genug : zuSchmal) = mitte;
+            }
+            breite = genug;
+        } else {
+            breite = frei.width();
+        }
+    }
+    const int textHoehe = std::min(texte(breite), std::max(MindestTextHoehe, frei.height() - rest(breite)));
+    worte_->setMinimumHeight(textHoehe);
+    // The scroll area would judge by the texts' height at their preferred width, not at the one they get.
+    worte_->setVerticalScrollBarPolicy(textHoehe < texte(breite) ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
+    const int hoehe = std::max(rest(breite) + textHoehe, std::min(GrundHoehe, frei.height()));
+    setMinimumHeight(hoehe);
+    const QSize groesse(breite, std::max(hoehe, height()));
+    if (!isVisible()) {
+        resize(groesse);
+        return;
+    }
+    // A window that grows moves up, or left, as far as it must to stay on the screen.
+    const QRect aussen(frameGeometry().topLeft(), groesse.grownBy(raender));
+    const QRect ziel = AufBildschirm(aussen, frei.marginsAdded(raender));
+    geplanteRaender_ = raender;
+    if (ziel != aussen || groesse != size())
+        setGeometry(ziel.marginsRemoved(raender));
 }
 
 void FrmVokabelShow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
+    // A width the user chose is kept: the texts scroll where it leaves them too little room.
     if (e->size().width() != e->oldSize().width())
-        hoeheAnpassen();
+        hoeheAnpassen(false);
+}
+
+void FrmVokabelShow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    geplanteRaender_ = rahmenraender();
+    if (windowHandle()) {
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool FrmVokabelShow::eventFilter(QObject* o, QEvent* e) {
+    // The window manager frames the window only once it is up, and its frame may differ from the one it was
+    // fitted with: fitted again with its own.
+    if (o == windowHandle() && e->type() == QEvent::Expose && isVisible()) {
+        const QMargins echt = windowHandle()->frameMargins();
+        if (!echt.isNull() && echt != geplanteRaender_)
+            hoeheAnpassen(true);
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 QWidget* FrmVokabelShow::lampenBauen() {
@@ -265,7 +367,7 @@ void FrmVokabelShow::anzeigen() {
         label->setToolTip(KlartextTipp(*text));
     }
     VokabelNr_->setText(t.nummer);
-    hoeheAnpassen();
+    hoeheAnpassen(true);
 
     // A bar of fewer than two words cannot move: it stays empty.
     const VokabelShowAblauf::Fortschritt& f = ablauf_.fortschritt();

@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QTimer;
 
@@ -36,6 +37,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 signals:
     void gepiept();
@@ -44,7 +47,8 @@ private:
     void aufbauen();
     QWidget* lampenBauen();
     void anzeigen();
-    void hoeheAnpassen();
+    void hoeheAnpassen(bool breiterErlaubt);
+    QMargins rahmenraender() const;
     void piep();
 
     AppState& app_;
@@ -53,6 +57,9 @@ private:
     QLabel* Vokabeltext1_ = nullptr;
     QLabel* Vokabeltext2_ = nullptr;
     QLabel* AnmerkungsText_ = nullptr;
+    QScrollArea* worte_ = nullptr;
+    QWidget* worteInhalt_ = nullptr;
+    QMargins geplanteRaender_;
     QLabel* VokabelNr_ = nullptr;
     QProgressBar* Fortschritt_ = nullptr;
     QPushButton* PlayPause_ = nullptr;

@@ -38,12 +38,15 @@ QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildsch
             schnitt.height() >= std::min(gespeichert.height(), 30))
             return gespeichert;
     }
-    const QRect& ziel = bildschirme.first();
-    QRect r = gespeichert;
-    r.setWidth(std::min(r.width(), ziel.width()));
-    r.setHeight(std::min(r.height(), ziel.height()));
-    r.moveLeft(std::clamp(r.left(), ziel.left(), ziel.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), ziel.top(), ziel.bottom() + 1 - r.height()));
+    return AufBildschirm(gespeichert, bildschirme.first());
+}
+
+QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm) {
+    QRect r = fenster;
+    r.setWidth(std::min(r.width(), bildschirm.width()));
+    r.setHeight(std::min(r.height(), bildschirm.height()));
+    r.moveLeft(std::clamp(r.left(), bildschirm.left(), bildschirm.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), bildschirm.top(), bildschirm.bottom() + 1 - r.height()));
     return r;
 }
 

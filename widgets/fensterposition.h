@@ -14,6 +14,10 @@ void FensterpositionSpeichern(QWidget* fenster);
 // as that screen allows. Rectangles in screen pixels.
 QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildschirme);
 
+// The window moved, by as little as it takes, so that it lies whole on the screen: up or left where it
+// reaches past the screen's foot or right edge; a window larger than the screen is cut to its size.
+QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm);
+
 // Where a window of the size goes so that it leaves the owner in sight: right of it, else left of it, a
 // small gap away, its top at the owner's top as far as the screen allows; else below or above it; else
 // narrowed into the wider side where that still holds half its width; centred on the owner only where

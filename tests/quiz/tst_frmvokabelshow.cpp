@@ -3,6 +3,7 @@
 #include "core/einstellungstabelle.h"
 #include "quiz/klartext.h"
 #include "quiztest.h"
+#include "vokabelshowtest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -243,20 +244,27 @@ private slots:
     void langesWort_data() {
         QTest::addColumn<QString>("text"); // each of the word's three texts
         QTest::addColumn<int>("stelle");   // the word's place: first shown, or after a short word
+        QTest::addColumn<bool>("unten");   // the window moved to the screen's foot before the word
         QString saetze;
-        while (saetze.size() < 250)
+        while (saetze.size() < 3000)
             saetze += QStringLiteral("a long meaning in many words ");
-        QTest::newRow("short") << QStringLiteral("fw") << 1;
-        QTest::newRow("250 characters in words") << saetze.left(250) << 1;
-        QTest::newRow("one word of 250 characters") << QString(250, u'm') << 1;
-        QTest::newRow("80 characters after a short word") << saetze.left(80) << 2;
-        QTest::newRow("250 characters after a short word") << saetze.left(250) << 2;
+        QTest::newRow("short") << QStringLiteral("fw") << 1 << false;
+        QTest::newRow("250 characters in words") << saetze.left(250) << 1 << false;
+        QTest::newRow("one word of 250 characters") << QString(250, u'm') << 1 << false;
+        QTest::newRow("80 characters after a short word") << saetze.left(80) << 2 << false;
+        QTest::newRow("250 characters after a short word") << saetze.left(250) << 2 << false;
+        QTest::newRow("250 characters after a short word, at the foot") << saetze.left(250) << 2 << true;
+        QTest::newRow("1000 characters after a short word: wider") << saetze.left(1000) << 2 << false;
+        QTest::newRow("3000 characters after a short word: the texts scroll") << saetze << 2 << false;
+        QTest::newRow("3000 characters, at the foot") << saetze << 2 << true;
     }
-    // However long a word's texts are, and whichever word comes first, every control keeps the room it
-    // needs and none lies over another; the texts take the lines they wrap to.
+    // However long a word's texts are, whichever word comes first and wherever the window stands, the
+    // window stays on the screen, every control keeps the room it needs and none lies over another; the
+    // texts take the lines they wrap to, and scroll where even the whole screen is not enough.
     void langesWort() {
         QFETCH(QString, text);
         QFETCH(int, stelle);
+        QFETCH(bool, unten);
         QuizFixture f(2);
         Vokabel& v = f.st.Vokabeln[stelle];
         v.Fremdwort = text;
@@ -265,31 +273,15 @@ private slots:
         FrmVokabelShow w(f.st);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (unten) {
+            const QRect schirm = w.screen()->availableGeometry();
+            w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
+        }
         for (int schritt = 0; schritt < 2; ++schritt) {
             QApplication::processEvents();
-            QStringList namen{
-                "Vokabeltext1", "Vokabeltext2", "AnmerkungsText", "Fortschritt", "cmdLast",
-                "PlayPause",    "cmdStop",      "cmdNext",        "Label1",      "Anzeigereihenfolge",
-                "Label2",       "TempoSlider",  "Wiederholen",    "Beenden"};
-            QList<QRect> orte;
-            for (const QString& name : namen) {
-                auto* c = w.findChild<QWidget*>(name);
-                QVERIFY2(c && c->isVisible(), qPrintable(name));
-                const QRect ort(c->mapTo(&w, QPoint(0, 0)), c->size());
-                QVERIFY2(w.rect().contains(ort), qPrintable(name));
-                const int noetig =
-                    std::min(c->hasHeightForWidth() ? c->heightForWidth(c->width()) : c->sizeHint().height(),
-                             c->maximumHeight());
-                QVERIFY2(c->height() >= noetig,
-                         qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(c->height()).arg(noetig)));
-                for (qsizetype i = 0; i < orte.size(); ++i)
-                    QVERIFY2(!orte[i].intersects(ort), qPrintable(namen[i] + QStringLiteral(" / ") + name));
-                orte.append(ort);
-            }
-            QVERIFY(w.width() >= 440 && w.height() >= 400);
-            const QRect schirm = w.screen()->availableGeometry();
-            QVERIFY2(w.width() <= schirm.width() && w.height() <= schirm.height(),
-                     qPrintable(QStringLiteral("%1 x %2").arg(w.width()).arg(w.height())));
+            PruefeVokabelShowPlatz(w);
+            if (QTest::currentTestFailed())
+                return;
             knopf(w, QStringLiteral("cmdNext"))->click();
         }
     }
