@@ -276,20 +276,8 @@ void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
     const auto texte = [this](int breite) { return worteInhalt_->heightForWidth(breite - 2 * Rand); };
     const auto passt = [&](int breite) { return rest(breite) + texte(breite) <= frei.height(); };
     int breite = width();
-    if (breiterErlaubt && !passt(breite) && frei.width() > breite) {
-        if (passt(frei.width())) {
-            // The narrowest width that holds everything: fewer lines never come with less width.
-            int zuSchmal = breite;
-            int genug = frei.width();
-            while (genug - zuSchmal > 1) {
-                const int mitte = zuSchmal + (genug - zuSchmal) / 2;
-                (passt(mitte) ? genug : zuSchmal) = mitte;
-            }
-            breite = genug;
-        } else {
-            breite = frei.width();
-        }
-    }
+    if (breiterErlaubt && !passt(breite) && frei.width() > breite)
+        breite = SchmalsteBreite(breite, frei.width(), passt);
     const int textHoehe = std::min(texte(breite), std::max(MindestTextHoehe, frei.height() - rest(breite)));
     worte_->setMinimumHeight(textHoehe);
     // The scroll area would judge by the texts' height at their preferred width, not at the one they get.

@@ -50,6 +50,15 @@ QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm) {
     return r;
 }
 
+int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>& passt) {
+    int genug = hoechstens;
+    while (genug - zuSchmal > 1) {
+        const int mitte = zuSchmal + (genug - zuSchmal) / 2;
+        (passt(mitte) ? genug : zuSchmal) = mitte;
+    }
+    return genug;
+}
+
 QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm) {
     constexpr int abstand = 8; // room for the window's frame
     const int w = groesse.width();

@@ -18,6 +18,10 @@ QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildsch
 // reaches past the screen's foot or right edge; a window larger than the screen is cut to its size.
 QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm);
 
+// The narrowest width above `zuSchmal`, up to `hoechstens`, at which a window's content fits (`passt`), for
+// content that never needs more room when it gets more width (wrapped lines); `hoechstens` where none does.
+int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>& passt);
+
 // Where a window of the size goes so that it leaves the owner in sight: right of it, else left of it, a
 // small gap away, its top at the owner's top as far as the screen allows; else below or above it; else
 // narrowed into the wider side where that still holds half its width; centred on the owner only where

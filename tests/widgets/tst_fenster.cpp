@@ -34,6 +34,8 @@ private slots:
     void platzNeben();
     void aufBildschirm_data();
     void aufBildschirm();
+    void schmalsteBreite_data();
+    void schmalsteBreite();
     void positionErsterStart();
     void positionZurueck();
     void hilfe();
@@ -131,6 +133,21 @@ void TstFenster::aufBildschirm() {
     QFETCH(QRect, ergebnis);
     const QList<QRect> schirme{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     QCOMPARE(FensterAufBildschirm(gespeichert, schirme), ergebnis);
+}
+
+void TstFenster::schmalsteBreite_data() {
+    QTest::addColumn<int>("noetig"); // the width from which the content fits; 0: none
+    QTest::addColumn<int>("breite");
+    QTest::newRow("fits just above the narrow width") << 441 << 441;
+    QTest::newRow("fits in between") << 777 << 777;
+    QTest::newRow("fits only at the most") << 1280 << 1280;
+    QTest::newRow("fits nowhere: the most") << 0 << 1280;
+}
+
+void TstFenster::schmalsteBreite() {
+    QFETCH(int, noetig);
+    QFETCH(int, breite);
+    QCOMPARE(SchmalsteBreite(440, 1280, [noetig](int b) { return noetig > 0 && b >= noetig; }), breite);
 }
 
 void TstFenster::positionErsterStart() {
