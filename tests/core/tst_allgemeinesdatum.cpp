@@ -1,5 +1,7 @@
 #include "core/allgemeinesdatum.h"
 
+#include "gebietsschema.h"
+
 #include <QLocale>
 #include <QTest>
 
@@ -56,11 +58,9 @@ private slots:
         QFETCH(QLocale, ort);
         QFETCH(int, zeichen);
         QFETCH(QString, gezeigt);
-        const QLocale vorher;
-        QLocale::setDefault(ort);
+        const Gebietsschema gebiet(ort);
         const Datumsform form = DatumsformFuer([](const QString& t) { return qreal(t.size()); }, zeichen);
         const QString text = DatumInForm(datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22))), form);
-        QLocale::setDefault(vorher);
         QCOMPARE(text, gezeigt);
     }
 };

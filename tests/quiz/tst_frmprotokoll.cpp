@@ -4,6 +4,7 @@
 #include "base/dateitest.h"
 #include "core/einstellungstabelle.h"
 #include "druck/tabellealstext.h"
+#include "gebietsschema.h"
 #include "quiz/frmprotokoll.h"
 
 #include <QAction>
@@ -82,8 +83,7 @@ QList<int> gewaehlteZeilen(FrmProtokoll& w) {
 // shows the numeric date whole; wide enough, it shows the locale's date and time. The tip and the copy keep
 // the time.
 void TstFrmProtokoll::datumNieGekuerzt() {
-    const QLocale vorher;
-    QLocale::setDefault(QLocale::c());
+    const Gebietsschema gebiet(QLocale::c());
     ProtokollFixture f;
     f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22)));
     FrmProtokoll w(f.st);
@@ -103,7 +103,6 @@ void TstFrmProtokoll::datumNieGekuerzt() {
     QVERIFY(QApplication::clipboard()->text().contains(allgemein));
     g->setColumnWidth(10, g->fontMetrics().horizontalAdvance(QStringLiteral("28 Sep 2000 22:58:58")) + 60);
     QCOMPARE(zelle(w, 0, 10), allgemein);
-    QLocale::setDefault(vorher);
 }
 
 void TstFrmProtokoll::schmaleDatumsspalte_data() {
@@ -124,8 +123,7 @@ void TstFrmProtokoll::schmaleDatumsspalte() {
     QFETCH(QLocale, ort);
     QFETCH(QString, kurz);
     QFETCH(QString, breitester);
-    const QLocale vorher;
-    QLocale::setDefault(ort);
+    const Gebietsschema gebiet(ort);
     ProtokollFixture f;
     f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2025, 9, 28), QTime(14, 3, 22)));
     FrmProtokoll w(f.st);
@@ -139,7 +137,6 @@ void TstFrmProtokoll::schmaleDatumsspalte() {
     QCOMPARE(zelle(w, 0, 10), kurz);
     g->setColumnWidth(10, schrift.horizontalAdvance(kurz) / 2);
     QCOMPARE(zelle(w, 0, 10), kurz);
-    QLocale::setDefault(vorher);
 }
 
 void TstFrmProtokoll::leer() {

@@ -5,6 +5,7 @@
 #include "core/einstellungstabelle.h"
 #include "druck/drucker.h"
 #include "druck/druckroutinen.h"
+#include "gebietsschema.h"
 #include "quiz/frmprotokoll.h"
 #include "quiz/protokolldruck.h"
 
@@ -215,14 +216,12 @@ void TstProtokollDruck::datumNieGekuerzt_data() {
 void TstProtokollDruck::datumNieGekuerzt() {
     QFETCH(QLocale, ort);
     QFETCH(QString, datum);
-    const QLocale vorher;
-    QLocale::setDefault(ort);
+    const Gebietsschema gebiet(ort);
     ProtokollFixture f;
     f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22)));
     const Druckschrift schrift(QStringLiteral("Liberation Sans"));
     Druckblatt d(schrift, PapierFlaeche(QPageSize::A4, true), true);
     ProtokollDruck(f.st, true, jetzt).drucken(d);
-    QLocale::setDefault(vorher);
     const QList<DruckText> texte = d.dokument().seiten.at(0).texte;
     const auto kopf =
         std::find_if(texte.begin(), texte.end(), [](const DruckText& t) { return t.text == u"Date"; });
