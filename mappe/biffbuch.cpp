@@ -201,17 +201,14 @@ bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser, Vorrat& vor
         return true;
     }
     case Format: {
-        // Damage here costs only this number format: its cells show numbers as General. Other programs
-        // read such a file whole, and it loses no word.
+        // Damage here costs only this number format: it defines nothing, so its cells show numbers as
+        // General, or as the built-in format of that id. Other programs read such a file whole, and it
+        // loses no word.
         BiffFolge folge = folgeSammeln(satz, leser);
         std::uint16_t id = 0;
         QString code;
-        if (!folge.u16(id))
-            return true;
-        if (textLesen(folge, biff8_ ? 2 : 1, code))
+        if (folge.u16(id) && textLesen(folge, biff8_ ? 2 : 1, code))
             vorrat.codes[id] = code;
-        else
-            vorrat.codes[id] = QStringLiteral("General");
         return true;
     }
     case Sst: {

@@ -1,3 +1,4 @@
+#include "formatfaelle.h"
 #include "mappe/mappenleser.h"
 #include "mappe/xlsxpaket.h"
 #include "speicherkind.h"
@@ -103,6 +104,8 @@ private slots:
     void datumssystem();
     void zelle_data();
     void zelle();
+    void formatIds_data();
+    void formatIds();
     void teilnamen_data();
     void teilnamen();
 
@@ -373,6 +376,27 @@ void TstXlsxLeser::zelle() {
                 R"("/></numFmts><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/>)"
                 R"(<xf numFmtId="21"/><xf numFmtId="2"/></cellXfs>)";
     const QString pfad = env_.pfad(QStringLiteral("zelle.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+void TstXlsxLeser::formatIds_data() {
+    formatfaelle::zeilen();
+}
+
+void TstXlsxLeser::formatIds() {
+    QFETCH(int, id);
+    QFETCH(QString, code);
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    const QByteArray nummer = QByteArray::number(id);
+    Mappe m =
+        blatt(R"(<row r="1"><c r="A1" s="1"><v>)" + QByteArray::number(wert, 'g', 17) + "</v></c></row>");
+    if (!code.isEmpty())
+        m.formate = R"(<numFmts count="1"><numFmt numFmtId=")" + nummer + R"(" formatCode=")" +
+                    code.toHtmlEscaped().toUtf8() + R"("/></numFmts>)";
+    m.formate += R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId=")" + nummer + R"("/></cellXfs>)";
+    const QString pfad = env_.pfad(QStringLiteral("formate.xlsx"));
     QVERIFY(schreiben(pfad, m.datei()));
     QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
 }
