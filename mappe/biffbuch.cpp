@@ -29,6 +29,7 @@ enum Satztyp : std::uint16_t {
     Mulrk = 0x00BD,
     Boolerr = 0x0205,
     Formula = 0x0006,
+    Formula4 = 0x0406, // the older format's id, which some writers still give a formula cell
     String = 0x0207,
 };
 
@@ -304,7 +305,8 @@ bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
 bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
                           Formelziel& formel) const {
     const QByteArrayView d = satz.daten;
-    switch (satz.typ) {
+    const std::uint16_t typ = satz.typ == Formula4 ? std::uint16_t(Formula) : satz.typ;
+    switch (typ) {
     case String:
         return formeltextLesen(satz, leser, inhalt, formel);
     case Labelsst:
@@ -324,7 +326,7 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
     const int zeile = BiffU16(d, 0) + 1;
     const int spalte = BiffU16(d, 2) + 1;
     const std::uint16_t zellformat = BiffU16(d, 4);
-    if (satz.typ == Mulrk) {
+    if (typ == Mulrk) {
         // Numbers of the columns from the first on: each with its cell format.
         for (qsizetype i = 6; i + 6 <= d.size(); i += 6) {
             const int s = spalte + int((i - 6) / 6);
@@ -333,11 +335,11 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
         }
         return true;
     }
-    if (satz.typ == Formula)
+    if (typ == Formula)
         formel = {}; // a text result that follows belongs to this formula, wherever it stands
     if (!Blattinhalt::imBereich(zeile, spalte))
         return true;
-    switch (satz.typ) {
+    switch (typ) {
     case Labelsst: {
         const std::uint32_t index = d.size() >= 10 ? BiffU32(d, 6) : 0;
         if (d.size() < 10 || std::size_t(index) + 1 >= anfang_.size())

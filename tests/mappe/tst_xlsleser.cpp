@@ -137,6 +137,20 @@ QByteArray nameDesBlatts(bool biff8) {
     return biff8 ? text8("Blatt", 1) : char(5) + QByteArray("Blatt");
 }
 
+// A formula in row 1 with its stored result (8 bytes), under the record id `typ`.
+QByteArray formelSatz(std::uint16_t typ, int spalte, int zellformat, const QByteArray& ergebnis) {
+    return satz(typ, zelle(0, spalte, zellformat) + ergebnis + u16(0) + u32(0) + u16(0));
+}
+
+// A formula result that is no number: 0 a text in the STRING record after it, 1 a boolean, 2 an error.
+QByteArray formelErgebnis(char art, char wert = 0) {
+    QByteArray e(8, '\0');
+    e[0] = art;
+    e[2] = wert;
+    e[6] = e[7] = '\xff';
+    return e;
+}
+
 } // namespace
 
 class TstXlsLeser : public QObject {
@@ -153,6 +167,8 @@ private slots:
     void zahlformat();
     void formatIds_data();
     void formatIds();
+    void formel_data();
+    void formel();
     void xlwtZellen_data();
     void xlwtZellen();
     void ssconvertWieXlsx_data();
@@ -362,6 +378,29 @@ void TstXlsLeser::formatIds() {
     const QByteArray strom = biffStrom(true, format + zellformatSatz(0) + zellformatSatz(id),
                                        nameDesBlatts(true), satz(0x0203, zelle(0, 0, 1) + zahl(wert)));
     QCOMPARE(biffLesen(strom), QStringList{QStringLiteral("Blatt: %1 |  |  |  | ").arg(text)});
+}
+
+// Formula cells give their stored results also under the older format's record id, which some writers give
+// them in either format: a number, a date, a text from the STRING record after it, a boolean, an error.
+void TstXlsLeser::formel_data() {
+    QTest::addColumn<bool>("biff8");
+    QTest::addColumn<int>("typ");
+    QTest::newRow("FORMULA") << true << 0x0006;
+    QTest::newRow("FORMULA under the older id") << true << 0x0406;
+    QTest::newRow("FORMULA under the older id, older format") << false << 0x0406;
+}
+
+void TstXlsLeser::formel() {
+    QFETCH(bool, biff8);
+    QFETCH(int, typ);
+    const auto t = std::uint16_t(typ);
+    const QByteArray zellen =
+        formelSatz(t, 0, 0, zahl(3)) + formelSatz(t, 1, 1, zahl(39815)) +
+        formelSatz(t, 2, 0, formelErgebnis(0)) + satz(0x0207, biff8 ? text8("Wort") : u16(4) + "Wort") +
+        formelSatz(t, 3, 0, formelErgebnis(1, 1)) + formelSatz(t, 4, 0, formelErgebnis(2, 0x2A));
+    QCOMPARE(
+        biffLesen(biffStrom(biff8, zellformatSatz(0) + zellformatSatz(14), nameDesBlatts(biff8), zellen)),
+        QStringList{QStringLiteral("Blatt: 3 | 2009-01-02 | Wort | TRUE | !#N/A")});
 }
 
 // Cells xlwt writes: texts of every script, numbers, booleans, error cells, dates in both date systems, and
