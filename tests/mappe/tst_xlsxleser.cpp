@@ -106,6 +106,7 @@ private slots:
     void zelle();
     void formatIds_data();
     void formatIds();
+    void zeilenHinterDerGrenze();
     void teilnamen_data();
     void teilnamen();
 
@@ -399,6 +400,32 @@ void TstXlsxLeser::formatIds() {
     const QString pfad = env_.pfad(QStringLiteral("formate.xlsx"));
     QVERIFY(schreiben(pfad, m.datei()));
     QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+// A row or a cell numbered past the read area is passed over, and the rows in range after it are read, also
+// a row without a number of its own, which counts on from the row before it.
+void TstXlsxLeser::zeilenHinterDerGrenze() {
+    const auto text = [](const QByteArray& bezug, const QByteArray& t) {
+        return "<c" + (bezug.isEmpty() ? bezug : R"( r=")" + bezug + '"') + R"( t="inlineStr"><is><t>)" + t +
+               "</t></is></c>";
+    };
+    const Mappe m = blatt(
+        R"(<row r="1">)" + text("A1", "eins") + R"(</row><row r="1048577"><c r="A1048577"><v>1</v></c>)" +
+        R"(</row><row r="2">)" + text("A2", "zwei") + R"(</row><row r="99999999999">)" + text({}, "weit") +
+        "</row><row>" + text({}, "weiter") + R"(</row><row r="3"><c r="A70000"><v>3</v></c>)" +
+        text({}, "drei") + "</row><row>" + text({}, "vier") + "</row>");
+    const QString pfad = env_.pfad(QStringLiteral("zeilen.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    const auto leser = MappeOeffnen(pfad);
+    QVERIFY(leser);
+    Blattinhalt b;
+    QVERIFY(leser->blattLesen(QStringLiteral("S"), b));
+    QCOMPARE(b.zeilen(), 4);
+    QCOMPARE(b.zelle(1, 1).text, QStringLiteral("eins"));
+    QCOMPARE(b.zelle(2, 1).text, QStringLiteral("zwei"));
+    QCOMPARE(b.zelle(3, 1).art, Zellwert::Art::Leer);
+    QCOMPARE(b.zelle(3, 2).text, QStringLiteral("drei"));
+    QCOMPARE(b.zelle(4, 1).text, QStringLiteral("vier"));
 }
 
 // Part names compare without regard to case, and zip entries written with backslashes count as folders.
