@@ -29,6 +29,7 @@ enum Satztyp : std::uint16_t {
     Mulrk = 0x00BD,
     Boolerr = 0x0205,
     Formula = 0x0006,
+    Formula4 = 0x0406, // the older format's id, which some writers still give a formula cell
     String = 0x0207,
 };
 
@@ -201,17 +202,14 @@ bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser, Vorrat& vor
         return true;
     }
     case Format: {
-        // Damage here costs only this number format: its cells show numbers as General. Other programs
-        // read such a file whole, and it loses no word.
+        // Damage here costs only this number format: it defines nothing, so its cells show numbers as
+        // General, or as the built-in format of that id. Other programs read such a file whole, and it
+        // loses no word.
         BiffFolge folge = folgeSammeln(satz, leser);
         std::uint16_t id = 0;
         QString code;
-        if (!folge.u16(id))
-            return true;
-        if (textLesen(folge, biff8_ ? 2 : 1, code))
+        if (folge.u16(id) && textLesen(folge, biff8_ ? 2 : 1, code))
             vorrat.codes[id] = code;
-        else
-            vorrat.codes[id] = QStringLiteral("General");
         return true;
     }
     case Sst: {
@@ -307,7 +305,8 @@ bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
 bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
                           Formelziel& formel) const {
     const QByteArrayView d = satz.daten;
-    switch (satz.typ) {
+    const std::uint16_t typ = satz.typ == Formula4 ? std::uint16_t(Formula) : satz.typ;
+    switch (typ) {
     case String:
         return formeltextLesen(satz, leser, inhalt, formel);
     case Labelsst:
@@ -327,7 +326,7 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
     const int zeile = BiffU16(d, 0) + 1;
     const int spalte = BiffU16(d, 2) + 1;
     const std::uint16_t zellformat = BiffU16(d, 4);
-    if (satz.typ == Mulrk) {
+    if (typ == Mulrk) {
         // Numbers of the columns from the first on: each with its cell format.
         for (qsizetype i = 6; i + 6 <= d.size(); i += 6) {
             const int s = spalte + int((i - 6) / 6);
@@ -336,11 +335,11 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
         }
         return true;
     }
-    if (satz.typ == Formula)
+    if (typ == Formula)
         formel = {}; // a text result that follows belongs to this formula, wherever it stands
     if (!Blattinhalt::imBereich(zeile, spalte))
         return true;
-    switch (satz.typ) {
+    switch (typ) {
     case Labelsst: {
         const std::uint32_t index = d.size() >= 10 ? BiffU32(d, 6) : 0;
         if (d.size() < 10 || std::size_t(index) + 1 >= anfang_.size())

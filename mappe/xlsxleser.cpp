@@ -18,6 +18,8 @@ using Ergebnis = XlsxPaket::Ergebnis;
 // The most characters a cell holds; what a file puts beyond is cut off.
 constexpr qsizetype MaxZellText = 32767;
 constexpr std::int64_t KeineGrenze = std::numeric_limits<std::int64_t>::max();
+// More rows past the read area than these, one after another, end the reading of a sheet.
+constexpr int MaxZeilenAusserhalb = 1000;
 
 void anhaengen(QString& puffer, QStringView text) {
     puffer.append(text.left(std::max<qsizetype>(0, MaxZellText - puffer.size())));
@@ -162,7 +164,11 @@ private:
                 XmlZahl(xml.attributes().value(QLatin1StringView("r")), Blattinhalt::MaxZeilen + 1);
             zeile_ = r > 0 ? int(r) : std::min(zeile_ + 1, Blattinhalt::MaxZeilen + 1);
             spalte_ = 0;
-            if (zeile_ > Blattinhalt::MaxZeilen)
+            // A row past the read area is passed over: a writer that does not sort its rows may put rows
+            // in range after it. A long run of them is a sheet longer than the read area, whose rest is
+            // not read.
+            ausserhalb_ = zeile_ > Blattinhalt::MaxZeilen ? ausserhalb_ + 1 : 0;
+            if (ausserhalb_ > MaxZeilenAusserhalb)
                 return Weiter::Genug;
         } else if (tiefe_ == 2 && name == u"sheetData") {
             inDaten_ = true;
@@ -212,8 +218,6 @@ private:
         zelleSpalte_ = spalte > 0 ? spalte : std::min(spalte_ + 1, Blattinhalt::MaxSpalten + 1);
         zelleZeile_ = zeile > 0 ? zeile : std::max(zeile_, 1);
         spalte_ = zelleSpalte_;
-        if (zelleZeile_ > Blattinhalt::MaxZeilen)
-            return Weiter::Genug;
         typ_ = t == u"s"           ? Typ::Geteilt
                : t == u"inlineStr" ? Typ::Inline
                : t == u"str"       ? Typ::Text
@@ -320,6 +324,7 @@ private:
     int wertTiefe_ = 0;
     int zeile_ = 0;
     int spalte_ = 0;
+    int ausserhalb_ = 0; // rows past the read area, one after another
     int zelleZeile_ = 0;
     int zelleSpalte_ = 0;
     Typ typ_ = Typ::Zahl;

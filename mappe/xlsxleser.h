@@ -9,9 +9,10 @@
 class XlsxPaket;
 
 // Reads an .xlsx package: its zip archive with libzip, its XML with QXmlStreamReader driving handlers of
-// our own, each part streamed as it is inflated. Only the chosen worksheet is parsed, and only up to its row
-// 65536; shared strings and number formats are looked up for the cells read. Formula cells give the result
-// the file stores; nothing is computed. Whatever the file holds, the memory it takes is bounded.
+// our own, each part streamed as it is inflated. Only the chosen worksheet is parsed, and only its rows up to
+// 65536: a row past them is passed over, a long run of them ends the sheet. Shared strings and number
+// formats are looked up for the cells read. Formula cells give the result the file stores; nothing is
+// computed. Whatever the file holds, the memory it takes is bounded.
 class XlsxLeser : public MappenLeser {
 public:
     ~XlsxLeser() override;

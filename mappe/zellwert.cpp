@@ -8,9 +8,15 @@
 namespace {
 
 // The first section of a format code without what never decides its kind: quoted texts, escaped and
-// padding characters, colours and conditions. Elapsed-time brackets ([h], [mm], [ss]) stay as their letter.
-QString formatKern(const QString& code) {
-    QString kern;
+// padding characters, colours and conditions. The letters of elapsed-time brackets ([h], [mm], [ss]) are
+// kept apart.
+struct Formatkern {
+    QString zeichen;
+    QString verstrichen;
+};
+
+Formatkern formatKern(const QString& code) {
+    Formatkern kern;
     for (qsizetype i = 0; i < code.size(); ++i) {
         const QChar c = code[i];
         if (c == u';')
@@ -25,42 +31,63 @@ QString formatKern(const QString& code) {
             const QString innen = code.mid(i + 1, ende < 0 ? -1 : ende - i - 1).toLower();
             if (!innen.isEmpty() && (innen.count(innen[0]) == innen.size()) &&
                 (innen[0] == u'h' || innen[0] == u'm' || innen[0] == u's'))
-                kern += u'h'; // elapsed hours, minutes or seconds: a time
+                kern.verstrichen += innen[0];
             i = ende < 0 ? code.size() : ende;
         } else {
-            kern += c.toLower();
+            kern.zeichen += c.toLower();
         }
     }
     return kern;
 }
 
+Zahlformat eingebautesFormat(int id) {
+    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
+        return Zahlformat::Datum;
+    if ((id >= 18 && id <= 21) || id == 45 || id == 47)
+        return Zahlformat::Zeit;
+    if (id == 46) // [h]:mm:ss
+        return Zahlformat::Stunden;
+    if (id == 22)
+        return Zahlformat::DatumZeit;
+    return Zahlformat::Zahl;
+}
+
+// The whole elapsed time in `einheit` seconds, then what remains of it in minutes and seconds.
+QString verstricheneZeit(qint64 sekunden, qint64 einheit) {
+    QString text = QString::number(sekunden / einheit).rightJustified(2, u'0');
+    for (qint64 teil = einheit; teil > 1; teil /= 60)
+        text += u':' + QString::number(sekunden % teil / (teil / 60)).rightJustified(2, u'0');
+    return text;
+}
+
 } // namespace
 
 Zahlformat ZahlformatBestimmen(int id, const QString& code) {
-    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
-        return Zahlformat::Datum;
-    if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47))
-        return Zahlformat::Zeit;
-    if (id == 22)
-        return Zahlformat::DatumZeit;
-    if (id < 164 && code.isEmpty())
+    if (code.isEmpty())
+        return eingebautesFormat(id);
+    Formatkern kern = formatKern(code);
+    if (kern.zeichen.contains(u"general"))
         return Zahlformat::Zahl;
-
-    QString kern = formatKern(code);
-    if (kern.contains(u"general"))
-        return Zahlformat::Zahl;
+    // The largest unit in brackets counts: "[h]:[mm]" counts hours.
+    if (kern.verstrichen.contains(u'h'))
+        return Zahlformat::Stunden;
+    if (kern.verstrichen.contains(u'm'))
+        return Zahlformat::Minuten;
+    if (kern.verstrichen.contains(u's'))
+        return Zahlformat::Sekunden;
+    QString& zeichen = kern.zeichen;
     bool zeit = false;
     for (const QString& marke : {QStringLiteral("am/pm"), QStringLiteral("a/p")}) {
-        if (kern.contains(marke)) {
+        if (zeichen.contains(marke)) {
             zeit = true;
-            kern.remove(marke);
+            zeichen.remove(marke);
         }
     }
     bool datum = false;
     bool monatOderMinute = false;
-    for (qsizetype i = 0; i < kern.size(); ++i) {
-        const QChar c = kern[i];
-        if (c == u'e' && i + 1 < kern.size() && (kern[i + 1] == u'+' || kern[i + 1] == u'-'))
+    for (qsizetype i = 0; i < zeichen.size(); ++i) {
+        const QChar c = zeichen[i];
+        if (c == u'e' && i + 1 < zeichen.size() && (zeichen[i + 1] == u'+' || zeichen[i + 1] == u'-'))
             ++i; // the exponent of a scientific format ("0.00E+00"), not a year
         else if (c == u'y' || c == u'd' || c == u'e' || c == u'g')
             datum = true;
@@ -113,6 +140,12 @@ QString DatumAlsText(double serial, Zahlformat art, bool origin1904) {
     case Zahlformat::DatumZeit:
         return datum.toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
                zeit.toString(QStringLiteral("HH:mm:ss"));
+    case Zahlformat::Stunden:
+        return verstricheneZeit(sekunden, 3600);
+    case Zahlformat::Minuten:
+        return verstricheneZeit(sekunden, 60);
+    case Zahlformat::Sekunden:
+        return verstricheneZeit(sekunden, 1);
     case Zahlformat::Zahl:
         break;
     }

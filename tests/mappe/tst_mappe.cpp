@@ -97,7 +97,8 @@ void TstMappe::zahlformat_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("art");
     const int zahl = int(Zahlformat::Zahl), datum = int(Zahlformat::Datum), zeit = int(Zahlformat::Zeit),
-              beides = int(Zahlformat::DatumZeit);
+              beides = int(Zahlformat::DatumZeit), stunden = int(Zahlformat::Stunden),
+              minuten = int(Zahlformat::Minuten), sekunden = int(Zahlformat::Sekunden);
     QTest::newRow("general") << 0 << "" << zahl;
     QTest::newRow("two decimals") << 2 << "" << zahl;
     QTest::newRow("built-in date") << 14 << "" << datum;
@@ -107,7 +108,13 @@ void TstMappe::zahlformat_data() {
     QTest::newRow("own date") << 164 << "dd/mm/yyyy" << datum;
     QTest::newRow("own month") << 165 << "mmm" << datum;
     QTest::newRow("own time") << 166 << "h:mm AM/PM" << zeit;
-    QTest::newRow("elapsed hours") << 167 << "[h]:mm:ss" << zeit;
+    QTest::newRow("elapsed hours") << 167 << "[h]:mm:ss" << stunden;
+    QTest::newRow("elapsed hours, two digits, after a colour") << 167 << "[Red][HH]:mm" << stunden;
+    QTest::newRow("elapsed minutes") << 167 << "[mm]:ss" << minuten;
+    QTest::newRow("elapsed seconds") << 167 << "[ss].00" << sekunden;
+    QTest::newRow("the largest elapsed unit counts") << 167 << "[s] [m]" << minuten;
+    QTest::newRow("built-in elapsed hours") << 46 << "" << stunden;
+    QTest::newRow("built-in minutes are a time") << 45 << "" << zeit;
     QTest::newRow("own date and time") << 168 << "yyyy-mm-dd hh:mm" << beides;
     QTest::newRow("quoted letters") << 169 << "0.00\" days\"" << zahl;
     QTest::newRow("colour and currency") << 170 << "[Red][$-407]#,##0.00" << zahl;
@@ -119,6 +126,10 @@ void TstMappe::zahlformat_data() {
     QTest::newRow("scientific, small letter") << 176 << "0.0e+0" << zahl;
     QTest::newRow("era year") << 177 << "[$-411]ge.m.d" << datum;
     QTest::newRow("era year at the end") << 178 << "m/d/e" << datum;
+    // A built-in id the workbook gives a code of its own shows by that code.
+    QTest::newRow("East Asian date id left undefined") << 52 << "" << datum;
+    QTest::newRow("East Asian date id defined as a time") << 52 << "hh\":\"mm AM/PM" << zeit;
+    QTest::newRow("built-in date id defined as a number") << 14 << "0.00" << zahl;
 }
 
 void TstMappe::zahlformat() {
@@ -144,6 +155,19 @@ void TstMappe::datumAlsText_data() {
     QTest::newRow("a second short of midnight rounds up")
         << 45356.99999999 << int(Zahlformat::DatumZeit) << false << "2024-03-06 00:00:00";
     QTest::newRow("negative is no date") << -3.0 << int(Zahlformat::Datum) << false << "-3";
+    const int stunden = int(Zahlformat::Stunden);
+    QTest::newRow("elapsed hours past a day") << 10.6320601851852 << stunden << false << "255:10:10";
+    QTest::newRow("elapsed minutes past an hour")
+        << 10.6320601851852 << int(Zahlformat::Minuten) << false << "15310:10";
+    QTest::newRow("elapsed seconds past a minute")
+        << 10.6320601851852 << int(Zahlformat::Sekunden) << false << "918610";
+    QTest::newRow("36 elapsed hours") << 1.5 << stunden << false << "36:00:00";
+    QTest::newRow("elapsed hours, the same in the 1904 system") << 1.5 << stunden << true << "36:00:00";
+    QTest::newRow("elapsed hours under ten") << 0.0625 << stunden << false << "01:30:00";
+    QTest::newRow("no time elapsed") << 0.0 << stunden << false << "00:00:00";
+    QTest::newRow("rounded seconds carry into the hour")
+        << 1 + 3599.6 / 86400 << stunden << false << "25:00:00";
+    QTest::newRow("negative elapsed time is a number") << -1.5 << stunden << false << "-1.5";
 }
 
 void TstMappe::datumAlsText() {

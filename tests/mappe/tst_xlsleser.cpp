@@ -1,3 +1,4 @@
+#include "formatfaelle.h"
 #include "mappe/biffbuch.h"
 #include "mappe/mappenleser.h"
 #include "mappentest.h"
@@ -84,6 +85,14 @@ QByteArray text8(const QByteArray& zeichen, int laengenBytes = 2, int mehrAngege
     return (laengenBytes == 1 ? QByteArray(1, char(anzahl)) : u16(anzahl)) + '\0' + zeichen;
 }
 
+// A text of the newer format in 16-bit characters, its character count in two bytes.
+QByteArray text16(const QString& zeichen) {
+    QByteArray b = u16(std::uint32_t(zeichen.size())) + '\x01';
+    for (const QChar c : zeichen)
+        b += u16(c.unicode());
+    return b;
+}
+
 // One workbook of one sheet: the workbook's records given (code page, formats, cell formats), the sheet's
 // entry by its name as the record holds it, and the sheet's cell records.
 QByteArray biffStrom(bool biff8, const QByteArray& mappensaetze, const QByteArray& blattname,
@@ -118,10 +127,30 @@ QByteArray zellformatSatz(int format) {
     return satz(0x00E0, u16(0) + u16(std::uint32_t(format)) + QByteArray(16, '\0'));
 }
 
-// Number format 164 with its code; its length field may claim more characters than the record holds.
-QByteArray formatSatz(bool biff8, const QByteArray& code, int mehrAngegeben = 0) {
-    return satz(0x041E, u16(164) + (biff8 ? text8(code, 2, mehrAngegeben)
-                                          : char(code.size() + mehrAngegeben) + code));
+// A number format (164 unless given) with its code; its length field may claim more characters than the
+// record holds.
+QByteArray formatSatz(bool biff8, const QByteArray& code, int mehrAngegeben = 0, std::uint16_t id = 164) {
+    return satz(0x041E,
+                u16(id) + (biff8 ? text8(code, 2, mehrAngegeben) : char(code.size() + mehrAngegeben) + code));
+}
+
+// The sheet name "Blatt" as the sheet's entry holds it.
+QByteArray nameDesBlatts(bool biff8) {
+    return biff8 ? text8("Blatt", 1) : char(5) + QByteArray("Blatt");
+}
+
+// A formula in row 1 with its stored result (8 bytes), under the record id `typ`.
+QByteArray formelSatz(std::uint16_t typ, int spalte, int zellformat, const QByteArray& ergebnis) {
+    return satz(typ, zelle(0, spalte, zellformat) + ergebnis + u16(0) + u32(0) + u16(0));
+}
+
+// A formula result that is no number: 0 a text in the STRING record after it, 1 a boolean, 2 an error.
+QByteArray formelErgebnis(char art, char wert = 0) {
+    QByteArray e(8, '\0');
+    e[0] = art;
+    e[2] = wert;
+    e[6] = e[7] = '\xff';
+    return e;
 }
 
 } // namespace
@@ -138,6 +167,10 @@ private slots:
     void codepage();
     void zahlformat_data();
     void zahlformat();
+    void formatIds_data();
+    void formatIds();
+    void formel_data();
+    void formel();
     void xlwtZellen_data();
     void xlwtZellen();
     void ssconvertWieXlsx_data();
@@ -305,6 +338,8 @@ void TstXlsLeser::zahlformat_data() {
             << biff8 << satz(0x041E, u16(164)) << zellformatSatz(164) << zahl << zahl;
         QTest::addRow("%s format record empty", art)
             << biff8 << satz(0x041E, {}) << zellformatSatz(164) << zahl << zahl;
+        QTest::addRow("%s damaged format record of a built-in date id", art)
+            << biff8 << formatSatz(biff8, "0.00", 1, 14) << zellformatSatz(14) << zahl << "1933-10-18";
         QTest::addRow("%s cell format record too short", art)
             << biff8 << formatSatz(biff8, "yyyy-mm-dd") << satz(0x00E0, u16(0)) << "1933-10-18" << zahl;
     }
@@ -323,15 +358,51 @@ void TstXlsLeser::zahlformat() {
     const QByteArray mappe =
         format164 + format165 + zellformatSatz(0) + zellformatSatz(164) + zellformat2 + zellformatSatz(165);
     const QByteArray wort = biff8 ? text8("Wort") : u16(4) + "Wort";
-    const QByteArray blattname = biff8 ? text8("Blatt", 1)
-                                       : QByteArray("\x05"
-                                                    "Blatt");
     const QByteArray zellen = satz(0x0203, zelle(0, 0, 1) + zahl(12345.678)) +
                               satz(0x0203, zelle(0, 1, 2) + zahl(12345.678)) +
                               satz(0x0203, zelle(0, 2, 3) + zahl(45356)) + satz(0x0204, zelle(0, 3) + wort) +
                               satz(0x027E, zelle(0, 4) + u32((7 << 2) | 2));
-    QCOMPARE(biffLesen(biffStrom(biff8, mappe, blattname, zellen)),
+    QCOMPARE(biffLesen(biffStrom(biff8, mappe, nameDesBlatts(biff8), zellen)),
              QStringList{QStringLiteral("Blatt: %1 | %2 | 2024-03-05 | Wort | 7").arg(a1, b1)});
+}
+
+void TstXlsLeser::formatIds_data() {
+    formatfaelle::zeilen();
+}
+
+void TstXlsLeser::formatIds() {
+    QFETCH(int, id);
+    QFETCH(QString, code);
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    const QByteArray format =
+        code.isEmpty() ? QByteArray() : satz(0x041E, u16(std::uint32_t(id)) + text16(code));
+    const QByteArray strom = biffStrom(true, format + zellformatSatz(0) + zellformatSatz(id),
+                                       nameDesBlatts(true), satz(0x0203, zelle(0, 0, 1) + zahl(wert)));
+    QCOMPARE(biffLesen(strom), QStringList{QStringLiteral("Blatt: %1 |  |  |  | ").arg(text)});
+}
+
+// Formula cells give their stored results also under the older format's record id, which some writers give
+// them in either format: a number, a date, a text from the STRING record after it, a boolean, an error.
+void TstXlsLeser::formel_data() {
+    QTest::addColumn<bool>("biff8");
+    QTest::addColumn<int>("typ");
+    QTest::newRow("FORMULA") << true << 0x0006;
+    QTest::newRow("FORMULA under the older id") << true << 0x0406;
+    QTest::newRow("FORMULA under the older id, older format") << false << 0x0406;
+}
+
+void TstXlsLeser::formel() {
+    QFETCH(bool, biff8);
+    QFETCH(int, typ);
+    const auto t = std::uint16_t(typ);
+    const QByteArray zellen =
+        formelSatz(t, 0, 0, zahl(3)) + formelSatz(t, 1, 1, zahl(39815)) +
+        formelSatz(t, 2, 0, formelErgebnis(0)) + satz(0x0207, biff8 ? text8("Wort") : u16(4) + "Wort") +
+        formelSatz(t, 3, 0, formelErgebnis(1, 1)) + formelSatz(t, 4, 0, formelErgebnis(2, 0x2A));
+    QCOMPARE(
+        biffLesen(biffStrom(biff8, zellformatSatz(0) + zellformatSatz(14), nameDesBlatts(biff8), zellen)),
+        QStringList{QStringLiteral("Blatt: 3 | 2009-01-02 | Wort | TRUE | !#N/A")});
 }
 
 // Cells xlwt writes: texts of every script, numbers, booleans, error cells, dates in both date systems, and

@@ -1,3 +1,4 @@
+#include "formatfaelle.h"
 #include "mappe/mappenleser.h"
 #include "mappe/xlsxpaket.h"
 #include "speicherkind.h"
@@ -103,6 +104,9 @@ private slots:
     void datumssystem();
     void zelle_data();
     void zelle();
+    void formatIds_data();
+    void formatIds();
+    void zeilenHinterDerGrenze();
     void teilnamen_data();
     void teilnamen();
 
@@ -375,6 +379,53 @@ void TstXlsxLeser::zelle() {
     const QString pfad = env_.pfad(QStringLiteral("zelle.xlsx"));
     QVERIFY(schreiben(pfad, m.datei()));
     QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+void TstXlsxLeser::formatIds_data() {
+    formatfaelle::zeilen();
+}
+
+void TstXlsxLeser::formatIds() {
+    QFETCH(int, id);
+    QFETCH(QString, code);
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    const QByteArray nummer = QByteArray::number(id);
+    Mappe m =
+        blatt(R"(<row r="1"><c r="A1" s="1"><v>)" + QByteArray::number(wert, 'g', 17) + "</v></c></row>");
+    if (!code.isEmpty())
+        m.formate = R"(<numFmts count="1"><numFmt numFmtId=")" + nummer + R"(" formatCode=")" +
+                    code.toHtmlEscaped().toUtf8() + R"("/></numFmts>)";
+    m.formate += R"(<cellXfs count="2"><xf numFmtId="0"/><xf numFmtId=")" + nummer + R"("/></cellXfs>)";
+    const QString pfad = env_.pfad(QStringLiteral("formate.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+// A row or a cell numbered past the read area is passed over, and the rows in range after it are read, also
+// a row without a number of its own, which counts on from the row before it.
+void TstXlsxLeser::zeilenHinterDerGrenze() {
+    const auto text = [](const QByteArray& bezug, const QByteArray& t) {
+        return "<c" + (bezug.isEmpty() ? bezug : R"( r=")" + bezug + '"') + R"( t="inlineStr"><is><t>)" + t +
+               "</t></is></c>";
+    };
+    const Mappe m = blatt(
+        R"(<row r="1">)" + text("A1", "eins") + R"(</row><row r="1048577"><c r="A1048577"><v>1</v></c>)" +
+        R"(</row><row r="2">)" + text("A2", "zwei") + R"(</row><row r="99999999999">)" + text({}, "weit") +
+        "</row><row>" + text({}, "weiter") + R"(</row><row r="3"><c r="A70000"><v>3</v></c>)" +
+        text({}, "drei") + "</row><row>" + text({}, "vier") + "</row>");
+    const QString pfad = env_.pfad(QStringLiteral("zeilen.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    const auto leser = MappeOeffnen(pfad);
+    QVERIFY(leser);
+    Blattinhalt b;
+    QVERIFY(leser->blattLesen(QStringLiteral("S"), b));
+    QCOMPARE(b.zeilen(), 4);
+    QCOMPARE(b.zelle(1, 1).text, QStringLiteral("eins"));
+    QCOMPARE(b.zelle(2, 1).text, QStringLiteral("zwei"));
+    QCOMPARE(b.zelle(3, 1).art, Zellwert::Art::Leer);
+    QCOMPARE(b.zelle(3, 2).text, QStringLiteral("drei"));
+    QCOMPARE(b.zelle(4, 1).text, QStringLiteral("vier"));
 }
 
 // Part names compare without regard to case, and zip entries written with backslashes count as folders.
