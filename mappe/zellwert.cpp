@@ -41,10 +41,12 @@ Formatkern formatKern(const QString& code) {
 }
 
 Zahlformat eingebautesFormat(int id) {
+    // 32 and 33 are the hours and minutes (and seconds) of the East Asian tables, in each of their locales;
+    // the rest of those ids are dates in some of them.
+    if (id == 32 || id == 33 || (id >= 18 && id <= 21) || id == 45 || id == 47)
+        return Zahlformat::Zeit;
     if ((id >= 14 && id <= 17) || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
         return Zahlformat::Datum;
-    if ((id >= 18 && id <= 21) || id == 45 || id == 47)
-        return Zahlformat::Zeit;
     if (id == 46) // [h]:mm:ss
         return Zahlformat::Stunden;
     if (id == 22)

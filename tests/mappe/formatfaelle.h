@@ -22,7 +22,8 @@ inline void zeilen() {
     QTest::newRow("32 defined as a time") << 32 << u"h\"時\"mm\"分\""_qs << zeitpunkt << "05:25:26";
     QTest::newRow("52 defined as a time") << 52 << "hh\":\"mm AM/PM" << zeitpunkt << "05:25:26";
     QTest::newRow("55 defined as a time") << 55 << u"上午/下午h\"时\"mm\"分\""_qs << zeitpunkt << "05:25:26";
-    for (const int id : {32, 52, 55})
+    QTest::newRow("32 undefined: the built-in hours and minutes") << 32 << "" << zeitpunkt << "05:25:26";
+    for (const int id : {52, 55})
         QTest::addRow("%d undefined", id) << id << "" << zeitpunkt << "2012-05-22";
     QTest::newRow("14 defined as a number") << 14 << "0.00" << zeitpunkt << "41051.226";
 }
