@@ -1,7 +1,7 @@
+#include "net/internettext.h"
 #include "shell/fensteroeffner.h"
 #include "shell/frmupdate.h"
 #include "testserver.h"
-#include "widgets/internettext.h"
 
 #include "../quiz/quiztest.h"
 #include "appfixture.h"

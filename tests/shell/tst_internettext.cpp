@@ -1,9 +1,9 @@
 #include "core/dateischreiben.h"
+#include "net/herunterladen.h"
+#include "net/internettext.h"
+#include "net/webabruf.h"
 #include "testserver.h"
 #include "widgets/frmdownload.h"
-#include "widgets/herunterladen.h"
-#include "widgets/internettext.h"
-#include "widgets/webabruf.h"
 
 #include "../quiz/quiztest.h"
 #include "appfixture.h"

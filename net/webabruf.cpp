@@ -1,8 +1,8 @@
-#include "widgets/webabruf.h"
+#include "net/webabruf.h"
 
 #include "core/webadresse.h"
-#include "widgets/curlschleife.h"
-#include "widgets/entpacker.h"
+#include "net/curlschleife.h"
+#include "net/entpacker.h"
 
 #include <QHostAddress>
 #include <QTimer>

@@ -1,8 +1,8 @@
-#include "widgets/herunterladen.h"
+#include "net/herunterladen.h"
 
 #include "core/ersetzungsdatei.h"
 #include "core/webadresse.h"
-#include "widgets/webabruf.h"
+#include "net/webabruf.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>

@@ -1,4 +1,4 @@
-#include "widgets/entpacker.h"
+#include "net/entpacker.h"
 
 #include <algorithm>
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "widgets/curlschleife.h"
+#include "net/curlschleife.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
