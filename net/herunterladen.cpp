@@ -78,7 +78,6 @@ void Herunterladen::empfangen() {
         scheitern(dateifehler("written", datei_->fehlernummer()));
         return;
     }
-    // Counted here: the reply's own progress signal is throttled and may miss the bytes before a stall.
     empfangen_ += teil.size();
     emit fortschritt(empfangen_, abruf_->laenge());
 }

@@ -4,8 +4,8 @@
 #include "net/curlschleife.h"
 #include "net/entpacker.h"
 
-#include <QHostAddress>
 #include <QTimer>
+#include <arpa/inet.h>
 #include <utility>
 
 namespace {
@@ -17,8 +17,16 @@ bool istUmleitung(long status) {
 // A proxy can't reach this machine's own addresses.
 bool istDieserRechner(const QUrl& adresse) {
     const QString host = adresse.host();
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-           QHostAddress(host).isLoopback();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QByteArray name = host.toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, name.constData(), &v4) == 1)
+        return ntohl(v4.s_addr) >> 24 == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, name.constData(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    return false;
 }
 
 // Why curl ended a transfer, in the user's words.
@@ -62,6 +70,10 @@ QString curlText(CURLcode ergebnis, const char* einzelheiten) {
     return QStringLiteral("The connection failed (%1).").arg(text);
 }
 
+QString einrichtungsfehler() {
+    return QStringLiteral("The connection could not be set up.");
+}
+
 bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
     return ergebnis == CURLE_PARTIAL_FILE ||
            (ergebnis == CURLE_RECV_ERROR && QByteArray(einzelheiten).toLower().contains("chunk"));
@@ -72,8 +84,8 @@ bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
 WebAbruf::WebAbruf(QObject* parent)
     : QObject(parent)
     , schleife_(new CurlSchleife(this)) {
-    schleife_->gelaufen = [this] { gelaufen(); };
-    schleife_->beendet = [this](CURL* transfer, CURLcode ergebnis) { abgeschlossen(transfer, ergebnis); };
+    connect(schleife_, &CurlSchleife::gelaufen, this, &WebAbruf::gelaufen);
+    connect(schleife_, &CurlSchleife::beendet, this, &WebAbruf::abgeschlossen);
 }
 
 WebAbruf::~WebAbruf() {
@@ -89,18 +101,23 @@ void WebAbruf::starten(const QUrl& adresse) {
     umleitungen_ = 0;
     laeuft_ = true;
     if (!IstWebAdresse(adresse)) {
-        // Not even asked for: ends as a redirect to such an address would, after this call, unless this
-        // fetch is over by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, lauf = lauf_] {
-                if (lauf == lauf_ && laeuft_)
-                    scheitern(Fehler::UmleitungNichtWeb);
-            },
-            Qt::QueuedConnection);
+        // Not even asked for: ends as a redirect to such an address would.
+        spaeterScheitern(Fehler::UmleitungNichtWeb);
         return;
     }
     anfragen(adresse);
+}
+
+// Ends this fetch after the current call, unless it is over by then: a caller that has just started it
+// hears of its end only once the start has returned.
+void WebAbruf::spaeterScheitern(Fehler f, const QString& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, f, text, lauf = lauf_] {
+            if (lauf == lauf_ && laeuft_)
+                scheitern(f, text);
+        },
+        Qt::QueuedConnection);
 }
 
 void WebAbruf::abbrechen() {
@@ -134,6 +151,10 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curlFehler_[0] = '\0';
 
     CURL* t = curl_easy_init();
+    if (!t) {
+        spaeterScheitern(Fehler::Netz, einrichtungsfehler());
+        return;
+    }
     transfer_ = t;
     curl_easy_setopt(t, CURLOPT_URL, adresse.toEncoded().constData());
     curl_easy_setopt(t, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -143,6 +164,7 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curl_easy_setopt(t, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(t, CURLOPT_ERRORBUFFER, curlFehler_);
     curl_easy_setopt(t, CURLOPT_USERAGENT, "Mq");
+    curl_easy_setopt(t, CURLOPT_CONNECTTIMEOUT_MS, long(VerbindungsZeitlimit));
     // Always from the server, never from a cache on the way.
     anfragekopf_ = curl_slist_append(anfragekopf_, "Cache-Control: no-cache");
     anfragekopf_ = curl_slist_append(anfragekopf_, "Pragma: no-cache");
@@ -158,7 +180,11 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curl_easy_setopt(t, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(t, CURLOPT_WRITEFUNCTION, &WebAbruf::datenRuf);
     curl_easy_setopt(t, CURLOPT_WRITEDATA, this);
-    schleife_->hinzufuegen(t);
+    if (!schleife_->hinzufuegen(t)) {
+        curl_easy_cleanup(t);
+        transfer_ = nullptr;
+        spaeterScheitern(Fehler::Netz, einrichtungsfehler());
+    }
 }
 
 size_t WebAbruf::kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst) {

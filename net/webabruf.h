@@ -22,6 +22,7 @@ class WebAbruf : public QObject {
 public:
     static constexpr int HoechstUmleitungen = 10;
     static constexpr qint64 StandardLesepuffer = 256 * 1024;
+    static constexpr int VerbindungsZeitlimit = 10000; // ms for each hop's connection, TLS included
     // A compressed answer that has unpacked to more than EntpackSchwelle bytes may be at most
     // HoechstEntpackung times as large as what came over the wire.
     static constexpr qint64 EntpackSchwelle = 10 << 20;
@@ -73,6 +74,7 @@ private:
     void fortsetzen();
     bool auspacken(qint64 bis);
     void scheitern(Fehler f, const QString& text = {});
+    void spaeterScheitern(Fehler f, const QString& text = {});
     void verwerfen();
 
     CurlSchleife* schleife_ = nullptr;

@@ -80,8 +80,6 @@ inline qint64 rechenzeit() {
     return qint64(r.ru_utime.tv_sec) * 1000 + r.ru_utime.tv_usec / 1000;
 }
 
-// More threads want to run than there are processors: wall-clock pauses then say more about the machine
-// than about the program.
 // An http server on the loopback address, on a thread of its own, that answers one request with a body
 // that never ends, as fast as the client takes it.
 class EndloserServer {
