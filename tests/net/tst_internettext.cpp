@@ -63,6 +63,11 @@ QByteArray gepackt(const QByteArray& teil, int mal = 1, bool gzip = true) {
     return aus;
 }
 
+// Raw deflate, as some servers send it: the zlib stream without its two-byte head and checksum.
+QByteArray rohGepackt(const QByteArray& teil) {
+    return gepackt(teil, 1, false).mid(2).chopped(4);
+}
+
 Antwort gepackteAntwort(QByteArray body, const QByteArray& kodierung = "gzip") {
     return Antwort{200, std::move(body), "Content-Encoding: " + kodierung + "\r\n"};
 }
@@ -397,12 +402,23 @@ private slots:
         QTest::newRow("gzip, 12 MB as a file packs") << gepackteAntwort(gepackt(text)) << text << "";
         QTest::newRow("deflate") << gepackteAntwort(gepackt("inhalt", 1, false), "deflate")
                                  << QByteArray("inhalt") << "";
-        // Raw deflate, as some servers send it: the zlib stream without its two-byte head and checksum.
         QTest::newRow("deflate without its wrapper")
-            << gepackteAntwort(gepackt("inhalt", 1, false).mid(2).chopped(4), "deflate")
-            << QByteArray("inhalt") << "";
+            << gepackteAntwort(rohGepackt("inhalt"), "deflate") << QByteArray("inhalt") << "";
+        // zlib stopped at the read buffer's step with the input used up: the last bytes are still in it.
+        for (const QByteArray& groesser : {muster(262152), zufallstext(262147)})
+            QTest::newRow(
+                qPrintable(QStringLiteral("deflate without its wrapper, %1 bytes").arg(groesser.size())))
+                << gepackteAntwort(rohGepackt(groesser), "deflate") << groesser << "";
+        Antwort tropfendRoh = Antwort::tropfend(rohGepackt("inhalt"), 20);
+        tropfendRoh.kopfzeilen = "Content-Encoding: deflate\r\n";
+        QTest::newRow("deflate without its wrapper, byte by byte")
+            << tropfendRoh << QByteArray("inhalt") << "";
         QTest::newRow("gzip of two members")
             << gepackteAntwort(gepackt("erst ") + gepackt("dann")) << QByteArray("erst dann") << "";
+        QTest::newRow("gzip padded with zeros")
+            << gepackteAntwort(gepackt(text.left(5000)) + QByteArray(1000, '\0')) << text.left(5000) << "";
+        QTest::newRow("gzip followed by other bytes")
+            << gepackteAntwort(gepackt("inhalt") + "\x1f junk\n") << QByteArray("inhalt") << "";
         const QString kaputteStuecke = "The answer is broken: its chunked encoding is malformed.";
         const QString abgeschnitten =
             "The answer is incomplete: the server closed the connection before its end.";
@@ -470,12 +486,13 @@ private slots:
         QTest::newRow("plain, chunked") << QByteArray() << true;
         QTest::newRow("gzip") << QByteArray("gzip") << false;
         QTest::newRow("gzip, chunked") << QByteArray("gzip") << true;
+        QTest::newRow("raw deflate") << QByteArray("deflate") << false;
     }
     void ueberKleinenPuffer() {
         QFETCH(QByteArray, kodierung);
         QFETCH(bool, stueckweise);
         const QByteArray text = zufallstext(3 << 20);
-        QByteArray body = kodierung.isEmpty() ? text : gepackt(text);
+        QByteArray body = kodierung.isEmpty() ? text : kodierung == "gzip" ? gepackt(text) : rohGepackt(text);
         if (stueckweise) {
             QByteArray roh;
             for (qsizetype i = 0; i < body.size(); i += 1000)
