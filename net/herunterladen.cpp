@@ -70,7 +70,7 @@ void Herunterladen::abbrechen() {
 }
 
 void Herunterladen::empfangen() {
-    if (!datei_)
+    if (!datei_ || !dieDatei())
         return;
     stille_->start(zeitlimit_);
     const QByteArray teil = abruf_->lesen(); // at most the read buffer
@@ -80,6 +80,16 @@ void Herunterladen::empfangen() {
     }
     empfangen_ += teil.size();
     emit fortschritt(empfangen_, abruf_->laenge());
+}
+
+// Only a 200 answer holds the file; any other, though a success, holds none of it or a part. False, with the
+// download ended, for such an answer.
+bool Herunterladen::dieDatei() {
+    if (abruf_->status() == 200)
+        return true;
+    scheitern(
+        QStringLiteral("The server answered %1 instead of sending the file.").arg(abruf_->statusText()));
+    return false;
 }
 
 void Herunterladen::rateMessen() {
@@ -109,8 +119,12 @@ void Herunterladen::abgeschlossen() {
         return;
     }
     empfangen();
-    if (!datei_)
-        return; // the last write failed
+    if (!datei_ || !dieDatei())
+        return; // the last write failed, or there is no file
+    if (empfangen_ == 0) {
+        scheitern(QStringLiteral("The server sent no file: its answer is empty."));
+        return;
+    }
     stille_->stop();
     rate_->stop();
     // The sync may take long on a slow disk: the window goes on meanwhile, and Cancel still counts.

@@ -47,6 +47,7 @@ signals:
 
 private:
     void empfangen();
+    bool dieDatei();
     void rateMessen();
     void abgeschlossen();
     void abgelegt();

@@ -74,6 +74,27 @@ QString einrichtungsfehler() {
     return QStringLiteral("The connection could not be set up.");
 }
 
+QString kopfZuGross() {
+    return QStringLiteral("The answer is refused: its head is larger than %1 KB.")
+        .arg(WebAbruf::HoechstKopf / 1024);
+}
+
+// Every length an answer announces must be a number, and the same.
+QString laengenFehler(const QByteArrayList& laengen) {
+    qint64 erste = -1;
+    for (const QByteArray& wert : laengen) {
+        bool zahl = !wert.isEmpty() &&
+                    std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const qint64 laenge = zahl ? wert.toLongLong(&zahl) : -1;
+        if (!zahl)
+            return QStringLiteral("The answer is broken: its length can't be read.");
+        if (erste >= 0 && laenge != erste)
+            return QStringLiteral("The answer is broken: it announces two different lengths.");
+        erste = laenge;
+    }
+    return {};
+}
+
 bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
     return ergebnis == CURLE_PARTIAL_FILE ||
            (ergebnis == CURLE_RECV_ERROR && QByteArray(einzelheiten).toLower().contains("chunk"));
@@ -147,7 +168,10 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     statuszeile_.clear();
     ort_.clear();
     ortGesetzt_ = false;
-    kodierung_.clear();
+    laengen_.clear();
+    kodierungen_.clear();
+    kopfBytes_ = 0;
+    status_ = 0;
     curlFehler_[0] = '\0';
 
     CURL* t = curl_easy_init();
@@ -200,59 +224,81 @@ size_t WebAbruf::datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* se
 size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
     if (angekommen_)
         return n; // trailers after a chunked body
+    kopfBytes_ += qint64(n);
+    if (kopfBytes_ > HoechstKopf)
+        return abbrechenMit(Fehler::Kaputt, kopfZuGross());
     const QByteArray zeile = QByteArray(zeichen, qsizetype(n)).trimmed();
     if (zeile.startsWith("HTTP/")) { // a new head: after an interim answer, the next one
         statuszeile_ = zeile;
         ort_.clear();
         ortGesetzt_ = false;
-        kodierung_.clear();
+        laengen_.clear();
+        kodierungen_.clear();
         return n;
     }
-    if (!zeile.isEmpty()) {
-        const qsizetype doppelpunkt = zeile.indexOf(':');
-        const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
-        const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
-        if (doppelpunkt > 0 && name == "location") {
-            ort_ = wert;
-            ortGesetzt_ = true;
-        } else if (doppelpunkt > 0 && name == "content-encoding") {
-            kodierung_ = wert.toLower();
-        }
+    if (zeile.isEmpty())
+        return kopfEnde() ? n : 0;
+    const qsizetype doppelpunkt = zeile.indexOf(':');
+    if (doppelpunkt <= 0)
         return n;
+    const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
+    const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
+    // Lines of one name count as one list.
+    if (name == "location") {
+        ort_ = wert;
+        ortGesetzt_ = true;
+    } else if (name == "content-length") {
+        for (const QByteArray& teil : wert.split(','))
+            laengen_ << teil.trimmed();
+    } else if (name == "content-encoding") {
+        for (const QByteArray& teil : wert.toLower().split(','))
+            if (!teil.trimmed().isEmpty())
+                kodierungen_ << teil.trimmed();
     }
-    long status = 0;
-    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200)
-        return n; // an interim answer: the real one follows
-    if (istUmleitung(status) && ortGesetzt_) {
+    return n;
+}
+
+// The end of a head: false when it ends the hop, for a redirect or a failure.
+bool WebAbruf::kopfEnde() {
+    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status_);
+    if (status_ < 200)
+        return true; // an interim answer: the real one follows
+    if (istUmleitung(status_) && ortGesetzt_) {
         weiter_ = adresse_.resolved(QUrl::fromEncoded(ort_, QUrl::StrictMode));
         umleiten_ = true;
-        return 0;
+        return false;
     }
-    if (status > 299) {
-        const QByteArray grund = statuszeile_.split(' ').mid(2).join(' ').trimmed();
-        abbruch_ = Fehler::Status;
-        abbruchText_ =
-            grund.isEmpty()
-                ? QStringLiteral("The server answered %1.").arg(status)
-                : QStringLiteral("The server answered %1 %2.").arg(status).arg(QString::fromLatin1(grund));
-        return 0;
-    }
-    if (kodierung_ == "gzip" || kodierung_ == "x-gzip") {
+    if (status_ > 299)
+        return abbrechenMit(Fehler::Status, QStringLiteral("The server answered %1.").arg(statusText()));
+    if (const QString fehler = laengenFehler(laengen_); !fehler.isEmpty())
+        return abbrechenMit(Fehler::Kaputt, fehler);
+    QByteArrayList packungen = kodierungen_;
+    packungen.removeAll("identity");
+    if (packungen == QByteArrayList{"gzip"} || packungen == QByteArrayList{"x-gzip"})
         entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Gzip);
-    } else if (kodierung_ == "deflate") {
+    else if (packungen == QByteArrayList{"deflate"})
         entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Deflate);
-    } else if (!kodierung_.isEmpty() && kodierung_ != "identity") {
-        abbruch_ = Fehler::Kaputt;
-        abbruchText_ = QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
-                           .arg(QString::fromLatin1(kodierung_));
-        return 0;
-    }
+    else if (!packungen.isEmpty())
+        return abbrechenMit(Fehler::Kaputt,
+                            QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
+                                .arg(QString::fromLatin1(kodierungen_.join(", "))));
     curl_off_t laenge = -1;
     curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
     laenge_ = entpacker_ ? -1 : qint64(laenge);
     angekommen_ = true;
-    return n;
+    return true;
+}
+
+size_t WebAbruf::abbrechenMit(Fehler f, const QString& text) {
+    abbruch_ = f;
+    abbruchText_ = text;
+    return 0;
+}
+
+QString WebAbruf::statusText() const {
+    const QByteArray grund = statuszeile_.split(' ').mid(2).join(' ').trimmed();
+    return grund.isEmpty() ? QString::number(status_)
+                           : QStringLiteral("%1 %2").arg(status_).arg(QString::fromLatin1(grund));
 }
 
 // A piece of the answer as it came. Held back (curl keeps it and stops reading the server) while the buffer
@@ -320,6 +366,11 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
     }
     if (abbruch_ != Fehler::Keiner) {
         scheitern(abbruch_, abbruchText_);
+        return;
+    }
+    if (ergebnis == CURLE_OUT_OF_MEMORY && !angekommen_) {
+        // curl refuses a header line past 100 KB so.
+        scheitern(Fehler::Kaputt, kopfZuGross());
         return;
     }
     if (ergebnis != CURLE_OK) {

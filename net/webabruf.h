@@ -22,6 +22,8 @@ class WebAbruf : public QObject {
 public:
     static constexpr int HoechstUmleitungen = 10;
     static constexpr qint64 StandardLesepuffer = 256 * 1024;
+    // The most a hop's heads may hold, interim answers included: as much as curl takes in one line.
+    static constexpr qint64 HoechstKopf = 100 * 1024;
     static constexpr int VerbindungsZeitlimit = 10000; // ms for each hop's connection, TLS included
     // A compressed answer that has unpacked to more than EntpackSchwelle bytes may be at most
     // HoechstEntpackung times as large as what came over the wire.
@@ -50,6 +52,9 @@ public:
     QByteArray lesen();
     // The length the answer announced, -1 while unknown (and for a compressed answer).
     qint64 laenge() const { return laenge_; }
+    // The answer's status once its head has come (0 before), and with its reason ("204 No Content").
+    long status() const { return status_; }
+    QString statusText() const;
 
     Fehler fehler() const { return fehler_; }
     // Why the fetch failed, in the user's words ("" without a failure).
@@ -67,6 +72,8 @@ private:
     static size_t kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
     static size_t datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
     size_t kopfzeile(const char* zeichen, size_t n);
+    bool kopfEnde();
+    size_t abbrechenMit(Fehler f, const QString& text);
     size_t datenstueck(const char* zeichen, size_t n);
     void anfragen(const QUrl& adresse);
     void gelaufen();
@@ -86,7 +93,9 @@ private:
     QByteArray statuszeile_;
     QByteArray ort_;
     bool ortGesetzt_ = false;
-    QByteArray kodierung_; // Content-Encoding of the answer
+    QByteArrayList laengen_;     // every Content-Length of the head
+    QByteArrayList kodierungen_; // every Content-Encoding of the head, in order
+    qint64 kopfBytes_ = 0;       // of this hop's heads
     std::unique_ptr<Entpacker> entpacker_;
     Fehler abbruch_ = Fehler::Keiner; // why a callback ended this hop
     QString abbruchText_;
@@ -94,6 +103,7 @@ private:
     QString text_;
     Fehler fehler_ = Fehler::Keiner;
     qint64 laenge_ = -1;
+    long status_ = 0;
     qint64 lesepuffer_ = StandardLesepuffer;
     int umleitungen_ = 0;
     quint64 lauf_ = 0;        // counts the fetches started

@@ -446,6 +446,49 @@ private slots:
         QTest::newRow("packed in a way not asked for")
             << gepackteAntwort("\x1b\x00\x00", "br") << QByteArray()
             << "The answer is packed as \"br\", which can't be unpacked.";
+        // A download is a 200 answer with content.
+        QTest::newRow("204") << Antwort{204, ""} << QByteArray()
+                             << "The server answered 204 No Content instead of sending the file.";
+        QTest::newRow("206 not asked for")
+            << Antwort{206, "inhalt", "Content-Range: bytes 0-5/100\r\n"} << QByteArray()
+            << "The server answered 206 Partial Content instead of sending the file.";
+        const QString leer = "The server sent no file: its answer is empty.";
+        QTest::newRow("empty") << Antwort{200, ""} << QByteArray() << leer;
+        QTest::newRow("gzip with an empty body") << gepackteAntwort("") << QByteArray() << leer;
+        QTest::newRow("gzip of nothing") << gepackteAntwort(gepackt("")) << QByteArray() << leer;
+        // Header lines of one name count as one list.
+        QTest::newRow("two lengths") << Antwort{200, muster(21),
+                                                "Content-Length: 21\r\nContent-Length: 10\r\n", true}
+                                     << QByteArray()
+                                     << "The answer is broken: it announces two different lengths.";
+        QTest::newRow("one length twice")
+            << Antwort{200, "hello", "Content-Length: 5\r\nContent-Length: 5\r\n", true}
+            << QByteArray("hello") << "";
+        QTest::newRow("length beyond 64 bits")
+            << Antwort{200, "hello", "Content-Length: 18446744073709551616\r\n", true} << QByteArray()
+            << "The answer is broken: its length can't be read.";
+        QTest::newRow("gzip on two lines, packed twice")
+            << Antwort{200, gepackt(gepackt(text.left(5000))),
+                       "Content-Encoding: gzip\r\nContent-Encoding: gzip\r\n"}
+            << QByteArray() << "The answer is packed as \"gzip, gzip\", which can't be unpacked.";
+        QTest::newRow("br, then identity")
+            << Antwort{200, "\x1b\x00\x00", "Content-Encoding: br\r\nContent-Encoding: identity\r\n"}
+            << QByteArray() << "The answer is packed as \"br, identity\", which can't be unpacked.";
+        QTest::newRow("gzip, then identity")
+            << Antwort{200, gepackt("inhalt"), "Content-Encoding: gzip\r\nContent-Encoding: identity\r\n"}
+            << QByteArray("inhalt") << "";
+        const QString kopfZuGross = "The answer is refused: its head is larger than 100 KB.";
+        QTest::newRow("a header line of 200 KB")
+            << Antwort{200, "inhalt", "X-Lang: " + QByteArray(200 * 1024, 'a') + "\r\n"} << QByteArray()
+            << kopfZuGross;
+        QByteArray zeilen;
+        for (int i = 0; i < 400; ++i)
+            zeilen += "X-Zeile-" + QByteArray::number(i) + ": " + QByteArray(1000, 'b') + "\r\n";
+        QTest::newRow("400 KB of header lines")
+            << Antwort{200, "inhalt", zeilen} << QByteArray() << kopfZuGross;
+        Antwort zwischenantworten{200, "inhalt"};
+        zwischenantworten.vorab = QByteArray("HTTP/1.1 102 Processing\r\n\r\n").repeated(100000);
+        QTest::newRow("endless interim answers") << zwischenantworten << QByteArray() << kopfZuGross;
         QTest::newRow("slow drip") << Antwort::tropfend(muster(1000), 50) << QByteArray()
                                    << "The server sent less than 64 bytes in 1 seconds.";
     }
