@@ -28,6 +28,11 @@ Herunterladen::Herunterladen(QObject* parent)
     connect(stille_, &QTimer::timeout, this,
             [this] { scheitern(QStringLiteral("The server stopped answering.")); });
     connect(rate_, &QTimer::timeout, this, &Herunterladen::rateMessen);
+    // The time limit is on silence: a redirect's head ends it as well as the answer's bytes do.
+    connect(abruf_, &WebAbruf::lebenszeichen, this, [this] {
+        if (datei_)
+            stille_->start(zeitlimit_);
+    });
     connect(abruf_, &WebAbruf::daten, this, &Herunterladen::empfangen);
     connect(abruf_, &WebAbruf::fertig, this, &Herunterladen::abgeschlossen);
 }
@@ -105,22 +110,13 @@ void Herunterladen::rateMessen() {
 void Herunterladen::abgeschlossen() {
     if (!datei_)
         return;
-    if (abruf_->fehler() == WebAbruf::Fehler::UmleitungNichtWeb) {
-        scheitern(QStringLiteral("The server sent the download on to an address that is not http or https."));
-        return;
-    }
-    if (abruf_->fehler() == WebAbruf::Fehler::ZuVieleUmleitungen) {
-        scheitern(QStringLiteral("Too many redirects: the server sent the download on more than %1 times.")
-                      .arg(WebAbruf::HoechstUmleitungen));
-        return;
-    }
     if (abruf_->fehler() != WebAbruf::Fehler::Keiner) {
-        scheitern(abruf_->fehlerText());
+        scheitern(abruf_->fehlerText(QStringLiteral("download")));
         return;
     }
     empfangen();
-    if (!datei_ || !dieDatei())
-        return; // the last write failed, or there is no file
+    if (!datei_)
+        return; // the last write failed, or the answer holds no file
     if (empfangen_ == 0) {
         scheitern(QStringLiteral("The server sent no file: its answer is empty."));
         return;

@@ -225,6 +225,7 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
     if (angekommen_)
         return n; // trailers after a chunked body
     kopfBytes_ += qint64(n);
+    lebt_ = true;
     if (kopfBytes_ > HoechstKopf)
         return abbrechenMit(Fehler::Kaputt, kopfZuGross());
     const QByteArray zeile = QByteArray(zeichen, qsizetype(n)).trimmed();
@@ -344,6 +345,10 @@ bool WebAbruf::auspacken(qint64 bis) {
 }
 
 void WebAbruf::gelaufen() {
+    if (lebt_) {
+        lebt_ = false;
+        emit lebenszeichen();
+    }
     if (neu_ && angekommen_) {
         neu_ = false;
         emit daten();
@@ -356,8 +361,8 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
     if (umleiten_) {
         const QUrl weiter = weiter_;
         verwerfen();
-        if (!IstWebAdresse(weiter))
-            scheitern(Fehler::UmleitungNichtWeb);
+        if (const Fehler f = umleitungPruefen(adresse_, weiter); f != Fehler::Keiner)
+            scheitern(f);
         else if (++umleitungen_ > HoechstUmleitungen)
             scheitern(Fehler::ZuVieleUmleitungen);
         else
@@ -454,7 +459,32 @@ QByteArray WebAbruf::lesen() {
     return teil;
 }
 
-QString WebAbruf::fehlerText() const {
+WebAbruf::Fehler WebAbruf::umleitungPruefen(const QUrl& von, const QUrl& nach) {
+    if (!IstWebAdresse(nach))
+        return Fehler::UmleitungNichtWeb;
+    if (von.scheme() == u"https" && nach.scheme() != u"https")
+        return Fehler::UmleitungUnsicher;
+    return Fehler::Keiner;
+}
+
+QString WebAbruf::umleitungsText(Fehler f, const QString& gegenstand) {
+    switch (f) {
+    case Fehler::UmleitungNichtWeb:
+        return QStringLiteral("The server sent the %1 on to an address that is not http or https.")
+            .arg(gegenstand);
+    case Fehler::UmleitungUnsicher:
+        return QStringLiteral("The server sent the %1 on from https to an http address, which is not secure.")
+            .arg(gegenstand);
+    case Fehler::ZuVieleUmleitungen:
+        return QStringLiteral("Too many redirects: the server sent the %1 on more than %2 times.")
+            .arg(gegenstand)
+            .arg(HoechstUmleitungen);
+    default:
+        return {};
+    }
+}
+
+QString WebAbruf::fehlerText(const QString& gegenstand) const {
     switch (fehler_) {
     case Fehler::Keiner:
         return {};
@@ -463,10 +493,9 @@ QString WebAbruf::fehlerText() const {
     case Fehler::Kaputt:
         return text_;
     case Fehler::UmleitungNichtWeb:
-        return QStringLiteral("The server sent the request on to an address that is not http or https.");
+    case Fehler::UmleitungUnsicher:
     case Fehler::ZuVieleUmleitungen:
-        return QStringLiteral("Too many redirects: the server sent the request on more than %1 times.")
-            .arg(HoechstUmleitungen);
+        return umleitungsText(fehler_, gegenstand);
     }
     return {};
 }

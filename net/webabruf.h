@@ -35,6 +35,7 @@ public:
         Netz,               // no connection, a broken one, or no answer
         Status,             // the answer was not 2xx
         UmleitungNichtWeb,  // a redirect to an address that is not http or https
+        UmleitungUnsicher,  // a redirect from https to http
         ZuVieleUmleitungen, // more than HoechstUmleitungen redirects
         Kaputt,             // the answer came but is broken: bad chunking or compression, cut short
     };
@@ -57,12 +58,20 @@ public:
     QString statusText() const;
 
     Fehler fehler() const { return fehler_; }
-    // Why the fetch failed, in the user's words ("" without a failure).
-    QString fehlerText() const;
+    // Why the fetch failed, in the user's words ("" without a failure); `gegenstand` is what the server sent
+    // on, in a redirect's failure.
+    QString fehlerText(const QString& gegenstand = QStringLiteral("request")) const;
+
+    // Whether a hop from `von` may lead to `nach`: only to http and https, and from https only to https,
+    // whose protection the fetch would lose on the way.
+    static Fehler umleitungPruefen(const QUrl& von, const QUrl& nach);
+    static QString umleitungsText(Fehler f, const QString& gegenstand);
 
     void setzeLesepuffer(qint64 bytes) { lesepuffer_ = bytes; }
 
 signals:
+    // The server sent a head, of a redirect, an interim answer or the answer itself: it is still there.
+    void lebenszeichen();
     // Bytes of the answer are ready for lesen().
     void daten();
     // The fetch has ended, complete or failed (fehler()); what is left of the answer is still for lesen().
@@ -111,6 +120,7 @@ private:
     bool angekommen_ = false; // the answer itself, not a redirect, is arriving
     bool pausiert_ = false;   // curl holds the answer back until the reader has taken the buffer
     bool fortsetzenGeplant_ = false;
-    bool neu_ = false; // bytes arrived since the last daten()
+    bool neu_ = false;  // bytes arrived since the last daten()
+    bool lebt_ = false; // head lines arrived since the last lebenszeichen()
     bool laeuft_ = false;
 };

@@ -90,14 +90,17 @@ private:
 
 // A chain of redirects from /h0: each entry is the Location of one hop, "@" standing for the server's own
 // address; an entry "/h0" makes a loop. The last hop's target /ende answers "ende".
-void umleitungenSetzen(TestServer& server, const QByteArrayList& ziele) {
+// Each answer comes `verzoegerung` ms after its request.
+void umleitungenSetzen(TestServer& server, const QByteArrayList& ziele, int verzoegerung = 0) {
     const QByteArray selbst = server.url(QString()).toUtf8();
-    for (qsizetype i = 0; i < ziele.size(); ++i) {
-        QByteArray ziel = ziele[i];
+    for (qsizetype i = 0; i <= ziele.size(); ++i) {
+        QByteArray ziel = ziele.value(i);
         ziel.replace('@', selbst);
-        server.setze("/h" + QByteArray::number(i), Antwort{302, "moved", "Location: " + ziel + "\r\n"});
+        Antwort a =
+            i < ziele.size() ? Antwort{302, "moved", "Location: " + ziel + "\r\n"} : Antwort{200, "ende"};
+        a.verzoegerung = verzoegerung;
+        server.setze(i < ziele.size() ? "/h" + QByteArray::number(i) : "/ende", a);
     }
-    server.setze("/ende", Antwort{200, "ende"});
 }
 
 QByteArrayList kette(int hops) {
@@ -220,6 +223,57 @@ private slots:
         } else {
             QCOMPARE(dateien(env.pfad()), QStringList());
         }
+    }
+
+    // The time limit is on silence, per hop: hops that each answer well within it add up beyond it.
+    void langsameUmleitungen() {
+        TestServer server;
+        umleitungenSetzen(server, kette(3), 1200);
+        TestEnv env;
+        Herunterladen h;
+        h.setzeZeitlimit(3000);
+        QSignalSpy spy(&h, &Herunterladen::beendet);
+        QVERIFY(h.starten(QUrl(server.url("/h0")), env.pfad("a.zip")));
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(h.fehler(), QString());
+        QFile datei(env.pfad("a.zip"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), "ende");
+    }
+
+    // A hop may lead only to http and https, and from https only to https. Tried where the hop is decided:
+    // a test server of ours can't hold a certificate the program trusts.
+    void umleitungGeprueft_data() {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("nach");
+        QTest::addColumn<QString>("grund"); // of the failed download; "" when the hop is followed
+        QTest::newRow("http to http") << "http://a.example/x"
+                                      << "http://b.example/y"
+                                      << "";
+        QTest::newRow("http to https") << "http://a.example/x"
+                                       << "https://a.example/x"
+                                       << "";
+        QTest::newRow("https to https") << "https://a.example/x"
+                                        << "https://b.example/y"
+                                        << "";
+        QTest::newRow("https to http")
+            << "https://a.example/x"
+            << "http://a.example/x"
+            << "The server sent the download on from https to an http address, which is not secure.";
+        QTest::newRow("https to http in capitals")
+            << "https://a.example/x"
+            << "HTTP://a.example/x"
+            << "The server sent the download on from https to an http address, which is not secure.";
+        QTest::newRow("https to ftp")
+            << "https://a.example/x"
+            << "ftp://a.example/x"
+            << "The server sent the download on to an address that is not http or https.";
+    }
+    void umleitungGeprueft() {
+        QFETCH(QString, von);
+        QFETCH(QString, nach);
+        const WebAbruf::Fehler f = WebAbruf::umleitungPruefen(QUrl(von), QUrl(nach));
+        QTEST(WebAbruf::umleitungsText(f, "download"), "grund");
     }
 
     void umleitung_data() {
