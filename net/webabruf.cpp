@@ -1,73 +1,19 @@
 #include "net/webabruf.h"
 
 #include "core/webadresse.h"
+#include "net/curlbefund.h"
 #include "net/curlschleife.h"
 #include "net/entpacker.h"
+#include "net/proxywahl.h"
 
 #include <QTimer>
-#include <arpa/inet.h>
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 bool istUmleitung(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-// A proxy can't reach this machine's own addresses.
-bool istDieserRechner(const QUrl& adresse) {
-    const QString host = adresse.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QByteArray name = host.toLatin1();
-    in_addr v4{};
-    if (inet_pton(AF_INET, name.constData(), &v4) == 1)
-        return ntohl(v4.s_addr) >> 24 == 127;
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, name.constData(), &v6) == 1)
-        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
-    return false;
-}
-
-// Why curl ended a transfer, in the user's words.
-QString curlText(CURLcode ergebnis, const char* einzelheiten) {
-    switch (ergebnis) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("The server's name could not be found.");
-    case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("The server could not be reached.");
-    case CURLE_GOT_NOTHING:
-        return QStringLiteral("The server sent no answer.");
-    case CURLE_PARTIAL_FILE:
-        return QStringLiteral("The answer is incomplete: the server closed the connection before its end.");
-    case CURLE_RECV_ERROR:
-        // curl names the chunk parser in its own text only.
-        if (QByteArray(einzelheiten).toLower().contains("chunk"))
-            return QStringLiteral("The answer is broken: its chunked encoding is malformed.");
-        return QStringLiteral("The connection to the server broke.");
-    case CURLE_SEND_ERROR:
-        return QStringLiteral("The connection to the server broke.");
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM:
-        return QStringLiteral("The server's answer is not valid HTTP.");
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-        return QStringLiteral("No secure connection to the server could be made.");
-    case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("The server did not answer in time.");
-    case CURLE_OUT_OF_MEMORY:
-        return QStringLiteral("There is not enough memory.");
-    default:
-        break;
-    }
-    const QString text = QString::fromUtf8(*einzelheiten ? einzelheiten : curl_easy_strerror(ergebnis));
-    return QStringLiteral("The connection failed (%1).").arg(text);
 }
 
 QString einrichtungsfehler() {
@@ -93,11 +39,6 @@ QString laengenFehler(const QByteArrayList& laengen) {
         erste = laenge;
     }
     return {};
-}
-
-bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
-    return ergebnis == CURLE_PARTIAL_FILE ||
-           (ergebnis == CURLE_RECV_ERROR && QByteArray(einzelheiten).toLower().contains("chunk"));
 }
 
 } // namespace
@@ -170,6 +111,7 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     ortGesetzt_ = false;
     laengen_.clear();
     kodierungen_.clear();
+    stueckweise_ = false;
     kopfBytes_ = 0;
     status_ = 0;
     curlFehler_[0] = '\0';
@@ -198,8 +140,11 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curl_easy_setopt(t, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     // The proxy's own answer to a tunnel is not the server's.
     curl_easy_setopt(t, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    if (istDieserRechner(adresse))
-        curl_easy_setopt(t, CURLOPT_PROXY, "");
+    // The proxy is chosen here, never by curl: a failure names it then.
+    const QByteArray proxy = ProxyFuer(adresse);
+    ueberProxy_ = !proxy.isEmpty();
+    curl_easy_setopt(t, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(t, CURLOPT_NOPROXY, "");
     curl_easy_setopt(t, CURLOPT_HEADERFUNCTION, &WebAbruf::kopfRuf);
     curl_easy_setopt(t, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(t, CURLOPT_WRITEFUNCTION, &WebAbruf::datenRuf);
@@ -235,6 +180,7 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
         ortGesetzt_ = false;
         laengen_.clear();
         kodierungen_.clear();
+        stueckweise_ = false;
         return n;
     }
     if (zeile.isEmpty())
@@ -251,6 +197,8 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
     } else if (name == "content-length") {
         for (const QByteArray& teil : wert.split(','))
             laengen_ << teil.trimmed();
+    } else if (name == "transfer-encoding") {
+        stueckweise_ = stueckweise_ || wert.toLower().contains("chunked");
     } else if (name == "content-encoding") {
         for (const QByteArray& teil : wert.toLower().split(','))
             if (!teil.trimmed().isEmpty())
@@ -270,7 +218,9 @@ bool WebAbruf::kopfEnde() {
         return false;
     }
     if (status_ > 299)
-        return abbrechenMit(Fehler::Status, QStringLiteral("The server answered %1.").arg(statusText()));
+        return abbrechenMit(Fehler::Status,
+                            status_ == 407 ? CurlBefund::proxyAnmeldung()
+                                           : QStringLiteral("The server answered %1.").arg(statusText()));
     if (const QString fehler = laengenFehler(laengen_); !fehler.isEmpty())
         return abbrechenMit(Fehler::Kaputt, fehler);
     QByteArrayList packungen = kodierungen_;
@@ -379,8 +329,7 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
         return;
     }
     if (ergebnis != CURLE_OK) {
-        scheitern(istKaputt(ergebnis, curlFehler_) ? Fehler::Kaputt : Fehler::Netz,
-                  curlText(ergebnis, curlFehler_));
+        curlGescheitert(ergebnis);
         return;
     }
     if (!angekommen_) {
@@ -429,11 +378,16 @@ void WebAbruf::fortsetzen() {
             return;
         }
         if (ergebnis != CURLE_OK) {
-            scheitern(Fehler::Netz, curlText(ergebnis, curlFehler_));
+            curlGescheitert(ergebnis);
             return;
         }
     }
     gelaufen();
+}
+
+void WebAbruf::curlGescheitert(CURLcode ergebnis) {
+    const CurlBefund befund(transfer_, ergebnis, {ueberProxy_, angekommen_, stueckweise_}, curlFehler_);
+    scheitern(befund.kaputt() ? Fehler::Kaputt : Fehler::Netz, befund.text());
 }
 
 void WebAbruf::scheitern(Fehler f, const QString& text) {

@@ -89,6 +89,7 @@ private:
     void abgeschlossen(CURL* transfer, CURLcode ergebnis);
     void fortsetzen();
     bool auspacken(qint64 bis);
+    void curlGescheitert(CURLcode ergebnis);
     void scheitern(Fehler f, const QString& text = {});
     void spaeterScheitern(Fehler f, const QString& text = {});
     void verwerfen();
@@ -105,6 +106,8 @@ private:
     QByteArrayList laengen_;     // every Content-Length of the head
     QByteArrayList kodierungen_; // every Content-Encoding of the head, in order
     qint64 kopfBytes_ = 0;       // of this hop's heads
+    bool stueckweise_ = false;   // the answer comes in chunks
+    bool ueberProxy_ = false;    // this hop goes through a proxy
     std::unique_ptr<Entpacker> entpacker_;
     Fehler abbruch_ = Fehler::Keiner; // why a callback ended this hop
     QString abbruchText_;

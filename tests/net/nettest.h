@@ -1,10 +1,12 @@
 #pragma once
 
+#include "net/herunterladen.h"
 #include "testserver.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QStringList>
 #include <arpa/inet.h>
 #include <atomic>
@@ -50,6 +52,24 @@ inline QByteArray zufallstext(qsizetype n) {
 
 inline TestServer::Antwort gestueckelt(QByteArray roh) {
     return TestServer::Antwort{200, std::move(roh), "Transfer-Encoding: chunked\r\n", true};
+}
+
+// Downloads the address into `ziel`, waiting at most 20 s: "" when it is complete, else why it failed.
+inline QString herunterladen(const QString& adresse, const QString& ziel) {
+    Herunterladen h;
+    QSignalSpy spy(&h, &Herunterladen::beendet);
+    if (!h.starten(QUrl(adresse), ziel))
+        return h.fehler();
+    if (!spy.wait(20000))
+        return QStringLiteral("<no end>");
+    return h.fehler();
+}
+
+// A port on the loopback address that nobody listens on.
+inline quint16 freierPort() {
+    QTcpServer frei;
+    frei.listen(QHostAddress::LocalHost);
+    return frei.serverPort();
 }
 
 inline QStringList dateien(const QString& ordner) {

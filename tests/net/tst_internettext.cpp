@@ -29,17 +29,6 @@ QString laden(InternetText& abruf, const QString& adresse) {
     return spy.first().first().toString();
 }
 
-// Downloads the address into `ziel`, waiting at most 20 s: "" when it is complete, else why it failed.
-QString herunterladen(const QString& adresse, const QString& ziel) {
-    Herunterladen h;
-    QSignalSpy spy(&h, &Herunterladen::beendet);
-    if (!h.starten(QUrl(adresse), ziel))
-        return h.fehler();
-    if (!spy.wait(20000))
-        return QStringLiteral("<no end>");
-    return h.fehler();
-}
-
 // `teil` `mal` times over, compressed as gzip (or as zlib, the form "deflate" names), in pieces so that a
 // bomb needs no memory of its unpacked size.
 QByteArray gepackt(const QByteArray& teil, int mal = 1, bool gzip = true) {
@@ -312,14 +301,9 @@ private slots:
     }
 
     void keinServer() {
-        quint16 port = 0;
-        {
-            QTcpServer frei;
-            frei.listen(QHostAddress::LocalHost);
-            port = frei.serverPort();
-        }
         InternetText abruf;
-        QCOMPARE(laden(abruf, QStringLiteral("http://127.0.0.1:%1/UpdateInfo.txt").arg(port)), QString());
+        QCOMPARE(laden(abruf, QStringLiteral("http://127.0.0.1:%1/UpdateInfo.txt").arg(freierPort())),
+                 QString());
         QCOMPARE(abruf.fehler(), "The server could not be reached.");
     }
 
