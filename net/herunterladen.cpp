@@ -37,7 +37,9 @@ Herunterladen::Herunterladen(QObject* parent)
     connect(abruf_, &WebAbruf::fertig, this, &Herunterladen::abgeschlossen);
 }
 
-Herunterladen::~Herunterladen() = default;
+Herunterladen::~Herunterladen() {
+    dateiVerwerfen();
+}
 
 bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     fehler_.clear();
@@ -153,6 +155,15 @@ void Herunterladen::ende(Ende e) {
     abruf_->abbrechen();
     stille_->stop();
     rate_->stop();
-    datei_.reset(); // drops the unfinished file, or leaves that to the sync still running
+    dateiVerwerfen();
     emit beendet(e);
+}
+
+// The unfinished file's name goes at once; its space, which for a file of gigabytes takes the kernel long
+// to free, goes with the file on a worker thread, or when a sync still running there returns.
+void Herunterladen::dateiVerwerfen() {
+    if (!datei_)
+        return;
+    datei_->verwerfen();
+    (void)QtConcurrent::run([datei = std::move(datei_)]() mutable { datei.reset(); });
 }

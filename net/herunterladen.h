@@ -54,6 +54,7 @@ private:
     void abgelegt();
     void scheitern(const QString& grund);
     void ende(Ende e);
+    void dateiVerwerfen();
 
     WebAbruf* abruf_ = nullptr;
     QTimer* stille_ = nullptr;

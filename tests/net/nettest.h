@@ -100,6 +100,15 @@ inline qint64 rechenzeit() {
     return qint64(r.ru_utime.tv_sec) * 1000 + r.ru_utime.tv_usec / 1000;
 }
 
+// The processor time the calling thread has used, the kernel's share included, in ms: what a call that
+// works in the kernel, such as freeing a large file's space, costs the window's thread.
+inline qint64 ganzeRechenzeit() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return (qint64(r.ru_utime.tv_sec) + r.ru_stime.tv_sec) * 1000 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+}
+
 // An http server on the loopback address, on a thread of its own, that answers one request with a body
 // that never ends, as fast as the client takes it.
 class EndloserServer {

@@ -171,7 +171,8 @@ private slots:
 
     // A server that sends as fast as it can for ever: the window's event loop goes on (no pause of 100 ms
     // in the processor time of its own code), the memory stays bounded, and Cancel closes the window before
-    // it returns and leaves nothing.
+    // it returns, at once (in the window thread's processor time, the kernel's share included), and leaves
+    // nothing.
     void endloserInhalt() {
         AppFixture f;
         EndloserServer server;
@@ -196,6 +197,7 @@ private slots:
         });
         qint64 geschriebenBeimAbbruch = 0;
         qint64 abbruchDauer = -1;
+        qint64 abbruchRechenzeit = -1;
         bool offenNachAbbruch = true;
         auto wache = beimDialog("frmDownload", [&](QDialog* d) {
             uhr.start();
@@ -206,7 +208,9 @@ private slots:
             geschriebenBeimAbbruch = QFileInfo(TemporaerPfad(ziel)).size();
             QElapsedTimer abbruch;
             abbruch.start();
+            const qint64 rechenzeitVorAbbruch = ganzeRechenzeit();
             d->findChild<QPushButton*>("cmdCancel")->click();
+            abbruchRechenzeit = ganzeRechenzeit() - rechenzeitVorAbbruch;
             abbruchDauer = abbruch.elapsed();
             offenNachAbbruch = d->isVisible();
         });
@@ -214,13 +218,16 @@ private slots:
         QVERIFY(wache->gekommen());
         // Wall-clock pauses and the time Cancel took depend on the machine's load: reported, not asserted.
         qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two "
-              "ticks, Cancel took %lld ms, memory grew by %lld MB",
-              server.gesendet() >> 20, groessteLuecke, groessteRechenluecke, abbruchDauer,
+              "ticks, Cancel took %lld ms and %lld ms of processor time, memory grew by %lld MB",
+              server.gesendet() >> 20, groessteLuecke, groessteRechenluecke, abbruchDauer, abbruchRechenzeit,
               (hoechsterSpeicher - vorher) >> 20);
         QVERIFY2(geschriebenBeimAbbruch > 10 << 20, qPrintable(QString::number(geschriebenBeimAbbruch)));
         QVERIFY2(groessteRechenluecke < 100, qPrintable(QString::number(groessteRechenluecke)));
         QVERIFY2(hoechsterSpeicher - vorher < 200 << 20,
                  qPrintable(QString::number(hoechsterSpeicher - vorher)));
+        // Cancel returns at once, however large the file it drops: freeing its space on the window's thread
+        // would cost some 100 ms per gigabyte.
+        QVERIFY2(abbruchRechenzeit < 30, qPrintable(QString::number(abbruchRechenzeit)));
         QVERIFY(!offenNachAbbruch);
         QCOMPARE(dateien(ordner), QStringList());
         QCOMPARE(f.ui.meldungen.size(), 0);
