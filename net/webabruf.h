@@ -13,10 +13,12 @@ class Entpacker;
 // One GET of an http or https address, the way every web access of the program goes, through libcurl on the
 // event loop (CurlSchleife), which checks the HTTP and its chunking; gzip and deflate content is unpacked
 // here (Entpacker), where a cut or damaged stream shows. Redirects are followed here, one request per hop,
-// only to http and https addresses and at most HoechstUmleitungen times. At most `lesepuffer` bytes of the
-// answer wait in memory: the server is read only as fast as the reader takes the bytes (lesen()). A broken
-// answer (bad chunking, a body that can't be unpacked or unpacks beyond all measure, one cut short) is a
-// failure, never an end.
+// only to http and https addresses, never from https to http, and at most HoechstUmleitungen times. At most
+// `lesepuffer` bytes of the answer wait in memory: the server is read only as fast as the reader takes the
+// bytes (lesen()). A broken answer (bad chunking, a body that can't be unpacked or unpacks beyond all
+// measure, one cut short, lengths that differ or can't be read, a head past HoechstKopf) is a failure, never
+// an end; header lines of one name count as one list. A failure names the party that failed: the server,
+// the proxy (ProxyFuer) or a certificate (CurlBefund).
 class WebAbruf : public QObject {
     Q_OBJECT
 public:
