@@ -11,8 +11,9 @@ long info(CURL* transfer, CURLINFO was) {
 } // namespace
 
 CurlBefund::CurlBefund(CURL* transfer, CURLcode ergebnis, const Umstaende& umstaende,
-                       const char* einzelheiten)
-    : text_(beschreiben(transfer, ergebnis, umstaende, einzelheiten)) {}
+                       const char* einzelheiten) {
+    text_ = beschreiben(transfer, ergebnis, umstaende, einzelheiten);
+}
 
 QString CurlBefund::beschreiben(CURL* transfer, CURLcode ergebnis, const Umstaende& umstaende,
                                 const char* einzelheiten) {
