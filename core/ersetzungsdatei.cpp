@@ -71,13 +71,18 @@ void Ersetzungsdatei::merken() {
 }
 
 Ersetzungsdatei::~Ersetzungsdatei() {
+    verwerfen();
     schliessen();
+}
+
+void Ersetzungsdatei::verwerfen() {
     // Dropped late (after a sync on another thread), the name may meanwhile belong to a newer write of the
     // same target: only this write's own entry is removed.
     struct stat eintrag {};
     if (angelegt_ && !umbenannt_ && ::lstat(temporaer_.constData(), &eintrag) == 0 &&
         eintrag.st_dev == geraet_ && eintrag.st_ino == knoten_)
         restEntfernen(temporaer_);
+    angelegt_ = false;
 }
 
 QByteArray Ersetzungsdatei::dateiPfad() const {

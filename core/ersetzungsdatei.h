@@ -38,6 +38,9 @@ public:
     bool umbenennen();
     // syncen() and umbenennen(), answered as a save answers.
     Schreibfehler abschliessen();
+    // Drops the unfinished file's name at once. Its space is freed when the object goes, which for a large
+    // file takes long: a caller that must not wait lets it go on another thread.
+    void verwerfen();
 
     bool ok() const { return fehler_ == 0; }
     int fehlernummer() const { return fehler_; }

@@ -2,9 +2,9 @@
 
 #include "core/appstate.h"
 #include "core/updateinfo.h"
+#include "net/internettext.h"
 #include "widgets/feldfuellen.h"
 #include "widgets/frmdownload.h"
-#include "widgets/internettext.h"
 #include "widgets/masse.h"
 #include "widgets/tastenregel.h"
 

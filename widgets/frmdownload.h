@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/herunterladen.h"
+#include "net/herunterladen.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,8 +1,8 @@
+#include "net/internettext.h"
 #include "shell/fensteroeffner.h"
 #include "shell/frmupdate.h"
-#include "testserver.h"
-#include "widgets/internettext.h"
 
+#include "../net/testserver.h"
 #include "../quiz/quiztest.h"
 #include "appfixture.h"
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <curl/curl.h>
-#include <functional>
 #include <unordered_map>
 
 class QSocketNotifier;
@@ -10,22 +9,24 @@ class QTimer;
 
 // libcurl's multi interface on the Qt event loop: curl names the sockets it waits on and when its next
 // timeout falls, and socket notifiers and a timer hand each event back to it. No call into curl waits for
-// the network, so the window goes on while a transfer runs.
+// the network, so the window goes on while a transfer runs. It knows nothing of its users: it reports
+// through its signals.
 class CurlSchleife : public QObject {
     Q_OBJECT
 public:
     explicit CurlSchleife(QObject* parent = nullptr);
     ~CurlSchleife() override;
 
-    // Starts a transfer; the first step runs from the event loop.
-    void hinzufuegen(CURL* transfer);
+    // Starts a transfer; the first step runs from the event loop. False when curl refuses it.
+    bool hinzufuegen(CURL* transfer);
     // Ends a transfer at once; never from inside one of curl's callbacks.
     void entfernen(CURL* transfer);
 
-    // Called after each turn of curl, outside its callbacks, so that both may start and end transfers:
-    // first `gelaufen`, then `beendet` for each transfer that ended with its result.
-    std::function<void()> gelaufen;
-    std::function<void(CURL*, CURLcode)> beendet;
+signals:
+    // After each turn of curl, outside its callbacks, so that a receiver may start and end transfers:
+    // first gelaufen(), then beendet() for each transfer that ended, with its result.
+    void gelaufen();
+    void beendet(CURL* transfer, CURLcode ergebnis);
 
 private:
     struct Sockel {

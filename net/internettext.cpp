@@ -1,8 +1,8 @@
-#include "widgets/internettext.h"
+#include "net/internettext.h"
 
 #include "base/textkodierung.h"
 #include "core/webadresse.h"
-#include "widgets/webabruf.h"
+#include "net/webabruf.h"
 
 #include <QTimer>
 

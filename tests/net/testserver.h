@@ -23,6 +23,7 @@ public:
         bool ohneLaenge = false; // no Content-Length: the body ends with the connection
         int verzoegerung = 0;    // ms before the answer
         int tropfen = 0;         // ms between the bytes of the body, sent one by one
+        QByteArray vorab;        // sent before the head: interim answers
 
         static Antwort schweigend() {
             Antwort a;
@@ -89,12 +90,18 @@ private:
         switch (status) {
         case 200:
             return "OK";
+        case 204:
+            return "No Content";
+        case 206:
+            return "Partial Content";
         case 301:
             return "Moved Permanently";
         case 302:
             return "Found";
         case 404:
             return "Not Found";
+        case 407:
+            return "Proxy Authentication Required";
         case 500:
             return "Internal Server Error";
         }
@@ -102,8 +109,8 @@ private:
     }
 
     void antworten(QTcpSocket* s, const Antwort& a) {
-        QByteArray kopf = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + grund(a.status) + "\r\n" +
-                          "Connection: close\r\nContent-Type: text/plain\r\n" + a.kopfzeilen;
+        QByteArray kopf = a.vorab + "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + grund(a.status) +
+                          "\r\n" + "Connection: close\r\nContent-Type: text/plain\r\n" + a.kopfzeilen;
         if (!a.ohneLaenge)
             kopf += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
         s->write(kopf + "\r\n");

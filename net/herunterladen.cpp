@@ -1,8 +1,8 @@
-#include "widgets/herunterladen.h"
+#include "net/herunterladen.h"
 
 #include "core/ersetzungsdatei.h"
 #include "core/webadresse.h"
-#include "widgets/webabruf.h"
+#include "net/webabruf.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -28,11 +28,18 @@ Herunterladen::Herunterladen(QObject* parent)
     connect(stille_, &QTimer::timeout, this,
             [this] { scheitern(QStringLiteral("The server stopped answering.")); });
     connect(rate_, &QTimer::timeout, this, &Herunterladen::rateMessen);
+    // The time limit is on silence: a redirect's head ends it as well as the answer's bytes do.
+    connect(abruf_, &WebAbruf::lebenszeichen, this, [this] {
+        if (datei_)
+            stille_->start(zeitlimit_);
+    });
     connect(abruf_, &WebAbruf::daten, this, &Herunterladen::empfangen);
     connect(abruf_, &WebAbruf::fertig, this, &Herunterladen::abgeschlossen);
 }
 
-Herunterladen::~Herunterladen() = default;
+Herunterladen::~Herunterladen() {
+    dateiVerwerfen();
+}
 
 bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     fehler_.clear();
@@ -70,7 +77,7 @@ void Herunterladen::abbrechen() {
 }
 
 void Herunterladen::empfangen() {
-    if (!datei_)
+    if (!datei_ || !dieDatei())
         return;
     stille_->start(zeitlimit_);
     const QByteArray teil = abruf_->lesen(); // at most the read buffer
@@ -78,9 +85,18 @@ void Herunterladen::empfangen() {
         scheitern(dateifehler("written", datei_->fehlernummer()));
         return;
     }
-    // Counted here: the reply's own progress signal is throttled and may miss the bytes before a stall.
     empfangen_ += teil.size();
     emit fortschritt(empfangen_, abruf_->laenge());
+}
+
+// Only a 200 answer holds the file; any other, though a success, holds none of it or a part. False, with the
+// download ended, for such an answer.
+bool Herunterladen::dieDatei() {
+    if (abruf_->status() == 200)
+        return true;
+    scheitern(
+        QStringLiteral("The server answered %1 instead of sending the file.").arg(abruf_->statusText()));
+    return false;
 }
 
 void Herunterladen::rateMessen() {
@@ -96,22 +112,17 @@ void Herunterladen::rateMessen() {
 void Herunterladen::abgeschlossen() {
     if (!datei_)
         return;
-    if (abruf_->fehler() == WebAbruf::Fehler::UmleitungNichtWeb) {
-        scheitern(QStringLiteral("The server sent the download on to an address that is not http or https."));
-        return;
-    }
-    if (abruf_->fehler() == WebAbruf::Fehler::ZuVieleUmleitungen) {
-        scheitern(QStringLiteral("Too many redirects: the server sent the download on more than %1 times.")
-                      .arg(WebAbruf::HoechstUmleitungen));
-        return;
-    }
     if (abruf_->fehler() != WebAbruf::Fehler::Keiner) {
-        scheitern(abruf_->fehlerText());
+        scheitern(abruf_->fehlerText(QStringLiteral("download")));
         return;
     }
     empfangen();
     if (!datei_)
-        return; // the last write failed
+        return; // the last write failed, or the answer holds no file
+    if (empfangen_ == 0) {
+        scheitern(QStringLiteral("The server sent no file: its answer is empty."));
+        return;
+    }
     stille_->stop();
     rate_->stop();
     // The sync may take long on a slow disk: the window goes on meanwhile, and Cancel still counts.
@@ -144,6 +155,15 @@ void Herunterladen::ende(Ende e) {
     abruf_->abbrechen();
     stille_->stop();
     rate_->stop();
-    datei_.reset(); // drops the unfinished file, or leaves that to the sync still running
+    dateiVerwerfen();
     emit beendet(e);
+}
+
+// The unfinished file's name goes at once; its space, which for a file of gigabytes takes the kernel long
+// to free, goes with the file on a worker thread, or when a sync still running there returns.
+void Herunterladen::dateiVerwerfen() {
+    if (!datei_)
+        return;
+    datei_->verwerfen();
+    (void)QtConcurrent::run([datei = std::move(datei_)]() mutable { datei.reset(); });
 }

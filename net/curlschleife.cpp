@@ -1,4 +1,4 @@
-#include "widgets/curlschleife.h"
+#include "net/curlschleife.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -35,8 +35,8 @@ CurlSchleife::~CurlSchleife() {
     curl_multi_cleanup(multi_);
 }
 
-void CurlSchleife::hinzufuegen(CURL* transfer) {
-    curl_multi_add_handle(multi_, transfer);
+bool CurlSchleife::hinzufuegen(CURL* transfer) {
+    return multi_ && curl_multi_add_handle(multi_, transfer) == CURLM_OK;
 }
 
 void CurlSchleife::entfernen(CURL* transfer) {
@@ -91,20 +91,19 @@ void CurlSchleife::beobachten(curl_socket_t s, int was) {
 void CurlSchleife::handeln(curl_socket_t s, int ereignisse) {
     int laufend = 0;
     curl_multi_socket_action(multi_, s, ereignisse, &laufend);
-    // The owner may end or start transfers, or go away, in what it is told. A transfer ended here takes
-    // its message out of the queue with it.
+    // A receiver may end or start transfers, or delete this loop, in what it is told. A transfer ended
+    // here takes its message out of the queue with it.
     const QPointer<CurlSchleife> selbst(this);
-    if (gelaufen)
-        gelaufen();
+    emit gelaufen();
     int rest = 0;
-    while (selbst && beendet) {
+    while (selbst) {
         CURLMsg* m = curl_multi_info_read(multi_, &rest);
         if (!m)
             return;
         if (m->msg == CURLMSG_DONE) {
             CURL* const transfer = m->easy_handle;
             const CURLcode ergebnis = m->data.result;
-            beendet(transfer, ergebnis);
+            emit beendet(transfer, ergebnis);
         }
     }
 }

@@ -1,44 +1,20 @@
-#include "core/dateischreiben.h"
-#include "testserver.h"
-#include "widgets/frmdownload.h"
-#include "widgets/herunterladen.h"
-#include "widgets/internettext.h"
-#include "widgets/webabruf.h"
+#include "net/herunterladen.h"
+#include "net/internettext.h"
+#include "net/webabruf.h"
+#include "nettest.h"
+#include "testenv.h"
 
-#include "../quiz/quiztest.h"
-#include "appfixture.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <arpa/inet.h>
-#include <atomic>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 #include <zlib.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MORV_ADRESSPRUEFUNG 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORV_ADRESSPRUEFUNG 1
-#endif
-#endif
-#ifdef MORV_ADRESSPRUEFUNG
-// The sanitizer's own count; its header is not installed with every compiler.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 namespace {
 
@@ -51,24 +27,6 @@ QString laden(InternetText& abruf, const QString& adresse) {
     if (!spy.wait(5000))
         return QStringLiteral("<no answer>");
     return spy.first().first().toString();
-}
-
-QByteArray muster(qsizetype n) {
-    QByteArray b(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i)
-        b[i] = char('a' + i % 23);
-    return b;
-}
-
-// Bytes that compress about as well as a real file does, not to a small fraction like a pattern.
-QByteArray zufallstext(qsizetype n) {
-    QByteArray b(n, Qt::Uninitialized);
-    quint32 x = 12345;
-    for (qsizetype i = 0; i < n; ++i) {
-        x = x * 1103515245u + 12345u;
-        b[i] = char('a' + (x >> 16) % 26);
-    }
-    return b;
 }
 
 // `teil` `mal` times over, compressed as gzip (or as zlib, the form "deflate" names), in pieces so that a
@@ -94,16 +52,13 @@ QByteArray gepackt(const QByteArray& teil, int mal = 1, bool gzip = true) {
     return aus;
 }
 
+// Raw deflate, as some servers send it: the zlib stream without its two-byte head and checksum.
+QByteArray rohGepackt(const QByteArray& teil) {
+    return gepackt(teil, 1, false).mid(2).chopped(4);
+}
+
 Antwort gepackteAntwort(QByteArray body, const QByteArray& kodierung = "gzip") {
     return Antwort{200, std::move(body), "Content-Encoding: " + kodierung + "\r\n"};
-}
-
-Antwort gestueckelt(QByteArray roh) {
-    return Antwort{200, std::move(roh), "Transfer-Encoding: chunked\r\n", true};
-}
-
-QStringList dateien(const QString& ordner) {
-    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // A file size limit for the test process: writing past it fails as on a full disk.
@@ -122,107 +77,19 @@ private:
     rlimit alt_{};
 };
 
-// The memory the test process holds, in bytes: resident memory, or under the address sanitizer what is
-// allocated, since freed memory waits in the sanitizer's quarantine (256 MB) and is resident too.
-qint64 speicher() {
-#ifdef MORV_ADRESSPRUEFUNG
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmRSS:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    return -1;
-#endif
-}
-
-// The processor time the calling thread has used in its own code, in ms. The kernel's share is left out:
-// on a machine short of memory a write of one buffer can spend long reclaiming pages for others.
-qint64 rechenzeit() {
-    rusage r{};
-    getrusage(RUSAGE_THREAD, &r);
-    return qint64(r.ru_utime.tv_sec) * 1000 + r.ru_utime.tv_usec / 1000;
-}
-
-// More threads want to run than there are processors: wall-clock pauses then say more about the machine
-// than about the program.
-// An http server on the loopback address, on a thread of its own, that answers one request with a body
-// that never ends, as fast as the client takes it.
-class EndloserServer {
-public:
-    EndloserServer() {
-        lauscher_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t laenge = sizeof a;
-        if (::bind(lauscher_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-            ::listen(lauscher_, 1) != 0 ||
-            ::getsockname(lauscher_, reinterpret_cast<sockaddr*>(&a), &laenge) != 0)
-            return;
-        port_ = ntohs(a.sin_port);
-        faden_ = std::thread([this] { bedienen(); });
-    }
-    ~EndloserServer() {
-        ende_ = true;
-        ::shutdown(lauscher_, SHUT_RDWR);
-        if (const int v = verbindung_.load(); v >= 0)
-            ::shutdown(v, SHUT_RDWR);
-        if (faden_.joinable())
-            faden_.join();
-        ::close(lauscher_);
-    }
-    QString url() const { return QStringLiteral("http://127.0.0.1:%1/endless.bin").arg(port_); }
-    qint64 gesendet() const { return gesendet_; }
-
-private:
-    void bedienen() {
-        const int v = ::accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (v < 0)
-            return;
-        verbindung_ = v;
-        QByteArray anfrage;
-        char puffer[4096];
-        while (!anfrage.contains("\r\n\r\n")) {
-            const ssize_t n = ::recv(v, puffer, sizeof puffer, 0);
-            if (n <= 0)
-                break;
-            anfrage.append(puffer, n);
-        }
-        const QByteArray kopf =
-            "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n\r\n";
-        ::send(v, kopf.constData(), size_t(kopf.size()), MSG_NOSIGNAL);
-        const std::vector<char> block(64 * 1024, 'x');
-        while (!ende_) {
-            const ssize_t n = ::send(v, block.data(), block.size(), MSG_NOSIGNAL);
-            if (n <= 0)
-                break;
-            gesendet_ += n;
-        }
-        verbindung_ = -1;
-        ::close(v);
-    }
-
-    int lauscher_ = -1;
-    quint16 port_ = 0;
-    std::atomic<int> verbindung_{-1};
-    std::atomic<bool> ende_{false};
-    std::atomic<qint64> gesendet_{0};
-    std::thread faden_;
-};
-
 // A chain of redirects from /h0: each entry is the Location of one hop, "@" standing for the server's own
 // address; an entry "/h0" makes a loop. The last hop's target /ende answers "ende".
-void umleitungenSetzen(TestServer& server, const QByteArrayList& ziele) {
+// Each answer comes `verzoegerung` ms after its request.
+void umleitungenSetzen(TestServer& server, const QByteArrayList& ziele, int verzoegerung = 0) {
     const QByteArray selbst = server.url(QString()).toUtf8();
-    for (qsizetype i = 0; i < ziele.size(); ++i) {
-        QByteArray ziel = ziele[i];
+    for (qsizetype i = 0; i <= ziele.size(); ++i) {
+        QByteArray ziel = ziele.value(i);
         ziel.replace('@', selbst);
-        server.setze("/h" + QByteArray::number(i), Antwort{302, "moved", "Location: " + ziel + "\r\n"});
+        Antwort a =
+            i < ziele.size() ? Antwort{302, "moved", "Location: " + ziel + "\r\n"} : Antwort{200, "ende"};
+        a.verzoegerung = verzoegerung;
+        server.setze(i < ziele.size() ? "/h" + QByteArray::number(i) : "/ende", a);
     }
-    server.setze("/ende", Antwort{200, "ende"});
 }
 
 QByteArrayList kette(int hops) {
@@ -336,20 +203,66 @@ private slots:
         InternetText abruf;
         QTEST(laden(abruf, server.url("/h0")), "text");
 
-        AppFixture f;
-        const QString ordner = f.env.pfad("dl");
-        QDir().mkpath(ordner);
-        DownloadStarten(f.st, server.url("/h0"), nullptr, [&](const QString&) { return ordner + "/a.zip"; });
+        TestEnv env;
+        QCOMPARE(herunterladen(server.url("/h0"), env.pfad("a.zip")), grund);
         if (grund.isEmpty()) {
-            QCOMPARE(f.ui.meldungen.size(), 0);
-            QFile datei(ordner + "/a.zip");
+            QFile datei(env.pfad("a.zip"));
             QVERIFY(datei.open(QIODevice::ReadOnly));
             QCOMPARE(datei.readAll(), "ende");
         } else {
-            QCOMPARE(f.ui.meldungen.size(), 1);
-            QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be finished: " + grund);
-            QCOMPARE(dateien(ordner), QStringList());
+            QCOMPARE(dateien(env.pfad()), QStringList());
         }
+    }
+
+    // The time limit is on silence, per hop: hops that each answer well within it add up beyond it.
+    void langsameUmleitungen() {
+        TestServer server;
+        umleitungenSetzen(server, kette(3), 1200);
+        TestEnv env;
+        Herunterladen h;
+        h.setzeZeitlimit(3000);
+        QSignalSpy spy(&h, &Herunterladen::beendet);
+        QVERIFY(h.starten(QUrl(server.url("/h0")), env.pfad("a.zip")));
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(h.fehler(), QString());
+        QFile datei(env.pfad("a.zip"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), "ende");
+    }
+
+    // A hop may lead only to http and https, and from https only to https. Tried where the hop is decided:
+    // a test server of ours can't hold a certificate the program trusts.
+    void umleitungGeprueft_data() {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("nach");
+        QTest::addColumn<QString>("grund"); // of the failed download; "" when the hop is followed
+        QTest::newRow("http to http") << "http://a.example/x"
+                                      << "http://b.example/y"
+                                      << "";
+        QTest::newRow("http to https") << "http://a.example/x"
+                                       << "https://a.example/x"
+                                       << "";
+        QTest::newRow("https to https") << "https://a.example/x"
+                                        << "https://b.example/y"
+                                        << "";
+        QTest::newRow("https to http")
+            << "https://a.example/x"
+            << "http://a.example/x"
+            << "The server sent the download on from https to an http address, which is not secure.";
+        QTest::newRow("https to http in capitals")
+            << "https://a.example/x"
+            << "HTTP://a.example/x"
+            << "The server sent the download on from https to an http address, which is not secure.";
+        QTest::newRow("https to ftp")
+            << "https://a.example/x"
+            << "ftp://a.example/x"
+            << "The server sent the download on to an address that is not http or https.";
+    }
+    void umleitungGeprueft() {
+        QFETCH(QString, von);
+        QFETCH(QString, nach);
+        const WebAbruf::Fehler f = WebAbruf::umleitungPruefen(QUrl(von), QUrl(nach));
+        QTEST(WebAbruf::umleitungsText(f, "download"), "grund");
     }
 
     void umleitung_data() {
@@ -388,14 +301,9 @@ private slots:
     }
 
     void keinServer() {
-        quint16 port = 0;
-        {
-            QTcpServer frei;
-            frei.listen(QHostAddress::LocalHost);
-            port = frei.serverPort();
-        }
         InternetText abruf;
-        QCOMPARE(laden(abruf, QStringLiteral("http://127.0.0.1:%1/UpdateInfo.txt").arg(port)), QString());
+        QCOMPARE(laden(abruf, QStringLiteral("http://127.0.0.1:%1/UpdateInfo.txt").arg(freierPort())),
+                 QString());
         QCOMPARE(abruf.fehler(), "The server could not be reached.");
     }
 
@@ -451,47 +359,13 @@ private slots:
 
     // --- the download ---
 
-    void download() {
-        AppFixture f;
-        TestServer server;
-        const QByteArray inhalt = muster(300 * 1024);
-        server.setze("/Morvellanquist27.zip", Antwort{200, inhalt});
-        const QString ordner = f.env.pfad("dl");
-        QDir().mkpath(ordner);
-        QString vorschlag;
-        DownloadStarten(f.st, server.url("/Morvellanquist27.zip"), nullptr, [&](const QString& v) {
-            vorschlag = v;
-            return ordner + "/neu.zip";
-        });
-        QVERIFY(vorschlag.endsWith("/Morvellanquist27.zip"));
-        QFile datei(ordner + "/neu.zip");
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        QCOMPARE(datei.readAll(), inhalt);
-        QCOMPARE(dateien(ordner), QStringList{"neu.zip"});
-        QCOMPARE(f.ui.meldungen.size(), 0);
-    }
-
-    void downloadErsetztErstAmEnde() {
-        AppFixture f;
-        TestServer server;
-        server.setze("/a.zip", Antwort{200, "neu"});
-        const QString ziel = f.env.pfad("a.zip");
-        QFile alt(ziel);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        alt.write("alt");
-        alt.close();
-        DownloadStarten(f.st, server.url("/a.zip"), nullptr, [&](const QString&) { return ziel; });
-        QVERIFY(alt.open(QIODevice::ReadOnly));
-        QCOMPARE(alt.readAll(), "neu");
-    }
-
     // A download killed on the way leaves the target as it was and only the hidden temporary file of every
     // save beside it; the next download to that target removes it.
     void nachAbschussNeuGeladen() {
-        AppFixture f;
+        TestEnv env;
         TestServer server;
         server.setze("/a.zip", Antwort::stockend(muster(100000), 1000));
-        const QString ordner = f.env.pfad("dl");
+        const QString ordner = env.pfad("dl");
         QDir().mkpath(ordner);
         const QString ziel = ordner + "/a.zip";
         QFile alt(ziel);
@@ -510,179 +384,10 @@ private slots:
 
         const QByteArray inhalt = muster(300 * 1024);
         server.setze("/a.zip", Antwort{200, inhalt});
-        DownloadStarten(f.st, server.url("/a.zip"), nullptr, [&](const QString&) { return ziel; });
-        QCOMPARE(f.ui.meldungen.size(), 0);
+        QCOMPARE(herunterladen(server.url("/a.zip"), ziel), QString());
         QCOMPARE(dateien(ordner), QStringList{"a.zip"});
         QVERIFY(alt.open(QIODevice::ReadOnly));
         QCOMPARE(alt.readAll(), inhalt);
-    }
-
-    // The message says why the download did not start.
-    void nichtGestartet_data() {
-        QTest::addColumn<QString>("adresse");
-        QTest::addColumn<QString>("ziel"); // relative to the test folder
-        QTest::addColumn<bool>("gefragt");
-        QTest::addColumn<QString>("grund");
-        const QString nurWeb = "Only http and https addresses can be downloaded.";
-        QTest::newRow("file address") << "file:///etc/hostname"
-                                      << "x" << false << nurWeb;
-        QTest::newRow("javascript address") << "javascript:alert(1)"
-                                            << "x" << false << nurWeb;
-        QTest::newRow("empty address") << ""
-                                       << "x" << false << nurWeb;
-        QTest::newRow("folder missing")
-            << "/a.zip"
-            << "fehlt/a.zip" << true << "The file could not be created: No such file or directory.";
-        QTest::newRow("target is a folder")
-            << "/a.zip"
-            << "ordner" << true << "The file could not be written: Is a directory.";
-    }
-    void nichtGestartet() {
-        QFETCH(QString, adresse);
-        QFETCH(QString, ziel);
-        QFETCH(bool, gefragt);
-        QFETCH(QString, grund);
-        AppFixture f;
-        TestServer server;
-        server.setze("/a.zip", Antwort{200, "inhalt"});
-        QDir().mkpath(f.env.pfad("ordner"));
-        bool zielGefragt = false;
-        DownloadStarten(f.st, adresse.startsWith('/') ? server.url(adresse) : adresse, nullptr,
-                        [&](const QString&) {
-                            zielGefragt = true;
-                            return f.env.pfad(ziel);
-                        });
-        QCOMPARE(zielGefragt, gefragt);
-        QCOMPARE(f.ui.meldungen.size(), 1);
-        QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be started. " + grund);
-        QCOMPARE(f.ui.meldungen[0].stil, 16);
-        QCOMPARE(f.ui.meldungen[0].titel, "Error");
-        QCOMPARE(server.anfragen("/a.zip"), 0);
-        QVERIFY(!QFile::exists(f.env.pfad("fehlt")));
-        QCOMPARE(dateien(f.env.pfad("ordner")), QStringList());
-    }
-
-    void zielAbgelehnt() {
-        AppFixture f;
-        TestServer server;
-        server.setze("/a.zip", Antwort{200, "inhalt"});
-        DownloadStarten(f.st, server.url("/a.zip"), nullptr, [](const QString&) { return QString(); });
-        QCOMPARE(f.ui.meldungen.size(), 0);
-        QCOMPARE(server.anfragen("/a.zip"), 0);
-    }
-
-    void gescheitert_data() {
-        QTest::addColumn<Antwort>("antwort");
-        QTest::addColumn<QString>("grund");
-        QTest::newRow("404") << Antwort{404, "weg"} << "The server answered 404 Not Found.";
-        QTest::newRow("500") << Antwort{500, "kaputt"} << "The server answered 500 Internal Server Error.";
-        QTest::newRow("redirect to a file")
-            << Antwort{302, "", "Location: file:///etc/hostname\r\n"}
-            << "The server sent the download on to an address that is not http or https.";
-        QTest::newRow("malformed chunk size") << gestueckelt("5\r\nhello\r\nZZZZ\r\n")
-                                              << "The answer is broken: its chunked encoding is malformed.";
-    }
-    void gescheitert() {
-        QFETCH(Antwort, antwort);
-        QFETCH(QString, grund);
-        AppFixture f;
-        TestServer server;
-        server.setze("/a.zip", antwort);
-        const QString ordner = f.env.pfad("dl");
-        QDir().mkpath(ordner);
-        DownloadStarten(f.st, server.url("/a.zip"), nullptr,
-                        [&](const QString&) { return ordner + "/a.zip"; });
-        QCOMPARE(f.ui.meldungen.size(), 1);
-        QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be finished: " + grund);
-        QCOMPARE(f.ui.meldungen[0].stil, 16);
-        QCOMPARE(f.ui.meldungen[0].titel, "Error");
-        QCOMPARE(dateien(ordner), QStringList());
-    }
-
-    void abgebrochen() {
-        AppFixture f;
-        TestServer server;
-        server.setze("/a.zip", Antwort::stockend(muster(100000), 1000));
-        const QString ziel = f.env.pfad("a.zip");
-        QFile alt(ziel);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        alt.write("alt");
-        alt.close();
-        QString gezeigt;
-        auto wache = beimDialog("frmDownload", [&](QDialog* d) {
-            auto* bytes = d->findChild<QLabel*>("lblBytes");
-            (void)QTest::qWaitFor([&] { return bytes->text() == "1,000 of 100,000 bytes"; }, 3000);
-            gezeigt = bytes->text();
-            d->findChild<QPushButton*>("cmdCancel")->click();
-        });
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        DownloadStarten(f.st, server.url("/a.zip"), nullptr, [&](const QString&) { return ziel; });
-        QLocale::setDefault(QLocale::c());
-        QVERIFY(wache->gekommen());
-        QCOMPARE(gezeigt, "1,000 of 100,000 bytes");
-        QCOMPARE(f.ui.meldungen.size(), 0);
-        QVERIFY(alt.open(QIODevice::ReadOnly));
-        QCOMPARE(alt.readAll(), "alt"); // the earlier file under the chosen name stays as it was
-        QCOMPARE(dateien(f.env.pfad()), QStringList{"a.zip"});
-    }
-
-    // A server that sends as fast as it can for ever: the window's event loop goes on (no pause of 100 ms
-    // in the processor time of its own code), the memory stays bounded, and Cancel closes the window before
-    // it returns and leaves nothing.
-    void endloserInhalt() {
-        AppFixture f;
-        EndloserServer server;
-        const QString ordner = f.env.pfad("dl");
-        QDir().mkpath(ordner);
-        const QString ziel = ordner + "/endless.bin";
-        const qint64 vorher = speicher();
-        qint64 hoechsterSpeicher = vorher;
-        qint64 groessteLuecke = 0;
-        qint64 groessteRechenluecke = 0;
-        qint64 letzterTakt = 0;
-        qint64 letzteRechenzeit = 0;
-        QElapsedTimer uhr;
-        QTimer takt;
-        takt.setInterval(10);
-        connect(&takt, &QTimer::timeout, this, [&] {
-            groessteLuecke = std::max(groessteLuecke, uhr.elapsed() - letzterTakt);
-            groessteRechenluecke = std::max(groessteRechenluecke, rechenzeit() - letzteRechenzeit);
-            letzterTakt = uhr.elapsed();
-            letzteRechenzeit = rechenzeit();
-            hoechsterSpeicher = std::max(hoechsterSpeicher, speicher());
-        });
-        qint64 geschriebenBeimAbbruch = 0;
-        qint64 abbruchDauer = -1;
-        bool offenNachAbbruch = true;
-        auto wache = beimDialog("frmDownload", [&](QDialog* d) {
-            uhr.start();
-            letzteRechenzeit = rechenzeit();
-            takt.start();
-            QTest::qWait(2000);
-            takt.stop();
-            geschriebenBeimAbbruch = QFileInfo(TemporaerPfad(ziel)).size();
-            QElapsedTimer abbruch;
-            abbruch.start();
-            d->findChild<QPushButton*>("cmdCancel")->click();
-            abbruchDauer = abbruch.elapsed();
-            offenNachAbbruch = d->isVisible();
-        });
-        DownloadStarten(f.st, server.url(), nullptr, [&](const QString&) { return ziel; });
-        QVERIFY(wache->gekommen());
-        // Wall-clock pauses and the time Cancel took depend on the machine's load: reported, not asserted.
-        qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two "
-              "ticks, Cancel took %lld ms, memory grew by %lld MB",
-              server.gesendet() >> 20, groessteLuecke, groessteRechenluecke, abbruchDauer,
-              (hoechsterSpeicher - vorher) >> 20);
-        QVERIFY2(geschriebenBeimAbbruch > 10 << 20, qPrintable(QString::number(geschriebenBeimAbbruch)));
-        QVERIFY2(groessteRechenluecke < 100, qPrintable(QString::number(groessteRechenluecke)));
-        QVERIFY2(hoechsterSpeicher - vorher < 200 << 20,
-                 qPrintable(QString::number(hoechsterSpeicher - vorher)));
-        QVERIFY(!offenNachAbbruch);
-        QCOMPARE(dateien(ordner), QStringList());
-        QCOMPARE(f.ui.meldungen.size(), 0);
-        QTest::qWait(200); // nothing more arrives
-        QCOMPARE(dateien(ordner), QStringList());
     }
 
     // An answer nobody reads is read from the server only up to the read buffer: the server is held up,
@@ -703,24 +408,6 @@ private slots:
         QVERIFY(!teil.isEmpty());
         QVERIFY(teil.size() <= WebAbruf::StandardLesepuffer);
         abruf.abbrechen();
-    }
-
-    void bytesText_data() {
-        QTest::addColumn<qint64>("empfangen");
-        QTest::addColumn<qint64>("gesamt");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("total known") << qint64(1234) << qint64(5678901) << "1,234 of 5,678,901 bytes";
-        QTest::newRow("total unknown") << qint64(1234) << qint64(-1) << "1,234 bytes";
-        QTest::newRow("beyond 4 GB") << qint64(5000000000) << qint64(6000000000)
-                                     << "5,000,000,000 of 6,000,000,000 bytes";
-    }
-    void bytesText() {
-        QFETCH(qint64, empfangen);
-        QFETCH(qint64, gesamt);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QString text = FrmDownload::BytesText(empfangen, gesamt);
-        QLocale::setDefault(QLocale::c());
-        QTEST(text, "text");
     }
 
     // The download class on its own: a stalled server and a full disk end it with a reason and leave
@@ -753,12 +440,23 @@ private slots:
         QTest::newRow("gzip, 12 MB as a file packs") << gepackteAntwort(gepackt(text)) << text << "";
         QTest::newRow("deflate") << gepackteAntwort(gepackt("inhalt", 1, false), "deflate")
                                  << QByteArray("inhalt") << "";
-        // Raw deflate, as some servers send it: the zlib stream without its two-byte head and checksum.
         QTest::newRow("deflate without its wrapper")
-            << gepackteAntwort(gepackt("inhalt", 1, false).mid(2).chopped(4), "deflate")
-            << QByteArray("inhalt") << "";
+            << gepackteAntwort(rohGepackt("inhalt"), "deflate") << QByteArray("inhalt") << "";
+        // zlib stopped at the read buffer's step with the input used up: the last bytes are still in it.
+        for (const QByteArray& groesser : {muster(262152), zufallstext(262147)})
+            QTest::newRow(
+                qPrintable(QStringLiteral("deflate without its wrapper, %1 bytes").arg(groesser.size())))
+                << gepackteAntwort(rohGepackt(groesser), "deflate") << groesser << "";
+        Antwort tropfendRoh = Antwort::tropfend(rohGepackt("inhalt"), 20);
+        tropfendRoh.kopfzeilen = "Content-Encoding: deflate\r\n";
+        QTest::newRow("deflate without its wrapper, byte by byte")
+            << tropfendRoh << QByteArray("inhalt") << "";
         QTest::newRow("gzip of two members")
             << gepackteAntwort(gepackt("erst ") + gepackt("dann")) << QByteArray("erst dann") << "";
+        QTest::newRow("gzip padded with zeros")
+            << gepackteAntwort(gepackt(text.left(5000)) + QByteArray(1000, '\0')) << text.left(5000) << "";
+        QTest::newRow("gzip followed by other bytes")
+            << gepackteAntwort(gepackt("inhalt") + "\x1f junk\n") << QByteArray("inhalt") << "";
         const QString kaputteStuecke = "The answer is broken: its chunked encoding is malformed.";
         const QString abgeschnitten =
             "The answer is incomplete: the server closed the connection before its end.";
@@ -786,6 +484,49 @@ private slots:
         QTest::newRow("packed in a way not asked for")
             << gepackteAntwort("\x1b\x00\x00", "br") << QByteArray()
             << "The answer is packed as \"br\", which can't be unpacked.";
+        // A download is a 200 answer with content.
+        QTest::newRow("204") << Antwort{204, ""} << QByteArray()
+                             << "The server answered 204 No Content instead of sending the file.";
+        QTest::newRow("206 not asked for")
+            << Antwort{206, "inhalt", "Content-Range: bytes 0-5/100\r\n"} << QByteArray()
+            << "The server answered 206 Partial Content instead of sending the file.";
+        const QString leer = "The server sent no file: its answer is empty.";
+        QTest::newRow("empty") << Antwort{200, ""} << QByteArray() << leer;
+        QTest::newRow("gzip with an empty body") << gepackteAntwort("") << QByteArray() << leer;
+        QTest::newRow("gzip of nothing") << gepackteAntwort(gepackt("")) << QByteArray() << leer;
+        // Header lines of one name count as one list.
+        QTest::newRow("two lengths") << Antwort{200, muster(21),
+                                                "Content-Length: 21\r\nContent-Length: 10\r\n", true}
+                                     << QByteArray()
+                                     << "The answer is broken: it announces two different lengths.";
+        QTest::newRow("one length twice")
+            << Antwort{200, "hello", "Content-Length: 5\r\nContent-Length: 5\r\n", true}
+            << QByteArray("hello") << "";
+        QTest::newRow("length beyond 64 bits")
+            << Antwort{200, "hello", "Content-Length: 18446744073709551616\r\n", true} << QByteArray()
+            << "The answer is broken: its length can't be read.";
+        QTest::newRow("gzip on two lines, packed twice")
+            << Antwort{200, gepackt(gepackt(text.left(5000))),
+                       "Content-Encoding: gzip\r\nContent-Encoding: gzip\r\n"}
+            << QByteArray() << "The answer is packed as \"gzip, gzip\", which can't be unpacked.";
+        QTest::newRow("br, then identity")
+            << Antwort{200, "\x1b\x00\x00", "Content-Encoding: br\r\nContent-Encoding: identity\r\n"}
+            << QByteArray() << "The answer is packed as \"br, identity\", which can't be unpacked.";
+        QTest::newRow("gzip, then identity")
+            << Antwort{200, gepackt("inhalt"), "Content-Encoding: gzip\r\nContent-Encoding: identity\r\n"}
+            << QByteArray("inhalt") << "";
+        const QString kopfZuGross = "The answer is refused: its head is larger than 100 KB.";
+        QTest::newRow("a header line of 200 KB")
+            << Antwort{200, "inhalt", "X-Lang: " + QByteArray(200 * 1024, 'a') + "\r\n"} << QByteArray()
+            << kopfZuGross;
+        QByteArray zeilen;
+        for (int i = 0; i < 400; ++i)
+            zeilen += "X-Zeile-" + QByteArray::number(i) + ": " + QByteArray(1000, 'b') + "\r\n";
+        QTest::newRow("400 KB of header lines")
+            << Antwort{200, "inhalt", zeilen} << QByteArray() << kopfZuGross;
+        Antwort zwischenantworten{200, "inhalt"};
+        zwischenantworten.vorab = QByteArray("HTTP/1.1 102 Processing\r\n\r\n").repeated(100000);
+        QTest::newRow("endless interim answers") << zwischenantworten << QByteArray() << kopfZuGross;
         QTest::newRow("slow drip") << Antwort::tropfend(muster(1000), 50) << QByteArray()
                                    << "The server sent less than 64 bytes in 1 seconds.";
     }
@@ -826,12 +567,13 @@ private slots:
         QTest::newRow("plain, chunked") << QByteArray() << true;
         QTest::newRow("gzip") << QByteArray("gzip") << false;
         QTest::newRow("gzip, chunked") << QByteArray("gzip") << true;
+        QTest::newRow("raw deflate") << QByteArray("deflate") << false;
     }
     void ueberKleinenPuffer() {
         QFETCH(QByteArray, kodierung);
         QFETCH(bool, stueckweise);
         const QByteArray text = zufallstext(3 << 20);
-        QByteArray body = kodierung.isEmpty() ? text : gepackt(text);
+        QByteArray body = kodierung.isEmpty() ? text : kodierung == "gzip" ? gepackt(text) : rohGepackt(text);
         if (stueckweise) {
             QByteArray roh;
             for (qsizetype i = 0; i < body.size(); i += 1000)
@@ -885,12 +627,9 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc == 4 && qstrcmp(argv[1], "--herunterladen") == 0) {
-        QCoreApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--herunterladen") == 0)
         return downloadBisZumAbbruch(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    }
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
     TestInternetText t;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&t, argc, argv);

@@ -1,11 +1,13 @@
-#include "widgets/webabruf.h"
+#include "net/webabruf.h"
 
 #include "core/webadresse.h"
-#include "widgets/curlschleife.h"
-#include "widgets/entpacker.h"
+#include "net/curlbefund.h"
+#include "net/curlschleife.h"
+#include "net/entpacker.h"
+#include "net/proxywahl.h"
 
-#include <QHostAddress>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -14,57 +16,29 @@ bool istUmleitung(long status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// A proxy can't reach this machine's own addresses.
-bool istDieserRechner(const QUrl& adresse) {
-    const QString host = adresse.host();
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-           QHostAddress(host).isLoopback();
+QString einrichtungsfehler() {
+    return QStringLiteral("The connection could not be set up.");
 }
 
-// Why curl ended a transfer, in the user's words.
-QString curlText(CURLcode ergebnis, const char* einzelheiten) {
-    switch (ergebnis) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return QStringLiteral("The server's name could not be found.");
-    case CURLE_COULDNT_CONNECT:
-        return QStringLiteral("The server could not be reached.");
-    case CURLE_GOT_NOTHING:
-        return QStringLiteral("The server sent no answer.");
-    case CURLE_PARTIAL_FILE:
-        return QStringLiteral("The answer is incomplete: the server closed the connection before its end.");
-    case CURLE_RECV_ERROR:
-        // curl names the chunk parser in its own text only.
-        if (QByteArray(einzelheiten).toLower().contains("chunk"))
-            return QStringLiteral("The answer is broken: its chunked encoding is malformed.");
-        return QStringLiteral("The connection to the server broke.");
-    case CURLE_SEND_ERROR:
-        return QStringLiteral("The connection to the server broke.");
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM:
-        return QStringLiteral("The server's answer is not valid HTTP.");
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-        return QStringLiteral("No secure connection to the server could be made.");
-    case CURLE_OPERATION_TIMEDOUT:
-        return QStringLiteral("The server did not answer in time.");
-    case CURLE_OUT_OF_MEMORY:
-        return QStringLiteral("There is not enough memory.");
-    default:
-        break;
+QString kopfZuGross() {
+    return QStringLiteral("The answer is refused: its head is larger than %1 KB.")
+        .arg(WebAbruf::HoechstKopf / 1024);
+}
+
+// Every length an answer announces must be a number, and the same.
+QString laengenFehler(const QByteArrayList& laengen) {
+    qint64 erste = -1;
+    for (const QByteArray& wert : laengen) {
+        bool zahl = !wert.isEmpty() &&
+                    std::all_of(wert.begin(), wert.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const qint64 laenge = zahl ? wert.toLongLong(&zahl) : -1;
+        if (!zahl)
+            return QStringLiteral("The answer is broken: its length can't be read.");
+        if (erste >= 0 && laenge != erste)
+            return QStringLiteral("The answer is broken: it announces two different lengths.");
+        erste = laenge;
     }
-    const QString text = QString::fromUtf8(*einzelheiten ? einzelheiten : curl_easy_strerror(ergebnis));
-    return QStringLiteral("The connection failed (%1).").arg(text);
-}
-
-bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
-    return ergebnis == CURLE_PARTIAL_FILE ||
-           (ergebnis == CURLE_RECV_ERROR && QByteArray(einzelheiten).toLower().contains("chunk"));
+    return {};
 }
 
 } // namespace
@@ -72,8 +46,8 @@ bool istKaputt(CURLcode ergebnis, const char* einzelheiten) {
 WebAbruf::WebAbruf(QObject* parent)
     : QObject(parent)
     , schleife_(new CurlSchleife(this)) {
-    schleife_->gelaufen = [this] { gelaufen(); };
-    schleife_->beendet = [this](CURL* transfer, CURLcode ergebnis) { abgeschlossen(transfer, ergebnis); };
+    connect(schleife_, &CurlSchleife::gelaufen, this, &WebAbruf::gelaufen);
+    connect(schleife_, &CurlSchleife::beendet, this, &WebAbruf::abgeschlossen);
 }
 
 WebAbruf::~WebAbruf() {
@@ -89,18 +63,23 @@ void WebAbruf::starten(const QUrl& adresse) {
     umleitungen_ = 0;
     laeuft_ = true;
     if (!IstWebAdresse(adresse)) {
-        // Not even asked for: ends as a redirect to such an address would, after this call, unless this
-        // fetch is over by then.
-        QMetaObject::invokeMethod(
-            this,
-            [this, lauf = lauf_] {
-                if (lauf == lauf_ && laeuft_)
-                    scheitern(Fehler::UmleitungNichtWeb);
-            },
-            Qt::QueuedConnection);
+        // Not even asked for: ends as a redirect to such an address would.
+        spaeterScheitern(Fehler::UmleitungNichtWeb);
         return;
     }
     anfragen(adresse);
+}
+
+// Ends this fetch after the current call, unless it is over by then: a caller that has just started it
+// hears of its end only once the start has returned.
+void WebAbruf::spaeterScheitern(Fehler f, const QString& text) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, f, text, lauf = lauf_] {
+            if (lauf == lauf_ && laeuft_)
+                scheitern(f, text);
+        },
+        Qt::QueuedConnection);
 }
 
 void WebAbruf::abbrechen() {
@@ -130,10 +109,18 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     statuszeile_.clear();
     ort_.clear();
     ortGesetzt_ = false;
-    kodierung_.clear();
+    laengen_.clear();
+    kodierungen_.clear();
+    stueckweise_ = false;
+    kopfBytes_ = 0;
+    status_ = 0;
     curlFehler_[0] = '\0';
 
     CURL* t = curl_easy_init();
+    if (!t) {
+        spaeterScheitern(Fehler::Netz, einrichtungsfehler());
+        return;
+    }
     transfer_ = t;
     curl_easy_setopt(t, CURLOPT_URL, adresse.toEncoded().constData());
     curl_easy_setopt(t, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -143,6 +130,7 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curl_easy_setopt(t, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(t, CURLOPT_ERRORBUFFER, curlFehler_);
     curl_easy_setopt(t, CURLOPT_USERAGENT, "Mq");
+    curl_easy_setopt(t, CURLOPT_CONNECTTIMEOUT_MS, long(VerbindungsZeitlimit));
     // Always from the server, never from a cache on the way.
     anfragekopf_ = curl_slist_append(anfragekopf_, "Cache-Control: no-cache");
     anfragekopf_ = curl_slist_append(anfragekopf_, "Pragma: no-cache");
@@ -152,13 +140,20 @@ void WebAbruf::anfragen(const QUrl& adresse) {
     curl_easy_setopt(t, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     // The proxy's own answer to a tunnel is not the server's.
     curl_easy_setopt(t, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    if (istDieserRechner(adresse))
-        curl_easy_setopt(t, CURLOPT_PROXY, "");
+    // The proxy is chosen here, never by curl: a failure names it then.
+    const QByteArray proxy = ProxyFuer(adresse);
+    ueberProxy_ = !proxy.isEmpty();
+    curl_easy_setopt(t, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(t, CURLOPT_NOPROXY, "");
     curl_easy_setopt(t, CURLOPT_HEADERFUNCTION, &WebAbruf::kopfRuf);
     curl_easy_setopt(t, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(t, CURLOPT_WRITEFUNCTION, &WebAbruf::datenRuf);
     curl_easy_setopt(t, CURLOPT_WRITEDATA, this);
-    schleife_->hinzufuegen(t);
+    if (!schleife_->hinzufuegen(t)) {
+        curl_easy_cleanup(t);
+        transfer_ = nullptr;
+        spaeterScheitern(Fehler::Netz, einrichtungsfehler());
+    }
 }
 
 size_t WebAbruf::kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst) {
@@ -174,59 +169,87 @@ size_t WebAbruf::datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* se
 size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
     if (angekommen_)
         return n; // trailers after a chunked body
+    kopfBytes_ += qint64(n);
+    lebt_ = true;
+    if (kopfBytes_ > HoechstKopf)
+        return abbrechenMit(Fehler::Kaputt, kopfZuGross());
     const QByteArray zeile = QByteArray(zeichen, qsizetype(n)).trimmed();
     if (zeile.startsWith("HTTP/")) { // a new head: after an interim answer, the next one
         statuszeile_ = zeile;
         ort_.clear();
         ortGesetzt_ = false;
-        kodierung_.clear();
+        laengen_.clear();
+        kodierungen_.clear();
+        stueckweise_ = false;
         return n;
     }
-    if (!zeile.isEmpty()) {
-        const qsizetype doppelpunkt = zeile.indexOf(':');
-        const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
-        const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
-        if (doppelpunkt > 0 && name == "location") {
-            ort_ = wert;
-            ortGesetzt_ = true;
-        } else if (doppelpunkt > 0 && name == "content-encoding") {
-            kodierung_ = wert.toLower();
-        }
+    if (zeile.isEmpty())
+        return kopfEnde() ? n : 0;
+    const qsizetype doppelpunkt = zeile.indexOf(':');
+    if (doppelpunkt <= 0)
         return n;
+    const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
+    const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
+    // Lines of one name count as one list.
+    if (name == "location") {
+        ort_ = wert;
+        ortGesetzt_ = true;
+    } else if (name == "content-length") {
+        for (const QByteArray& teil : wert.split(','))
+            laengen_ << teil.trimmed();
+    } else if (name == "transfer-encoding") {
+        stueckweise_ = stueckweise_ || wert.toLower().contains("chunked");
+    } else if (name == "content-encoding") {
+        for (const QByteArray& teil : wert.toLower().split(','))
+            if (!teil.trimmed().isEmpty())
+                kodierungen_ << teil.trimmed();
     }
-    long status = 0;
-    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200)
-        return n; // an interim answer: the real one follows
-    if (istUmleitung(status) && ortGesetzt_) {
+    return n;
+}
+
+// The end of a head: false when it ends the hop, for a redirect or a failure.
+bool WebAbruf::kopfEnde() {
+    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status_);
+    if (status_ < 200)
+        return true; // an interim answer: the real one follows
+    if (istUmleitung(status_) && ortGesetzt_) {
         weiter_ = adresse_.resolved(QUrl::fromEncoded(ort_, QUrl::StrictMode));
         umleiten_ = true;
-        return 0;
+        return false;
     }
-    if (status > 299) {
-        const QByteArray grund = statuszeile_.split(' ').mid(2).join(' ').trimmed();
-        abbruch_ = Fehler::Status;
-        abbruchText_ =
-            grund.isEmpty()
-                ? QStringLiteral("The server answered %1.").arg(status)
-                : QStringLiteral("The server answered %1 %2.").arg(status).arg(QString::fromLatin1(grund));
-        return 0;
-    }
-    if (kodierung_ == "gzip" || kodierung_ == "x-gzip") {
+    if (status_ > 299)
+        return abbrechenMit(Fehler::Status,
+                            status_ == 407 ? CurlBefund::proxyAnmeldung()
+                                           : QStringLiteral("The server answered %1.").arg(statusText()));
+    if (const QString fehler = laengenFehler(laengen_); !fehler.isEmpty())
+        return abbrechenMit(Fehler::Kaputt, fehler);
+    QByteArrayList packungen = kodierungen_;
+    packungen.removeAll("identity");
+    if (packungen == QByteArrayList{"gzip"} || packungen == QByteArrayList{"x-gzip"})
         entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Gzip);
-    } else if (kodierung_ == "deflate") {
+    else if (packungen == QByteArrayList{"deflate"})
         entpacker_ = std::make_unique<Entpacker>(Entpacker::Art::Deflate);
-    } else if (!kodierung_.isEmpty() && kodierung_ != "identity") {
-        abbruch_ = Fehler::Kaputt;
-        abbruchText_ = QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
-                           .arg(QString::fromLatin1(kodierung_));
-        return 0;
-    }
+    else if (!packungen.isEmpty())
+        return abbrechenMit(Fehler::Kaputt,
+                            QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
+                                .arg(QString::fromLatin1(kodierungen_.join(", "))));
     curl_off_t laenge = -1;
     curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
     laenge_ = entpacker_ ? -1 : qint64(laenge);
     angekommen_ = true;
-    return n;
+    return true;
+}
+
+size_t WebAbruf::abbrechenMit(Fehler f, const QString& text) {
+    abbruch_ = f;
+    abbruchText_ = text;
+    return 0;
+}
+
+QString WebAbruf::statusText() const {
+    const QByteArray grund = statuszeile_.split(' ').mid(2).join(' ').trimmed();
+    return grund.isEmpty() ? QString::number(status_)
+                           : QStringLiteral("%1 %2").arg(status_).arg(QString::fromLatin1(grund));
 }
 
 // A piece of the answer as it came. Held back (curl keeps it and stops reading the server) while the buffer
@@ -272,6 +295,10 @@ bool WebAbruf::auspacken(qint64 bis) {
 }
 
 void WebAbruf::gelaufen() {
+    if (lebt_) {
+        lebt_ = false;
+        emit lebenszeichen();
+    }
     if (neu_ && angekommen_) {
         neu_ = false;
         emit daten();
@@ -284,8 +311,8 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
     if (umleiten_) {
         const QUrl weiter = weiter_;
         verwerfen();
-        if (!IstWebAdresse(weiter))
-            scheitern(Fehler::UmleitungNichtWeb);
+        if (const Fehler f = umleitungPruefen(adresse_, weiter); f != Fehler::Keiner)
+            scheitern(f);
         else if (++umleitungen_ > HoechstUmleitungen)
             scheitern(Fehler::ZuVieleUmleitungen);
         else
@@ -296,9 +323,13 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
         scheitern(abbruch_, abbruchText_);
         return;
     }
+    if (ergebnis == CURLE_OUT_OF_MEMORY && !angekommen_) {
+        // curl refuses a header line past 100 KB so.
+        scheitern(Fehler::Kaputt, kopfZuGross());
+        return;
+    }
     if (ergebnis != CURLE_OK) {
-        scheitern(istKaputt(ergebnis, curlFehler_) ? Fehler::Kaputt : Fehler::Netz,
-                  curlText(ergebnis, curlFehler_));
+        curlGescheitert(ergebnis);
         return;
     }
     if (!angekommen_) {
@@ -347,11 +378,16 @@ void WebAbruf::fortsetzen() {
             return;
         }
         if (ergebnis != CURLE_OK) {
-            scheitern(Fehler::Netz, curlText(ergebnis, curlFehler_));
+            curlGescheitert(ergebnis);
             return;
         }
     }
     gelaufen();
+}
+
+void WebAbruf::curlGescheitert(CURLcode ergebnis) {
+    const CurlBefund befund(transfer_, ergebnis, {ueberProxy_, angekommen_, stueckweise_}, curlFehler_);
+    scheitern(befund.kaputt() ? Fehler::Kaputt : Fehler::Netz, befund.text());
 }
 
 void WebAbruf::scheitern(Fehler f, const QString& text) {
@@ -377,7 +413,32 @@ QByteArray WebAbruf::lesen() {
     return teil;
 }
 
-QString WebAbruf::fehlerText() const {
+WebAbruf::Fehler WebAbruf::umleitungPruefen(const QUrl& von, const QUrl& nach) {
+    if (!IstWebAdresse(nach))
+        return Fehler::UmleitungNichtWeb;
+    if (von.scheme() == u"https" && nach.scheme() != u"https")
+        return Fehler::UmleitungUnsicher;
+    return Fehler::Keiner;
+}
+
+QString WebAbruf::umleitungsText(Fehler f, const QString& gegenstand) {
+    switch (f) {
+    case Fehler::UmleitungNichtWeb:
+        return QStringLiteral("The server sent the %1 on to an address that is not http or https.")
+            .arg(gegenstand);
+    case Fehler::UmleitungUnsicher:
+        return QStringLiteral("The server sent the %1 on from https to an http address, which is not secure.")
+            .arg(gegenstand);
+    case Fehler::ZuVieleUmleitungen:
+        return QStringLiteral("Too many redirects: the server sent the %1 on more than %2 times.")
+            .arg(gegenstand)
+            .arg(HoechstUmleitungen);
+    default:
+        return {};
+    }
+}
+
+QString WebAbruf::fehlerText(const QString& gegenstand) const {
     switch (fehler_) {
     case Fehler::Keiner:
         return {};
@@ -386,10 +447,9 @@ QString WebAbruf::fehlerText() const {
     case Fehler::Kaputt:
         return text_;
     case Fehler::UmleitungNichtWeb:
-        return QStringLiteral("The server sent the request on to an address that is not http or https.");
+    case Fehler::UmleitungUnsicher:
     case Fehler::ZuVieleUmleitungen:
-        return QStringLiteral("Too many redirects: the server sent the request on more than %1 times.")
-            .arg(HoechstUmleitungen);
+        return umleitungsText(fehler_, gegenstand);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 #include <memory>
 
 class Ersetzungsdatei;
@@ -47,11 +48,13 @@ signals:
 
 private:
     void empfangen();
+    bool dieDatei();
     void rateMessen();
     void abgeschlossen();
     void abgelegt();
     void scheitern(const QString& grund);
     void ende(Ende e);
+    void dateiVerwerfen();
 
     WebAbruf* abruf_ = nullptr;
     QTimer* stille_ = nullptr;

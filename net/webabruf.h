@@ -13,15 +13,20 @@ class Entpacker;
 // One GET of an http or https address, the way every web access of the program goes, through libcurl on the
 // event loop (CurlSchleife), which checks the HTTP and its chunking; gzip and deflate content is unpacked
 // here (Entpacker), where a cut or damaged stream shows. Redirects are followed here, one request per hop,
-// only to http and https addresses and at most HoechstUmleitungen times. At most `lesepuffer` bytes of the
-// answer wait in memory: the server is read only as fast as the reader takes the bytes (lesen()). A broken
-// answer (bad chunking, a body that can't be unpacked or unpacks beyond all measure, one cut short) is a
-// failure, never an end.
+// only to http and https addresses, never from https to http, and at most HoechstUmleitungen times. At most
+// `lesepuffer` bytes of the answer wait in memory: the server is read only as fast as the reader takes the
+// bytes (lesen()). A broken answer (bad chunking, a body that can't be unpacked or unpacks beyond all
+// measure, one cut short, lengths that differ or can't be read, a head past HoechstKopf) is a failure, never
+// an end; header lines of one name count as one list. A failure names the party that failed: the server,
+// the proxy (ProxyFuer) or a certificate (CurlBefund).
 class WebAbruf : public QObject {
     Q_OBJECT
 public:
     static constexpr int HoechstUmleitungen = 10;
     static constexpr qint64 StandardLesepuffer = 256 * 1024;
+    // The most a hop's heads may hold, interim answers included: as much as curl takes in one line.
+    static constexpr qint64 HoechstKopf = 100 * 1024;
+    static constexpr int VerbindungsZeitlimit = 10000; // ms for each hop's connection, TLS included
     // A compressed answer that has unpacked to more than EntpackSchwelle bytes may be at most
     // HoechstEntpackung times as large as what came over the wire.
     static constexpr qint64 EntpackSchwelle = 10 << 20;
@@ -32,6 +37,7 @@ public:
         Netz,               // no connection, a broken one, or no answer
         Status,             // the answer was not 2xx
         UmleitungNichtWeb,  // a redirect to an address that is not http or https
+        UmleitungUnsicher,  // a redirect from https to http
         ZuVieleUmleitungen, // more than HoechstUmleitungen redirects
         Kaputt,             // the answer came but is broken: bad chunking or compression, cut short
     };
@@ -49,14 +55,25 @@ public:
     QByteArray lesen();
     // The length the answer announced, -1 while unknown (and for a compressed answer).
     qint64 laenge() const { return laenge_; }
+    // The answer's status once its head has come (0 before), and with its reason ("204 No Content").
+    long status() const { return status_; }
+    QString statusText() const;
 
     Fehler fehler() const { return fehler_; }
-    // Why the fetch failed, in the user's words ("" without a failure).
-    QString fehlerText() const;
+    // Why the fetch failed, in the user's words ("" without a failure); `gegenstand` is what the server sent
+    // on, in a redirect's failure.
+    QString fehlerText(const QString& gegenstand = QStringLiteral("request")) const;
+
+    // Whether a hop from `von` may lead to `nach`: only to http and https, and from https only to https,
+    // whose protection the fetch would lose on the way.
+    static Fehler umleitungPruefen(const QUrl& von, const QUrl& nach);
+    static QString umleitungsText(Fehler f, const QString& gegenstand);
 
     void setzeLesepuffer(qint64 bytes) { lesepuffer_ = bytes; }
 
 signals:
+    // The server sent a head, of a redirect, an interim answer or the answer itself: it is still there.
+    void lebenszeichen();
     // Bytes of the answer are ready for lesen().
     void daten();
     // The fetch has ended, complete or failed (fehler()); what is left of the answer is still for lesen().
@@ -66,13 +83,17 @@ private:
     static size_t kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
     static size_t datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
     size_t kopfzeile(const char* zeichen, size_t n);
+    bool kopfEnde();
+    size_t abbrechenMit(Fehler f, const QString& text);
     size_t datenstueck(const char* zeichen, size_t n);
     void anfragen(const QUrl& adresse);
     void gelaufen();
     void abgeschlossen(CURL* transfer, CURLcode ergebnis);
     void fortsetzen();
     bool auspacken(qint64 bis);
+    void curlGescheitert(CURLcode ergebnis);
     void scheitern(Fehler f, const QString& text = {});
+    void spaeterScheitern(Fehler f, const QString& text = {});
     void verwerfen();
 
     CurlSchleife* schleife_ = nullptr;
@@ -84,7 +105,11 @@ private:
     QByteArray statuszeile_;
     QByteArray ort_;
     bool ortGesetzt_ = false;
-    QByteArray kodierung_; // Content-Encoding of the answer
+    QByteArrayList laengen_;     // every Content-Length of the head
+    QByteArrayList kodierungen_; // every Content-Encoding of the head, in order
+    qint64 kopfBytes_ = 0;       // of this hop's heads
+    bool stueckweise_ = false;   // the answer comes in chunks
+    bool ueberProxy_ = false;    // this hop goes through a proxy
     std::unique_ptr<Entpacker> entpacker_;
     Fehler abbruch_ = Fehler::Keiner; // why a callback ended this hop
     QString abbruchText_;
@@ -92,6 +117,7 @@ private:
     QString text_;
     Fehler fehler_ = Fehler::Keiner;
     qint64 laenge_ = -1;
+    long status_ = 0;
     qint64 lesepuffer_ = StandardLesepuffer;
     int umleitungen_ = 0;
     quint64 lauf_ = 0;        // counts the fetches started
@@ -99,6 +125,7 @@ private:
     bool angekommen_ = false; // the answer itself, not a redirect, is arriving
     bool pausiert_ = false;   // curl holds the answer back until the reader has taken the buffer
     bool fortsetzenGeplant_ = false;
-    bool neu_ = false; // bytes arrived since the last daten()
+    bool neu_ = false;  // bytes arrived since the last daten()
+    bool lebt_ = false; // head lines arrived since the last lebenszeichen()
     bool laeuft_ = false;
 };

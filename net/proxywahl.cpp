@@ -1,0 +1,106 @@
+#include "net/proxywahl.h"
+
+#include <arpa/inet.h>
+#include <cstring>
+
+namespace {
+
+// The first of the environment variables that is set; an empty one counts as unset, as curl reads them.
+QByteArray ersteGesetzte(std::initializer_list<const char*> namen) {
+    for (const char* name : namen)
+        if (QByteArray wert = qgetenv(name); !wert.isEmpty())
+            return wert;
+    return {};
+}
+
+// The address `text` as bytes, of `familie`; false when it is not one.
+bool alsAdresse(int familie, const QByteArray& text, unsigned char (&bytes)[16]) {
+    return inet_pton(familie, text.constData(), bytes) == 1;
+}
+
+// `host` lies in the range `netz`/`bits` (the whole address without bits).
+bool imBereich(int familie, const QByteArray& host, const QByteArray& netz, int bits) {
+    unsigned char a[16] = {}, b[16] = {};
+    const int laenge = familie == AF_INET ? 32 : 128;
+    if (bits == 0)
+        bits = laenge;
+    if (bits < 0 || bits > laenge || !alsAdresse(familie, host, a) || !alsAdresse(familie, netz, b))
+        return false;
+    const int ganze = bits / 8;
+    if (std::memcmp(a, b, size_t(ganze)) != 0)
+        return false;
+    if (bits % 8 == 0)
+        return true;
+    const auto maske = static_cast<unsigned char>(0xff << (8 - bits % 8));
+    return (a[ganze] & maske) == (b[ganze] & maske);
+}
+
+// A name matches itself and the names in its domain; trailing dots, and a leading one of the entry, don't
+// count.
+bool nameTrifft(QByteArray host, QByteArray eintrag) {
+    if (host.endsWith('.'))
+        host.chop(1);
+    if (eintrag.endsWith('.'))
+        eintrag.chop(1);
+    if (eintrag.startsWith('.'))
+        eintrag.remove(0, 1);
+    if (eintrag.isEmpty())
+        return false;
+    host = host.toLower();
+    eintrag = eintrag.toLower();
+    return host == eintrag || host.endsWith('.' + eintrag);
+}
+
+bool ohneProxy(const QByteArray& host, const QByteArray& liste) {
+    if (liste.trimmed() == "*")
+        return true;
+    int familie = 0;
+    unsigned char bytes[16] = {};
+    if (alsAdresse(AF_INET, host, bytes))
+        familie = AF_INET;
+    else if (alsAdresse(AF_INET6, host, bytes))
+        familie = AF_INET6;
+    for (QByteArray eintrag : liste.simplified().replace(' ', ',').split(',')) {
+        if (eintrag.isEmpty())
+            continue;
+        if (familie == 0) {
+            if (nameTrifft(host, eintrag))
+                return true;
+            continue;
+        }
+        if (eintrag.startsWith('[') && eintrag.contains(']'))
+            eintrag = eintrag.mid(1).replace(']', "");
+        const qsizetype schraeg = eintrag.indexOf('/');
+        const int bits = schraeg < 0 ? 0 : eintrag.mid(schraeg + 1).toInt();
+        if (imBereich(familie, host, eintrag.left(schraeg), bits))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IstDieserRechner(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QByteArray name = host.toLatin1();
+    unsigned char bytes[16] = {};
+    if (alsAdresse(AF_INET, name, bytes))
+        return bytes[0] == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, name.constData(), &v6) == 1)
+        return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+    return false;
+}
+
+QByteArray ProxyFuer(const QUrl& adresse) {
+    const QString host = adresse.host(QUrl::FullyEncoded);
+    if (IstDieserRechner(host))
+        return {};
+    const QByteArray proxy = adresse.scheme() == u"https"
+                                 ? ersteGesetzte({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+                                 : ersteGesetzte({"http_proxy", "all_proxy", "ALL_PROXY"});
+    if (proxy.isEmpty() || ohneProxy(host.toLatin1(), ersteGesetzte({"no_proxy", "NO_PROXY"})))
+        return {};
+    return proxy;
+}
