@@ -1,6 +1,7 @@
 #include "net/herunterladen.h"
 #include "net/proxywahl.h"
 #include "nettest.h"
+#include "testausgang.h"
 #include "testenv.h"
 
 #include <QCoreApplication>
@@ -178,7 +179,7 @@ private slots:
 
     void unvertrautesZertifikat() {
         if (!QSslSocket::supportsSsl())
-            QSKIP("Qt has no TLS backend here");
+            MORV_NICHT_INSTALLIERT("Qt has no TLS backend here");
         QSslServer server;
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setLocalCertificate(QSslCertificate(zertifikat));
@@ -193,5 +194,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProxy)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TestProxy>(argc, argv);
+}
 #include "tst_proxy.moc"
