@@ -242,18 +242,6 @@ void FrmVokabelShow::aufbauen() {
     hoeheAnpassen(true);
 }
 
-QMargins FrmVokabelShow::rahmenraender() const {
-    // Before it is first shown the window has no frame yet: the window manager frames it as it framed the
-    // window it belongs to.
-    for (const QWidget* w = this; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
-        const QMargins m =
-            w->isVisible() && w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-        if (!m.isNull())
-            return m;
-    }
-    return {};
-}
-
 void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
     // The nested layouts keep the heights of the texts shown before until the next layout pass: they are
     // measured afresh here, or a longer word would be laid out in the old room.
@@ -264,7 +252,7 @@ void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
     // The window, frame included, stays within the screen's free area: the texts wrap to as many lines as
     // the width needs, the window grows so that the controls below them keep their room, and where the
     // screen's height is not enough it widens, so that the texts take fewer lines; only then do they scroll.
-    const QMargins raender = rahmenraender();
+    const QMargins raender = ErwarteterFensterrahmen(this);
     const QScreen* schirm = screen();
     const QRect frei =
         (schirm ? schirm->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14)).marginsRemoved(raender);
@@ -307,7 +295,7 @@ void FrmVokabelShow::resizeEvent(QResizeEvent* e) {
 
 void FrmVokabelShow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    geplanteRaender_ = rahmenraender();
+    geplanteRaender_ = ErwarteterFensterrahmen(this);
     if (windowHandle()) {
         windowHandle()->removeEventFilter(this);
         windowHandle()->installEventFilter(this);

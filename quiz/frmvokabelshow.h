@@ -48,7 +48,6 @@ private:
     QWidget* lampenBauen();
     void anzeigen();
     void hoeheAnpassen(bool breiterErlaubt);
-    QMargins rahmenraender() const;
     void piep();
 
     AppState& app_;

@@ -50,6 +50,22 @@ QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm) {
     return r;
 }
 
+QMargins Fensterrahmen(const QWidget* fenster) {
+    return fenster && fenster->isVisible() && fenster->windowHandle()
+               ? fenster->windowHandle()->frameMargins()
+               : QMargins();
+}
+
+QMargins ErwarteterFensterrahmen(const QWidget* fenster) {
+    if (fenster && fenster->windowHandle() && !fenster->windowHandle()->frameMargins().isNull())
+        return fenster->windowHandle()->frameMargins();
+    for (const QWidget* w = fenster && fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
+         w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (const QMargins m = Fensterrahmen(w); !m.isNull())
+            return m;
+    return {};
+}
+
 int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>& passt) {
     int genug = hoechstens;
     while (genug - zuSchmal > 1) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <functional>
 
@@ -27,6 +28,13 @@ int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>
 // narrowed into the wider side where that still holds half its width; centred on the owner only where
 // none of these has room. Rectangles in screen pixels; the result's size is the window's new size.
 QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm);
+
+// The frame the window manager put round a shown window, as X reports it now; none before it is framed.
+QMargins Fensterrahmen(const QWidget* fenster);
+
+// The frame a window has, or gets once it is shown: its own where the window manager gave it one, else the
+// one it put round the window it belongs to (or the one that belongs to, and so on).
+QMargins ErwarteterFensterrahmen(const QWidget* fenster);
 
 // Lets the platform move a window without a caption from a mouse press.
 void FensterZiehen(QWidget* fenster);

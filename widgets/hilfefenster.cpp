@@ -79,19 +79,10 @@ bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-namespace {
-
-// The frame the window manager put round a shown window, as X reports it now; none before it is framed.
-QMargins fensterrahmen(const QWidget* w) {
-    return w && w->isVisible() && w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-}
-
-} // namespace
-
 void HilfeFenster::platzieren(const QMargins& raender) {
     const QWidget* eltern = parentWidget();
     const QRect rahmen =
-        eltern ? eltern->geometry().marginsAdded(fensterrahmen(eltern))
+        eltern ? eltern->geometry().marginsAdded(Fensterrahmen(eltern))
                : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                    : QRect(QPoint(0, 0), wunschgroesse_));
     const QSize mitRahmen = wunschgroesse_.grownBy(raender);
@@ -134,13 +125,6 @@ void HilfeFenster::changeEvent(QEvent* e) {
         rahmenPruefen();
 }
 
-QMargins HilfeFenster::rahmenraender() const {
-    // Before it is first shown the window has no frame yet: the window manager frames it as it framed its
-    // owner.
-    const QMargins eigene = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return eigene.isNull() ? fensterrahmen(parentWidget()) : eigene;
-}
-
 void HilfeFenster::zeigen(const QUrl& seite) {
     if (!isVisible()) {
         // Opened the first time over its owner's middle, or in the screen's middle without one. The help of
@@ -148,7 +132,7 @@ void HilfeFenster::zeigen(const QUrl& seite) {
         // worked out for the windows with their frames: a title bar is part of what must not be covered
         // and what must fit the screen.
         wunschgroesse_ = size();
-        platzieren(rahmenraender());
+        platzieren(ErwarteterFensterrahmen(this));
         rahmenOffen_ = true;
         show();
         if (windowHandle()) {

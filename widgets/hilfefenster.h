@@ -34,7 +34,6 @@ private:
     void seiteZeigen(const QUrl& seite);
     void randUnten();
     // The window manager's frame round the window: its own once it has been shown, else its owner's.
-    QMargins rahmenraender() const;
     // Beside its owner (a question or a dialog), else over its owner's or the screen's middle, for a frame
     // of these margins.
     void platzieren(const QMargins& raender);
