@@ -269,8 +269,11 @@ void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
     const int textHoehe = std::min(texte(breite), std::max(MindestTextHoehe, frei.height() - rest(breite)));
     worte_->setMinimumHeight(textHoehe);
     // The scroll area would judge by the texts' height at their preferred width, not at the one they get.
-    worte_->setVerticalScrollBarPolicy(textHoehe < texte(breite) ? Qt::ScrollBarAlwaysOn
-                                                                 : Qt::ScrollBarAlwaysOff);
+    // Only texts that scroll are a stop of the Tab key, framed so that the focus shows, for the arrow keys.
+    const bool rollen = textHoehe < texte(breite);
+    worte_->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    worte_->setFocusPolicy(rollen ? Qt::StrongFocus : Qt::NoFocus);
+    worte_->setFrameShape(rollen ? QFrame::StyledPanel : QFrame::NoFrame);
     const int hoehe = std::max(rest(breite) + textHoehe, std::min(GrundHoehe, frei.height()));
     setMinimumHeight(hoehe);
     const QSize groesse(breite, std::max(hoehe, height()));

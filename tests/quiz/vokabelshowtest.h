@@ -60,7 +60,9 @@ inline void PruefeVokabelShowPlatz(FrmVokabelShow& w) {
             qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(l->height()).arg(vokabelShowNoetig(l))));
         unten = l->y() + l->height();
     }
+    // Scrolled by the keyboard too: only then is the area a stop of the Tab key.
     const int verborgen = unten - worte->viewport()->height();
+    QCOMPARE(worte->focusPolicy(), verborgen > 0 ? Qt::StrongFocus : Qt::NoFocus);
     if (verborgen > 0) {
         QVERIFY2(worte->verticalScrollBar()->isVisible(), qPrintable(QString::number(verborgen)));
         QVERIFY(worte->verticalScrollBar()->maximum() >= verborgen);
