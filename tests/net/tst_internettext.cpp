@@ -457,6 +457,15 @@ private slots:
             << gepackteAntwort(gepackt(text.left(5000)) + QByteArray(1000, '\0')) << text.left(5000) << "";
         QTest::newRow("gzip followed by other bytes")
             << gepackteAntwort(gepackt("inhalt") + "\x1f junk\n") << QByteArray("inhalt") << "";
+        // What follows the end of a deflate stream is ignored, as after gzip.
+        for (const auto& [danach, name] :
+             {std::pair{QByteArray("x"), "one byte"}, {QByteArray("xy"), "two bytes"}}) {
+            QTest::newRow(qPrintable(QStringLiteral("deflate followed by %1").arg(name)))
+                << gepackteAntwort(gepackt("inhalt", 1, false) + danach, "deflate") << QByteArray("inhalt")
+                << "";
+            QTest::newRow(qPrintable(QStringLiteral("deflate without its wrapper followed by %1").arg(name)))
+                << gepackteAntwort(rohGepackt("inhalt") + danach, "deflate") << QByteArray("inhalt") << "";
+        }
         const QString kaputteStuecke = "The answer is broken: its chunked encoding is malformed.";
         const QString abgeschnitten =
             "The answer is incomplete: the server closed the connection before its end.";
