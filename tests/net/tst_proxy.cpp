@@ -174,7 +174,7 @@ private slots:
         const QString ziel = env.pfad("a.zip");
         QCOMPARE(herunterladen(adresse.startsWith('/') ? proxy.url(adresse) : adresse, ziel, 2000), grund);
         QFile datei(ziel);
-        QCOMPARE(datei.exists(), grund.isEmpty());
+        QCOMPARE(dateien(env.pfad()), grund.isEmpty() ? QStringList{"a.zip"} : QStringList());
         if (grund.isEmpty()) {
             QVERIFY(datei.open(QIODevice::ReadOnly));
             QTEST(datei.readAll(), "inhalt");
