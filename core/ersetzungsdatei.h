@@ -9,10 +9,11 @@
 
 // A file that replaces its target only once it is complete, its data given in one piece or many (a
 // download), or written by another writer under temporaerPfad() (a workbook): written to the target's
-// temporary file (TemporaerPfad), synced, and renamed over the target. A target that is a symbolic link is
-// written through the link. Dropped unfinished, it leaves the target as it was and nothing beside it.
-// Whatever an interrupted earlier write left under the temporary name, file or working folder, is removed
-// first.
+// temporary file (TemporaerPfad), synced, and renamed over the target. A target that is a symbolic link, or
+// a chain of them, is written through the links, which stay. Dropped unfinished, it leaves the target as it
+// was and nothing beside it, also where its folder has been renamed meanwhile (it holds the folder's
+// descriptor). Whatever an interrupted earlier write left under the temporary name, file or working folder,
+// is removed first.
 class Ersetzungsdatei {
 public:
     enum class Platz {
@@ -44,25 +45,27 @@ public:
 
     bool ok() const { return fehler_ == 0; }
     int fehlernummer() const { return fehler_; }
-    // The file replaced: the target of a symbolic link rather than the link.
+    // The file replaced: the end of a chain of symbolic links rather than a link.
     const QString& ziel() const { return ziel_; }
     // Where the data goes until it takes the target's name.
     QString temporaerPfad() const;
     // The private working folder with Platz::Arbeitsordner, else "".
     QString arbeitsordner() const;
 
-    // The file a write to `pfad` replaces: the target of a symbolic link rather than the link.
+    // The file a write to `pfad` replaces: the end of a chain of symbolic links rather than a link.
     static QString ZielVon(const QString& pfad);
     // temporaerPfad() of a write to `pfad`, known before it starts.
     static QString TemporaerPfadVon(const QString& pfad, Platz platz);
 
 private:
     bool schliessen();
-    QByteArray dateiPfad() const;
+    QByteArray dateiName() const; // of the file, in the target's folder
     void merken();
 
     QString ziel_;
-    QByteArray temporaer_;
+    QByteArray temporaer_; // the temporary name's whole path
+    QByteArray name_;      // and its name in the target's folder
+    int ordner_ = -1;      // the target's folder
     std::optional<mode_t> modus_;
     Platz platz_ = Platz::Daneben;
     int fd_ = -1;

@@ -5,17 +5,16 @@
 
 // Why curl ended a transfer with a failure, in the user's words, naming the party that failed: the server,
 // the proxy or a certificate. Told apart by curl's result and what curl knows of the transfer, never by the
-// words of its own error text.
+// words of its own error text, which is never shown.
 class CurlBefund {
 public:
     struct Umstaende {
         bool ueberProxy = false;  // the transfer went through a proxy
-        bool imInhalt = false;    // the answer's body had begun
+        bool imInhalt = false;    // the answer's final head had arrived: what failed was its body
         bool stueckweise = false; // that body comes in chunks
     };
 
-    // `einzelheiten`: curl's error text, shown only for a failure this class has no words of its own for.
-    CurlBefund(CURL* transfer, CURLcode ergebnis, const Umstaende& umstaende, const char* einzelheiten);
+    CurlBefund(CURL* transfer, CURLcode ergebnis, const Umstaende& umstaende);
 
     // The answer came but is broken (cut short, or its chunks malformed), rather than the connection failing.
     bool kaputt() const { return kaputt_; }
@@ -25,8 +24,7 @@ public:
     static QString proxyAnmeldung();
 
 private:
-    QString beschreiben(CURL* transfer, CURLcode ergebnis, const Umstaende& umstaende,
-                        const char* einzelheiten);
+    QString beschreiben(CURL* transfer, CURLcode ergebnis, const Umstaende& umstaende);
     static QString sichereVerbindung(CURL* transfer, CURLcode ergebnis);
 
     bool kaputt_ = false;

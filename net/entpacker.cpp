@@ -46,7 +46,7 @@ void Entpacker::geben(const char* zeichen, qsizetype n) {
 }
 
 // At the start of a stream, or after a gzip member, the next two bytes decide how to go on; one alone waits
-// for the next piece. False when nothing may follow the stream that has ended.
+// for the next piece. False when zlib can't begin.
 bool Entpacker::anGrenze() {
     if (eingabe_.size() - gelesen_ < 2) {
         anfang_ = eingabe_.mid(gelesen_);
@@ -61,9 +61,8 @@ bool Entpacker::anGrenze() {
         // The wrapped form is told apart by zlib itself (15 + 32), gzip included.
         return beginnen(istZlibKopf(b0, b1) || istGzipKopf(b0, b1) ? 15 + 32 : -15);
     }
-    if (art_ != Art::Gzip)
-        return false;
-    if (!istGzipKopf(b0, b1)) {
+    // Only another gzip member goes on; anything else after the end is ignored.
+    if (art_ != Art::Gzip || !istGzipKopf(b0, b1)) {
         nachspann_ = true;
         return true;
     }

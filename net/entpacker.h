@@ -6,8 +6,8 @@
 // Unpacks an answer's gzip or deflate content piece by piece as it arrives (zlib), with every check zlib
 // makes: damaged data fails, and whether the stream came to its end is known. Never unpacks more than the
 // caller has room for; what it could not unpack yet waits here for the next call. "deflate" may come with
-// its zlib wrapper or raw, as some servers send it; gzip may hold several members one after the other, and
-// what follows the last one is ignored, as gzip(1) does.
+// its zlib wrapper or raw, as some servers send it; gzip may hold several members one after the other. What
+// follows the end of the stream, the last gzip member's or the deflate stream's, is ignored, as gzip(1) does.
 class Entpacker {
 public:
     enum class Art { Gzip, Deflate };
@@ -45,5 +45,5 @@ private:
     qint64 ausgang_ = 0;
     bool ende_ = false;
     bool rueckstand_ = false; // zlib filled all the room it had, and may hold more
-    bool nachspann_ = false;  // the bytes after the last gzip member
+    bool nachspann_ = false;  // the bytes after the end of the stream
 };

@@ -4,11 +4,13 @@
 #include "core/webadresse.h"
 #include "net/webabruf.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -26,12 +28,17 @@ Herunterladen::Herunterladen(QObject* parent)
     , rate_(new QTimer(this)) {
     stille_->setSingleShot(true);
     connect(stille_, &QTimer::timeout, this,
-            [this] { scheitern(QStringLiteral("The server stopped answering.")); });
+            [this] { scheitern(QStringLiteral("The %1 stopped answering.").arg(abruf_->gegenueber())); });
     connect(rate_, &QTimer::timeout, this, &Herunterladen::rateMessen);
     // The time limit is on silence: a redirect's head ends it as well as the answer's bytes do.
     connect(abruf_, &WebAbruf::lebenszeichen, this, [this] {
         if (datei_)
             stille_->start(zeitlimit_);
+    });
+    // The least rate is measured per hop, as the silence is.
+    connect(abruf_, &WebAbruf::umgeleitet, this, [this] {
+        empfangenBeiMessung_ = empfangen_;
+        rate_->start(mindestZeit_);
     });
     connect(abruf_, &WebAbruf::daten, this, &Herunterladen::empfangen);
     connect(abruf_, &WebAbruf::fertig, this, &Herunterladen::abgeschlossen);
@@ -53,10 +60,15 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     }
     empfangen_ = 0;
     empfangenBeiMessung_ = 0;
-    // Neither a folder nor a file the user may not write is replaced, though the rename could.
+    // Neither a folder nor a file the user may not write is replaced, though the rename could; the system
+    // says why it may not be written (no right, a disk that can't be written).
     const QFileInfo info(ziel);
-    if (info.isDir() || (info.exists() && !info.isWritable())) {
-        fehler_ = dateifehler("written", info.isDir() ? EISDIR : EACCES);
+    if (info.isDir()) {
+        fehler_ = dateifehler("written", EISDIR);
+        return false;
+    }
+    if (info.exists() && ::access(QFile::encodeName(ziel).constData(), W_OK) != 0) {
+        fehler_ = dateifehler("written", errno);
         return false;
     }
     auto datei = std::make_shared<Ersetzungsdatei>(ziel);
@@ -125,24 +137,25 @@ void Herunterladen::abgeschlossen() {
     }
     stille_->stop();
     rate_->stop();
-    // The sync may take long on a slow disk: the window goes on meanwhile, and Cancel still counts.
+    // The sync may take long on a slow disk: the window goes on meanwhile, and Cancel still counts, also
+    // when a new download has started since.
     auto* warten = new QFutureWatcher<bool>(this);
-    connect(warten, &QFutureWatcher<bool>::finished, this, [this, warten] {
+    connect(warten, &QFutureWatcher<bool>::finished, this, [this, warten, lauf = lauf_] {
         warten->deleteLater();
-        abgelegt();
+        if (lauf == lauf_)
+            abgelegt();
     });
     warten->setFuture(QtConcurrent::run([datei = datei_] { return datei->syncen(); }));
 }
 
 void Herunterladen::abgelegt() {
-    if (!datei_)
-        return; // cancelled while it was synced
-    const auto datei = std::move(datei_);
-    if (!datei->umbenennen()) {
-        fehler_ = dateifehler("saved", datei->fehlernummer());
+    if (!datei_->umbenennen()) {
+        fehler_ = dateifehler("saved", datei_->fehlernummer());
+        dateiVerwerfen();
         emit beendet(Ende::Fehler);
         return;
     }
+    datei_.reset();
     emit beendet(Ende::Fertig);
 }
 
@@ -152,6 +165,7 @@ void Herunterladen::scheitern(const QString& grund) {
 }
 
 void Herunterladen::ende(Ende e) {
+    ++lauf_;
     abruf_->abbrechen();
     stille_->stop();
     rate_->stop();

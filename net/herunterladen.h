@@ -62,6 +62,7 @@ private:
     // Shared with the sync on the worker thread, which may outlive a cancelled download.
     std::shared_ptr<Ersetzungsdatei> datei_;
     QString fehler_;
+    quint64 lauf_ = 0; // counts the downloads ended: a sync of one ended since has nothing to finish
     qint64 empfangen_ = 0;
     qint64 empfangenBeiMessung_ = 0;
     int zeitlimit_ = StandardZeitlimit;

@@ -13,9 +13,10 @@ InternetText::InternetText(QObject* parent)
     uhr_->setSingleShot(true);
     // Also answers at once, but after the call, for an address that is never fetched.
     connect(uhr_, &QTimer::timeout, this, [this] {
-        beenden(QString(), keineWebAdresse_ ? QStringLiteral("The address is not an http or https address.")
-                                            : QStringLiteral("The server did not answer within %1 seconds.")
-                                                  .arg(QString::number(zeitlimit_ / 1000.0)));
+        beenden(QString(), keineWebAdresse_
+                               ? QStringLiteral("The address is not an http or https address.")
+                               : QStringLiteral("The %1 did not answer within %2 seconds.")
+                                     .arg(abruf_->gegenueber(), QString::number(zeitlimit_ / 1000.0)));
     });
     connect(abruf_, &WebAbruf::daten, this, &InternetText::empfangen);
     connect(abruf_, &WebAbruf::fertig, this, &InternetText::abgeschlossen);

@@ -18,21 +18,35 @@ bool alsAdresse(int familie, const QByteArray& text, unsigned char (&bytes)[16])
     return inet_pton(familie, text.constData(), bytes) == 1;
 }
 
-// `host` lies in the range `netz`/`bits` (the whole address without bits).
-bool imBereich(int familie, const QByteArray& host, const QByteArray& netz, int bits) {
-    unsigned char a[16] = {}, b[16] = {};
+// `host` lies in the range `netz`/`bits`; without bits, or with 0 as curl reads them, it is `netz` itself.
+bool imBereich(int familie, const unsigned char (&host)[16], const QByteArray& netz, int bits) {
+    unsigned char b[16] = {};
     const int laenge = familie == AF_INET ? 32 : 128;
     if (bits == 0)
         bits = laenge;
-    if (bits < 0 || bits > laenge || !alsAdresse(familie, host, a) || !alsAdresse(familie, netz, b))
+    if (bits < 0 || bits > laenge || !alsAdresse(familie, netz, b))
         return false;
     const int ganze = bits / 8;
-    if (std::memcmp(a, b, size_t(ganze)) != 0)
+    if (std::memcmp(host, b, size_t(ganze)) != 0)
         return false;
     if (bits % 8 == 0)
         return true;
     const auto maske = static_cast<unsigned char>(0xff << (8 - bits % 8));
-    return (a[ganze] & maske) == (b[ganze] & maske);
+    return (host[ganze] & maske) == (b[ganze] & maske);
+}
+
+// An entry for an address: "10.1.2.3", "fd12::1", "[fd12::1]", each with or without "/bits".
+bool adresseTrifft(int familie, const unsigned char (&host)[16], QByteArray eintrag) {
+    const qsizetype schraeg = eintrag.indexOf('/');
+    bool zahl = true;
+    const int bits = schraeg < 0 ? 0 : eintrag.mid(schraeg + 1).toInt(&zahl);
+    if (!zahl)
+        return false;
+    if (schraeg >= 0)
+        eintrag.truncate(schraeg);
+    if (eintrag.startsWith('[') && eintrag.endsWith(']'))
+        eintrag = eintrag.mid(1, eintrag.size() - 2);
+    return imBereich(familie, host, eintrag, bits);
 }
 
 // A name matches itself and the names in its domain; trailing dots, and a leading one of the entry, don't
@@ -60,27 +74,17 @@ bool ohneProxy(const QByteArray& host, const QByteArray& liste) {
         familie = AF_INET;
     else if (alsAdresse(AF_INET6, host, bytes))
         familie = AF_INET6;
-    for (QByteArray eintrag : liste.simplified().replace(' ', ',').split(',')) {
+    for (const QByteArray& eintrag : liste.simplified().replace(' ', ',').split(',')) {
         if (eintrag.isEmpty())
             continue;
-        if (familie == 0) {
-            if (nameTrifft(host, eintrag))
-                return true;
-            continue;
-        }
-        if (eintrag.startsWith('[') && eintrag.contains(']'))
-            eintrag = eintrag.mid(1).replace(']', "");
-        const qsizetype schraeg = eintrag.indexOf('/');
-        const int bits = schraeg < 0 ? 0 : eintrag.mid(schraeg + 1).toInt();
-        if (imBereich(familie, host, eintrag.left(schraeg), bits))
+        if (familie == 0 ? nameTrifft(host, eintrag) : adresseTrifft(familie, bytes, eintrag))
             return true;
     }
     return false;
 }
 
-} // namespace
-
-bool IstDieserRechner(const QString& host) {
+// localhost, 127.0.0.0/8 and ::1 (also as an IPv4-mapped address).
+bool istDieserRechner(const QString& host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QByteArray name = host.toLatin1();
@@ -93,9 +97,11 @@ bool IstDieserRechner(const QString& host) {
     return false;
 }
 
+} // namespace
+
 QByteArray ProxyFuer(const QUrl& adresse) {
     const QString host = adresse.host(QUrl::FullyEncoded);
-    if (IstDieserRechner(host))
+    if (istDieserRechner(host))
         return {};
     const QByteArray proxy = adresse.scheme() == u"https"
                                  ? ersteGesetzte({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})

@@ -20,6 +20,10 @@ QString einrichtungsfehler() {
     return QStringLiteral("The connection could not be set up.");
 }
 
+// What curl 8.6 and later answer where curl 7 runs out of memory: a head line past its limit (curl has no
+// name for it before 8.6).
+constexpr auto CurlZuGross = CURLcode(100);
+
 QString kopfZuGross() {
     return QStringLiteral("The answer is refused: its head is larger than %1 KB.")
         .arg(WebAbruf::HoechstKopf / 1024);
@@ -39,6 +43,15 @@ QString laengenFehler(const QByteArrayList& laengen) {
         erste = laenge;
     }
     return {};
+}
+
+// The entries of a header line that is a list, trimmed and in lower case; empty ones don't count.
+QByteArrayList listeAus(const QByteArray& wert) {
+    QByteArrayList liste;
+    for (const QByteArray& teil : wert.toLower().split(','))
+        if (!teil.trimmed().isEmpty())
+            liste << teil.trimmed();
+    return liste;
 }
 
 } // namespace
@@ -88,7 +101,7 @@ void WebAbruf::abbrechen() {
     ++lauf_;
 }
 
-void WebAbruf::verwerfen() {
+void WebAbruf::transferEntfernen() {
     if (transfer_) {
         schleife_->entfernen(transfer_);
         curl_easy_cleanup(transfer_);
@@ -96,7 +109,12 @@ void WebAbruf::verwerfen() {
     }
     curl_slist_free_all(anfragekopf_);
     anfragekopf_ = nullptr;
+}
+
+void WebAbruf::verwerfen() {
+    transferEntfernen();
     angekommen_ = false;
+    curlFertig_ = false;
     umleiten_ = false;
     pausiert_ = false;
     abbruch_ = Fehler::Keiner;
@@ -106,15 +124,8 @@ void WebAbruf::verwerfen() {
 void WebAbruf::anfragen(const QUrl& adresse) {
     verwerfen();
     adresse_ = adresse;
-    statuszeile_.clear();
-    ort_.clear();
-    ortGesetzt_ = false;
-    laengen_.clear();
-    kodierungen_.clear();
-    stueckweise_ = false;
+    neuerKopf();
     kopfBytes_ = 0;
-    status_ = 0;
-    curlFehler_[0] = '\0';
 
     CURL* t = curl_easy_init();
     if (!t) {
@@ -122,36 +133,43 @@ void WebAbruf::anfragen(const QUrl& adresse) {
         return;
     }
     transfer_ = t;
-    curl_easy_setopt(t, CURLOPT_URL, adresse.toEncoded().constData());
-    curl_easy_setopt(t, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(t, CURLOPT_NOSIGNAL, 1L);
     // A transfer dropped while its name is looked up leaves the lookup to end on its own thread, rather
-    // than waiting for it on the window's.
+    // than waiting for it on the window's; a curl too old to know it waits.
     curl_easy_setopt(t, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(t, CURLOPT_ERRORBUFFER, curlFehler_);
-    curl_easy_setopt(t, CURLOPT_USERAGENT, "Mq");
-    curl_easy_setopt(t, CURLOPT_CONNECTTIMEOUT_MS, long(VerbindungsZeitlimit));
-    // Always from the server, never from a cache on the way.
-    anfragekopf_ = curl_slist_append(anfragekopf_, "Cache-Control: no-cache");
-    anfragekopf_ = curl_slist_append(anfragekopf_, "Pragma: no-cache");
-    // Unpacked here, not by curl: its decoder takes a compressed stream that breaks off for a whole one.
-    anfragekopf_ = curl_slist_append(anfragekopf_, "Accept-Encoding: gzip, deflate");
-    curl_easy_setopt(t, CURLOPT_HTTPHEADER, anfragekopf_);
-    curl_easy_setopt(t, CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    // The proxy's own answer to a tunnel is not the server's.
-    curl_easy_setopt(t, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    // Always from the server, never from a cache on the way; packed content is unpacked here, not by
+    // curl, whose decoder takes a compressed stream that breaks off for a whole one.
+    bool kopfGebaut = true;
+    for (const char* zeile :
+         {"Cache-Control: no-cache", "Pragma: no-cache", "Accept-Encoding: gzip, deflate"}) {
+        curl_slist* mehr = curl_slist_append(anfragekopf_, zeile);
+        kopfGebaut = kopfGebaut && mehr;
+        anfragekopf_ = mehr ? mehr : anfragekopf_;
+    }
     // The proxy is chosen here, never by curl: a failure names it then.
     const QByteArray proxy = ProxyFuer(adresse);
     ueberProxy_ = !proxy.isEmpty();
-    curl_easy_setopt(t, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(t, CURLOPT_NOPROXY, "");
-    curl_easy_setopt(t, CURLOPT_HEADERFUNCTION, &WebAbruf::kopfRuf);
-    curl_easy_setopt(t, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(t, CURLOPT_WRITEFUNCTION, &WebAbruf::datenRuf);
-    curl_easy_setopt(t, CURLOPT_WRITEDATA, this);
-    if (!schleife_->hinzufuegen(t)) {
-        curl_easy_cleanup(t);
-        transfer_ = nullptr;
+    CURLcode ergebnis = CURLE_OK;
+    const auto setzen = [&](CURLoption option, auto wert) {
+        if (ergebnis == CURLE_OK)
+            ergebnis = curl_easy_setopt(t, option, wert);
+    };
+    setzen(CURLOPT_URL, adresse.toEncoded().constData());
+    setzen(CURLOPT_PROTOCOLS_STR, "http,https");
+    setzen(CURLOPT_NOSIGNAL, 1L);
+    setzen(CURLOPT_USERAGENT, "Mq");
+    setzen(CURLOPT_CONNECTTIMEOUT_MS, long(VerbindungsZeitlimit));
+    setzen(CURLOPT_HTTPHEADER, anfragekopf_);
+    setzen(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    // The proxy's own answer to a tunnel is not the server's.
+    setzen(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    setzen(CURLOPT_PROXY, proxy.constData());
+    setzen(CURLOPT_NOPROXY, "");
+    setzen(CURLOPT_HEADERFUNCTION, &WebAbruf::kopfRuf);
+    setzen(CURLOPT_HEADERDATA, this);
+    setzen(CURLOPT_WRITEFUNCTION, &WebAbruf::datenRuf);
+    setzen(CURLOPT_WRITEDATA, this);
+    if (ergebnis != CURLE_OK || !kopfGebaut || !schleife_->hinzufuegen(t)) {
+        transferEntfernen();
         spaeterScheitern(Fehler::Netz, einrichtungsfehler());
     }
 }
@@ -174,13 +192,8 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
     if (kopfBytes_ > HoechstKopf)
         return abbrechenMit(Fehler::Kaputt, kopfZuGross());
     const QByteArray zeile = QByteArray(zeichen, qsizetype(n)).trimmed();
-    if (zeile.startsWith("HTTP/")) { // a new head: after an interim answer, the next one
+    if (std::exchange(kopfBeginnt_, false)) {
         statuszeile_ = zeile;
-        ort_.clear();
-        ortGesetzt_ = false;
-        laengen_.clear();
-        kodierungen_.clear();
-        stueckweise_ = false;
         return n;
     }
     if (zeile.isEmpty())
@@ -190,39 +203,78 @@ size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
         return n;
     const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
     const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
-    // Lines of one name count as one list.
+    // Lines of one name count as one list; an address may hold commas of its own.
     if (name == "location") {
-        ort_ = wert;
-        ortGesetzt_ = true;
+        orte_ << wert;
     } else if (name == "content-length") {
         for (const QByteArray& teil : wert.split(','))
             laengen_ << teil.trimmed();
     } else if (name == "transfer-encoding") {
-        stueckweise_ = stueckweise_ || wert.toLower().contains("chunked");
+        transferkodierungen_ << listeAus(wert);
     } else if (name == "content-encoding") {
-        for (const QByteArray& teil : wert.toLower().split(','))
-            if (!teil.trimmed().isEmpty())
-                kodierungen_ << teil.trimmed();
+        kodierungen_ << listeAus(wert);
     }
     return n;
 }
 
+// A head begins: of the hop, or after an interim answer, whose lines say nothing of the answer's.
+void WebAbruf::neuerKopf() {
+    kopfBeginnt_ = true;
+    statuszeile_.clear();
+    orte_.clear();
+    laengen_.clear();
+    kodierungen_.clear();
+    transferkodierungen_.clear();
+    stueckweise_ = false;
+    status_ = 0;
+}
+
 // The end of a head: false when it ends the hop, for a redirect or a failure.
 bool WebAbruf::kopfEnde() {
-    curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status_);
-    if (status_ < 200)
-        return true; // an interim answer: the real one follows
-    if (istUmleitung(status_) && ortGesetzt_) {
-        weiter_ = adresse_.resolved(QUrl::fromEncoded(ort_, QUrl::StrictMode));
+    if (curl_easy_getinfo(transfer_, CURLINFO_RESPONSE_CODE, &status_) != CURLE_OK)
+        return abbrechenMit(Fehler::Netz, QStringLiteral("The answer could not be read."));
+    // An interim answer: the real one follows. 101 switches to another protocol, which was not asked for.
+    if (status_ < 200 && status_ != 101) {
+        neuerKopf();
+        return true;
+    }
+    if (istUmleitung(status_) && !orte_.isEmpty()) {
+        if (orte_.count(orte_.first()) != orte_.size())
+            return abbrechenMit(Fehler::Kaputt,
+                                QStringLiteral("The answer is broken: it names two different addresses to go "
+                                               "on to."));
+        weiter_ = adresse_.resolved(QUrl::fromEncoded(orte_.first(), QUrl::StrictMode));
         umleiten_ = true;
         return false;
     }
-    if (status_ > 299)
+    if (status_ < 200 || status_ > 299) {
+        // A tunnel's login is asked for in the tunnel's own answer (CurlBefund): a 407 in it is the server's.
+        const bool proxyAnmeldung = status_ == 407 && ueberProxy_ && adresse_.scheme() != u"https";
         return abbrechenMit(Fehler::Status,
-                            status_ == 407 ? CurlBefund::proxyAnmeldung()
+                            proxyAnmeldung ? CurlBefund::proxyAnmeldung()
                                            : QStringLiteral("The server answered %1.").arg(statusText()));
+    }
+    if (!inhaltPruefen())
+        return false;
+    curl_off_t laenge = -1;
+    if (curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge) != CURLE_OK)
+        laenge = -1;
+    laenge_ = entpacker_ ? -1 : qint64(laenge);
+    angekommen_ = true;
+    return true;
+}
+
+// Whether the body the final head announces can be read: one length, chunked once and last as the only
+// transfer coding, one gzip or deflate at most as the content's (identity aside). Sets up its unpacking.
+bool WebAbruf::inhaltPruefen() {
     if (const QString fehler = laengenFehler(laengen_); !fehler.isEmpty())
         return abbrechenMit(Fehler::Kaputt, fehler);
+    stueckweise_ = transferkodierungen_ == QByteArrayList{"chunked"};
+    if (!transferkodierungen_.isEmpty() && !stueckweise_)
+        return abbrechenMit(
+            Fehler::Kaputt,
+            QStringLiteral("The answer is sent in the transfer coding \"%1\", which can't be read.")
+                .arg(QString::fromLatin1(transferkodierungen_.join(", "))));
     QByteArrayList packungen = kodierungen_;
     packungen.removeAll("identity");
     if (packungen == QByteArrayList{"gzip"} || packungen == QByteArrayList{"x-gzip"})
@@ -233,10 +285,6 @@ bool WebAbruf::kopfEnde() {
         return abbrechenMit(Fehler::Kaputt,
                             QStringLiteral("The answer is packed as \"%1\", which can't be unpacked.")
                                 .arg(QString::fromLatin1(kodierungen_.join(", "))));
-    curl_off_t laenge = -1;
-    curl_easy_getinfo(transfer_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &laenge);
-    laenge_ = entpacker_ ? -1 : qint64(laenge);
-    angekommen_ = true;
     return true;
 }
 
@@ -311,20 +359,22 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
     if (umleiten_) {
         const QUrl weiter = weiter_;
         verwerfen();
-        if (const Fehler f = umleitungPruefen(adresse_, weiter); f != Fehler::Keiner)
+        if (const Fehler f = umleitungPruefen(adresse_, weiter); f != Fehler::Keiner) {
             scheitern(f);
-        else if (++umleitungen_ > HoechstUmleitungen)
+        } else if (++umleitungen_ > HoechstUmleitungen) {
             scheitern(Fehler::ZuVieleUmleitungen);
-        else
+        } else {
             anfragen(weiter);
+            emit umgeleitet();
+        }
         return;
     }
     if (abbruch_ != Fehler::Keiner) {
         scheitern(abbruch_, abbruchText_);
         return;
     }
-    if (ergebnis == CURLE_OUT_OF_MEMORY && !angekommen_) {
-        // curl refuses a header line past 100 KB so.
+    if ((ergebnis == CURLE_OUT_OF_MEMORY || ergebnis == CurlZuGross) && !angekommen_) {
+        // curl refuses a head line past 100 KB so, the size of a whole head here.
         scheitern(Fehler::Kaputt, kopfZuGross());
         return;
     }
@@ -336,10 +386,21 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
         scheitern(Fehler::Netz, QStringLiteral("The server sent no answer."));
         return;
     }
-    // What the last piece still held is unpacked now, in steps that the measure checks.
-    while (entpacker_ && !entpacker_->leer()) {
-        if (!auspacken(puffer_.size() + StandardLesepuffer)) {
+    transferEntfernen();
+    curlFertig_ = true;
+    auslaufen();
+}
+
+// The answer has come whole: what its last pieces still hold is unpacked as the reader makes room, never
+// past the read buffer, and then the fetch ends.
+void WebAbruf::auslaufen() {
+    if (entpacker_ && !entpacker_->leer()) {
+        if (!auspacken(lesepuffer_)) {
             scheitern(abbruch_, abbruchText_);
+            return;
+        }
+        if (!entpacker_->leer()) {
+            gelaufen(); // the reader's lesen() brings it back here
             return;
         }
     }
@@ -357,6 +418,10 @@ void WebAbruf::abgeschlossen(CURL* transfer, CURLcode ergebnis) {
 // Goes on once the reader has made room: unpacks what waits, then lets curl go on. From the event loop,
 // never from inside the reader's call.
 void WebAbruf::fortsetzen() {
+    if (curlFertig_) {
+        auslaufen();
+        return;
+    }
     if (!transfer_)
         return;
     if (entpacker_ && !entpacker_->leer()) {
@@ -386,7 +451,7 @@ void WebAbruf::fortsetzen() {
 }
 
 void WebAbruf::curlGescheitert(CURLcode ergebnis) {
-    const CurlBefund befund(transfer_, ergebnis, {ueberProxy_, angekommen_, stueckweise_}, curlFehler_);
+    const CurlBefund befund(transfer_, ergebnis, {ueberProxy_, angekommen_, stueckweise_});
     scheitern(befund.kaputt() ? Fehler::Kaputt : Fehler::Netz, befund.text());
 }
 
@@ -436,6 +501,15 @@ QString WebAbruf::umleitungsText(Fehler f, const QString& gegenstand) {
     default:
         return {};
     }
+}
+
+QString WebAbruf::gegenueber() const {
+    long tunnel = 0;
+    if (!transfer_ || curl_easy_getinfo(transfer_, CURLINFO_HTTP_CONNECTCODE, &tunnel) != CURLE_OK)
+        tunnel = 0;
+    // The proxy has answered once it let the tunnel through, or passed on a head of the server's.
+    const bool proxyHatGeantwortet = kopfBytes_ > 0 || (tunnel >= 200 && tunnel <= 299);
+    return ueberProxy_ && !proxyHatGeantwortet ? QStringLiteral("proxy") : QStringLiteral("server");
 }
 
 QString WebAbruf::fehlerText(const QString& gegenstand) const {

@@ -15,10 +15,12 @@ class Entpacker;
 // here (Entpacker), where a cut or damaged stream shows. Redirects are followed here, one request per hop,
 // only to http and https addresses, never from https to http, and at most HoechstUmleitungen times. At most
 // `lesepuffer` bytes of the answer wait in memory: the server is read only as fast as the reader takes the
-// bytes (lesen()). A broken answer (bad chunking, a body that can't be unpacked or unpacks beyond all
-// measure, one cut short, lengths that differ or can't be read, a head past HoechstKopf) is a failure, never
-// an end; header lines of one name count as one list. A failure names the party that failed: the server,
-// the proxy (ProxyFuer) or a certificate (CurlBefund).
+// bytes (lesen()), up to the last bytes unpacked after the end. A broken answer (bad chunking, a transfer
+// coding other than chunked once, a body that can't be unpacked or unpacks beyond all measure, one cut short,
+// lengths or redirect addresses that differ, a length that can't be read, a head past HoechstKopf) is a
+// failure, never an end; header lines of one name count as one list, and only the first line of a head is
+// its status line. A failure names the party that failed: the server, the proxy (ProxyFuer) or a certificate
+// (CurlBefund).
 class WebAbruf : public QObject {
     Q_OBJECT
 public:
@@ -69,11 +71,17 @@ public:
     static Fehler umleitungPruefen(const QUrl& von, const QUrl& nach);
     static QString umleitungsText(Fehler f, const QString& gegenstand);
 
+    // The party the fetch waits for, in words: "proxy" while the proxy of this hop has not answered yet,
+    // else "server".
+    QString gegenueber() const;
+
     void setzeLesepuffer(qint64 bytes) { lesepuffer_ = bytes; }
 
 signals:
     // The server sent a head, of a redirect, an interim answer or the answer itself: it is still there.
     void lebenszeichen();
+    // A redirect's next hop has begun: what is measured per hop starts anew.
+    void umgeleitet();
     // Bytes of the answer are ready for lesen().
     void daten();
     // The fetch has ended, complete or failed (fehler()); what is left of the answer is still for lesen().
@@ -83,33 +91,38 @@ private:
     static size_t kopfRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
     static size_t datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* selbst);
     size_t kopfzeile(const char* zeichen, size_t n);
+    void neuerKopf();
     bool kopfEnde();
+    bool inhaltPruefen();
     size_t abbrechenMit(Fehler f, const QString& text);
     size_t datenstueck(const char* zeichen, size_t n);
     void anfragen(const QUrl& adresse);
     void gelaufen();
     void abgeschlossen(CURL* transfer, CURLcode ergebnis);
+    void auslaufen();
     void fortsetzen();
     bool auspacken(qint64 bis);
     void curlGescheitert(CURLcode ergebnis);
     void scheitern(Fehler f, const QString& text = {});
     void spaeterScheitern(Fehler f, const QString& text = {});
+    void transferEntfernen();
     void verwerfen();
 
     CurlSchleife* schleife_ = nullptr;
     CURL* transfer_ = nullptr;
     curl_slist* anfragekopf_ = nullptr;
-    char curlFehler_[CURL_ERROR_SIZE] = {};
     QUrl adresse_; // of this hop
     QUrl weiter_;  // where this hop sends the request on, once it is a redirect
+    // What the head that is arriving says; an interim answer's head is forgotten at its end.
+    bool kopfBeginnt_ = true; // the next line is a status line
     QByteArray statuszeile_;
-    QByteArray ort_;
-    bool ortGesetzt_ = false;
-    QByteArrayList laengen_;     // every Content-Length of the head
-    QByteArrayList kodierungen_; // every Content-Encoding of the head, in order
-    qint64 kopfBytes_ = 0;       // of this hop's heads
-    bool stueckweise_ = false;   // the answer comes in chunks
-    bool ueberProxy_ = false;    // this hop goes through a proxy
+    QByteArrayList orte_;                // every Location of the head
+    QByteArrayList laengen_;             // every Content-Length
+    QByteArrayList kodierungen_;         // every Content-Encoding, in order
+    QByteArrayList transferkodierungen_; // every Transfer-Encoding, in order
+    qint64 kopfBytes_ = 0;               // of this hop's heads
+    bool stueckweise_ = false;           // the answer comes in chunks
+    bool ueberProxy_ = false;            // this hop goes through a proxy
     std::unique_ptr<Entpacker> entpacker_;
     Fehler abbruch_ = Fehler::Keiner; // why a callback ended this hop
     QString abbruchText_;
@@ -123,6 +136,7 @@ private:
     quint64 lauf_ = 0;        // counts the fetches started
     bool umleiten_ = false;   // this hop is a redirect to weiter_
     bool angekommen_ = false; // the answer itself, not a redirect, is arriving
+    bool curlFertig_ = false; // curl has delivered the whole answer; some of it may wait to be unpacked
     bool pausiert_ = false;   // curl holds the answer back until the reader has taken the buffer
     bool fortsetzenGeplant_ = false;
     bool neu_ = false;  // bytes arrived since the last daten()

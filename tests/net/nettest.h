@@ -55,8 +55,10 @@ inline TestServer::Antwort gestueckelt(QByteArray roh) {
 }
 
 // Downloads the address into `ziel`, waiting at most 20 s: "" when it is complete, else why it failed.
-inline QString herunterladen(const QString& adresse, const QString& ziel) {
+inline QString herunterladen(const QString& adresse, const QString& ziel,
+                             int zeitlimit = Herunterladen::StandardZeitlimit) {
     Herunterladen h;
+    h.setzeZeitlimit(zeitlimit);
     QSignalSpy spy(&h, &Herunterladen::beendet);
     if (!h.starten(QUrl(adresse), ziel))
         return h.fehler();

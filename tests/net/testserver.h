@@ -19,6 +19,7 @@ public:
         QByteArray body;
         QByteArray kopfzeilen;   // further header lines, each ending in CR LF
         bool stumm = false;      // reads the request and never answers
+        bool auflegen = false;   // reads the request and closes the connection without a word
         qint64 anhalten = -1;    // sends only this many bytes of the body, then waits for ever
         bool ohneLaenge = false; // no Content-Length: the body ends with the connection
         int verzoegerung = 0;    // ms before the answer
@@ -28,6 +29,11 @@ public:
         static Antwort schweigend() {
             Antwort a;
             a.stumm = true;
+            return a;
+        }
+        static Antwort aufgelegt() {
+            Antwort a;
+            a.auflegen = true;
             return a;
         }
         // The headers announce the whole body; only the first bytes of it come.
@@ -62,6 +68,7 @@ public:
     QString url(const QString& pfad) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(pfad);
     }
+    quint16 port() const { return server_.serverPort(); }
     int anfragen(const QByteArray& pfad) const { return anfragen_.value(pfad); }
     QByteArray letzteAnfrage; // request line and headers of the last request
 
@@ -80,6 +87,10 @@ private:
         const Antwort a = antworten_.value(pfad, Antwort{404, "Not Found"});
         if (a.stumm)
             return;
+        if (a.auflegen) {
+            s->disconnectFromHost();
+            return;
+        }
         if (a.verzoegerung > 0)
             QTimer::singleShot(a.verzoegerung, s, [this, s, a] { antworten(s, a); });
         else
@@ -88,6 +99,8 @@ private:
 
     static QByteArray grund(int status) {
         switch (status) {
+        case 101:
+            return "Switching Protocols";
         case 200:
             return "OK";
         case 204:

@@ -1,3 +1,4 @@
+#include "core/dateischreiben.h"
 #include "net/herunterladen.h"
 #include "net/internettext.h"
 #include "net/webabruf.h"
@@ -9,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <csignal>
 #include <vector>
 #include <zlib.h>
@@ -57,8 +61,28 @@ QByteArray rohGepackt(const QByteArray& teil) {
     return gepackt(teil, 1, false).mid(2).chopped(4);
 }
 
+// `body` in chunks of `groesse` bytes, as the chunked transfer coding sends it.
+QByteArray inStuecken(const QByteArray& body, qsizetype groesse = 1000) {
+    QByteArray roh;
+    for (qsizetype i = 0; i < body.size(); i += groesse)
+        roh += QByteArray::number(std::min(groesse, body.size() - i), 16) + "\r\n" + body.mid(i, groesse) +
+               "\r\n";
+    return roh + "0\r\n\r\n";
+}
+
 Antwort gepackteAntwort(QByteArray body, const QByteArray& kodierung = "gzip") {
     return Antwort{200, std::move(body), "Content-Encoding: " + kodierung + "\r\n"};
+}
+
+QByteArray inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<missing>");
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes) {
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write(bytes);
 }
 
 // A file size limit for the test process: writing past it fails as on a full disk.
@@ -214,13 +238,25 @@ private slots:
         }
     }
 
-    // The time limit is on silence, per hop: hops that each answer well within it add up beyond it.
+    // The limits on silence and on a low speed hold per hop: hops that each answer well within them add up
+    // beyond them.
+    void langsameUmleitungen_data() {
+        QTest::addColumn<int>("verzoegerung"); // ms before each hop's answer
+        QTest::addColumn<int>("zeitlimit");
+        QTest::addColumn<int>("mindestZeit"); // ms in which a hop must bring 64 bytes
+        QTest::newRow("silence") << 1200 << 3000 << Herunterladen::StandardMindestZeit;
+        QTest::newRow("low speed") << 400 << Herunterladen::StandardZeitlimit << 1000;
+    }
     void langsameUmleitungen() {
+        QFETCH(int, verzoegerung);
+        QFETCH(int, zeitlimit);
+        QFETCH(int, mindestZeit);
         TestServer server;
-        umleitungenSetzen(server, kette(3), 1200);
+        umleitungenSetzen(server, kette(3), verzoegerung);
         TestEnv env;
         Herunterladen h;
-        h.setzeZeitlimit(3000);
+        h.setzeZeitlimit(zeitlimit);
+        h.setzeMindestrate(64, mindestZeit);
         QSignalSpy spy(&h, &Herunterladen::beendet);
         QVERIFY(h.starten(QUrl(server.url("/h0")), env.pfad("a.zip")));
         QVERIFY(spy.wait(20000));
@@ -266,19 +302,34 @@ private slots:
     }
 
     void umleitung_data() {
-        QTest::addColumn<QByteArray>("ziel");
+        QTest::addColumn<QByteArray>("orte"); // the Location lines' values
         QTest::addColumn<QString>("text");
-        QTest::newRow("to http on the same server") << QByteArray("/neu") << "neu";
-        QTest::newRow("to a file") << QByteArray("file:///etc/passwd") << "";
-        QTest::newRow("to javascript") << QByteArray("javascript:alert(1)") << "";
+        QTest::addColumn<QString>("fehler");
+        const QString nichtWeb = "The server sent the request on to an address that is not http or https.";
+        QTest::newRow("to http on the same server") << QByteArray("/neu") << "neu"
+                                                    << "";
+        QTest::newRow("to a file") << QByteArray("file:///etc/passwd") << "" << nichtWeb;
+        QTest::newRow("to javascript") << QByteArray("javascript:alert(1)") << "" << nichtWeb;
+        QTest::newRow("one address on two lines") << QByteArray("/neu\n/neu") << "neu"
+                                                  << "";
+        QTest::newRow("two addresses")
+            << QByteArray("/neu\n/anders") << ""
+            << "The answer is broken: it names two different addresses to go on to.";
+        QTest::newRow("an address with a comma") << QByteArray("/neu,anders") << "neu, anders"
+                                                 << "";
     }
     void umleitung() {
-        QFETCH(QByteArray, ziel);
+        QFETCH(QByteArray, orte);
         TestServer server;
-        server.setze("/alt", Antwort{302, "", "Location: " + ziel + "\r\n"});
+        QByteArray zeilen;
+        for (const QByteArray& ort : orte.split('\n'))
+            zeilen += "Location: " + ort + "\r\n";
+        server.setze("/alt", Antwort{302, "", zeilen});
         server.setze("/neu", Antwort{200, "neu"});
+        server.setze("/neu,anders", Antwort{200, "neu, anders"});
         InternetText abruf;
         QTEST(laden(abruf, server.url("/alt")), "text");
+        QTEST(abruf.fehler(), "fehler");
     }
 
     void nurWebAdressen_data() {
@@ -457,6 +508,15 @@ private slots:
             << gepackteAntwort(gepackt(text.left(5000)) + QByteArray(1000, '\0')) << text.left(5000) << "";
         QTest::newRow("gzip followed by other bytes")
             << gepackteAntwort(gepackt("inhalt") + "\x1f junk\n") << QByteArray("inhalt") << "";
+        // What follows the end of a deflate stream is ignored, as after gzip.
+        for (const auto& [danach, name] :
+             {std::pair{QByteArray("x"), "one byte"}, {QByteArray("xy"), "two bytes"}}) {
+            QTest::newRow(qPrintable(QStringLiteral("deflate followed by %1").arg(name)))
+                << gepackteAntwort(gepackt("inhalt", 1, false) + danach, "deflate") << QByteArray("inhalt")
+                << "";
+            QTest::newRow(qPrintable(QStringLiteral("deflate without its wrapper followed by %1").arg(name)))
+                << gepackteAntwort(rohGepackt("inhalt") + danach, "deflate") << QByteArray("inhalt") << "";
+        }
         const QString kaputteStuecke = "The answer is broken: its chunked encoding is malformed.";
         const QString abgeschnitten =
             "The answer is incomplete: the server closed the connection before its end.";
@@ -466,6 +526,34 @@ private slots:
             << kaputteStuecke;
         QTest::newRow("chunk longer than its size")
             << gestueckelt("5\r\nhello world\r\n0\r\n\r\n") << QByteArray() << kaputteStuecke;
+        QTest::newRow("chunk size written in C")
+            << gestueckelt("0x15\r\n" + muster(21) + "\r\n0\r\n\r\n") << QByteArray() << kaputteStuecke;
+        QTest::newRow("a trailer line that is no header")
+            << gestueckelt("5\r\nhello\r\n0\r\nno header\r\n\r\n") << QByteArray() << kaputteStuecke;
+        // The only transfer coding understood is chunked, once and last.
+        const QString transferkodierung =
+            "The answer is sent in the transfer coding \"%1\", which can't be read.";
+        const QByteArray klein = text.left(5000);
+        QTest::newRow("transfer coding gzip, to the end of the connection")
+            << Antwort{200, gepackt(klein), "Transfer-Encoding: gzip\r\n", true} << QByteArray()
+            << transferkodierung.arg("gzip");
+        QTest::newRow("transfer coding gzip, chunked")
+            << Antwort{200, inStuecken(gepackt(klein)), "Transfer-Encoding: gzip, chunked\r\n", true}
+            << QByteArray() << transferkodierung.arg("gzip, chunked");
+        QTest::newRow("transfer coding deflate, chunked")
+            << Antwort{200, inStuecken(gepackt(klein, 1, false)), "Transfer-Encoding: deflate, chunked\r\n",
+                       true}
+            << QByteArray() << transferkodierung.arg("deflate, chunked");
+        QTest::newRow("chunked on two lines, chunked twice")
+            << Antwort{200, inStuecken(inStuecken(klein)),
+                       "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n", true}
+            << QByteArray() << transferkodierung.arg("chunked, chunked");
+        QTest::newRow("transfer coding gzip, chunked over gzip content, packed twice")
+            << Antwort{200, inStuecken(gepackt(gepackt(klein))),
+                       "Transfer-Encoding: gzip, chunked\r\nContent-Encoding: gzip\r\n", true}
+            << QByteArray() << transferkodierung.arg("gzip, chunked");
+        QTest::newRow("chunked in capitals")
+            << Antwort{200, inStuecken(klein), "Transfer-Encoding: Chunked\r\n", true} << klein << "";
         QTest::newRow("chunked body cut before its last chunk")
             << gestueckelt("5\r\nhello\r\n400\r\n" + muster(1024) + "\r\n") << QByteArray() << abgeschnitten;
         QTest::newRow("shorter than its length")
@@ -515,6 +603,21 @@ private slots:
         QTest::newRow("gzip, then identity")
             << Antwort{200, gepackt("inhalt"), "Content-Encoding: gzip\r\nContent-Encoding: identity\r\n"}
             << QByteArray("inhalt") << "";
+        // Only the first line of a head is a status line.
+        QTest::newRow("a line HTTP/ between two lengths")
+            << Antwort{200, muster(21), "Content-Length: 21\r\nHTTP/x: y\r\nContent-Length: 10\r\n", true}
+            << QByteArray() << "The answer is broken: it announces two different lengths.";
+        QTest::newRow("a line HTTP/ after the encoding")
+            << Antwort{200, gepackt("inhalt"), "Content-Encoding: gzip\r\nHTTP/x: y\r\n"}
+            << QByteArray("inhalt") << "";
+        Antwort nachHinweisen{200, "inhalt"};
+        nachHinweisen.vorab = "HTTP/1.1 103 Early Hints\r\nContent-Encoding: br\r\nContent-Length: 3\r\n\r\n";
+        QTest::newRow("an interim answer's lines are its own") << nachHinweisen << QByteArray("inhalt") << "";
+        QTest::newRow("101 not asked for")
+            << Antwort{101, "inhalt"} << QByteArray() << "The server answered 101 Switching Protocols.";
+        QTest::newRow("407 from the server itself")
+            << Antwort{407, "", "Proxy-Authenticate: Basic realm=\"morv\"\r\n"} << QByteArray()
+            << "The server answered 407 Proxy Authentication Required.";
         const QString kopfZuGross = "The answer is refused: its head is larger than 100 KB.";
         QTest::newRow("a header line of 200 KB")
             << Antwort{200, "inhalt", "X-Lang: " + QByteArray(200 * 1024, 'a') + "\r\n"} << QByteArray()
@@ -560,7 +663,9 @@ private slots:
     }
 
     // Through a small read buffer, which makes curl hold back what does not fit: every byte arrives once and
-    // in order, in pieces no larger than the buffer, chunked and compressed alike.
+    // in order, in pieces no larger than the buffer, chunked and compressed alike, up to the last read after
+    // the end. The answer ends in a stretch that packs small: its last piece unpacks to far more than the
+    // buffer.
     void ueberKleinenPuffer_data() {
         QTest::addColumn<QByteArray>("kodierung");
         QTest::addColumn<bool>("stueckweise");
@@ -572,15 +677,10 @@ private slots:
     void ueberKleinenPuffer() {
         QFETCH(QByteArray, kodierung);
         QFETCH(bool, stueckweise);
-        const QByteArray text = zufallstext(3 << 20);
+        const QByteArray text = zufallstext(3 << 20) + QByteArray(2 << 20, 'a');
         QByteArray body = kodierung.isEmpty() ? text : kodierung == "gzip" ? gepackt(text) : rohGepackt(text);
-        if (stueckweise) {
-            QByteArray roh;
-            for (qsizetype i = 0; i < body.size(); i += 1000)
-                roh += QByteArray::number(std::min<qsizetype>(1000, body.size() - i), 16) + "\r\n" +
-                       body.mid(i, 1000) + "\r\n";
-            body = roh + "0\r\n\r\n";
-        }
+        if (stueckweise)
+            body = inStuecken(body);
         Antwort antwort{200, body,
                         kodierung.isEmpty() ? QByteArray() : "Content-Encoding: " + kodierung + "\r\n"};
         if (stueckweise) {
@@ -602,7 +702,9 @@ private slots:
         abruf.starten(QUrl(server.url("/g")));
         QVERIFY(fertig.wait(20000));
         QCOMPARE(abruf.fehlerText(), QString());
-        gelesen += abruf.lesen();
+        const QByteArray rest = abruf.lesen();
+        groessterTeil = std::max(groessterTeil, rest.size());
+        gelesen += rest;
         QVERIFY(gelesen == text);
         QVERIFY2(groessterTeil <= 16 * 1024, qPrintable(QString::number(groessterTeil)));
         if (!kodierung.isEmpty())
@@ -623,6 +725,78 @@ private slots:
         QCOMPARE(spy.first().first().value<Herunterladen::Ende>(), Herunterladen::Ende::Fehler);
         QVERIFY2(h.fehler().startsWith("The file could not be "), qPrintable(h.fehler()));
         QCOMPARE(dateien(env.pfad()), QStringList());
+    }
+
+    // The download replaces the file its target leads to, through a chain of links, all of which stay; a
+    // folder renamed on the way keeps its file as it was and gets nothing beside it.
+    void zielGeprueft_data() {
+        QTest::addColumn<QString>("ziel");   // in a folder that holds file.bin, l1 -> file.bin and l2 -> l1
+        QTest::addColumn<bool>("umbenannt"); // the folder is renamed once the download has started
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("the file") << "file.bin" << false << "";
+        QTest::newRow("a link") << "l1" << false << "";
+        QTest::newRow("a chain of links") << "l2" << false << "";
+        QTest::newRow("the folder renamed on the way")
+            << "l2" << true << "The file could not be saved: No such file or directory.";
+    }
+    void zielGeprueft() {
+        QFETCH(QString, ziel);
+        QFETCH(bool, umbenannt);
+        QFETCH(QString, grund);
+        TestEnv env;
+        TestServer server;
+        server.setze("/a.zip", Antwort{200, "neu"});
+        const QString ordner = env.pfad("dl");
+        QDir().mkpath(ordner);
+        schreiben(ordner + "/file.bin", "alt");
+        QVERIFY(QFile::link("file.bin", ordner + "/l1"));
+        QVERIFY(QFile::link("l1", ordner + "/l2"));
+        Herunterladen h;
+        QSignalSpy spy(&h, &Herunterladen::beendet);
+        QVERIFY(h.starten(QUrl(server.url("/a.zip")), ordner + "/" + ziel));
+        const QString jetzt = umbenannt ? env.pfad("verschoben") : ordner;
+        if (umbenannt)
+            QVERIFY(QDir().rename(ordner, jetzt));
+        QVERIFY(spy.wait(20000));
+        QCOMPARE(h.fehler(), grund);
+        QCOMPARE(inhalt(jetzt + "/file.bin"), grund.isEmpty() ? "neu" : "alt");
+        QCOMPARE(dateien(jetzt), (QStringList{"file.bin", "l1", "l2"}));
+        QCOMPARE(QFileInfo(jetzt + "/l1").symLinkTarget(), jetzt + "/file.bin");
+        QCOMPARE(QFileInfo(jetzt + "/l2").symLinkTarget(), jetzt + "/l1");
+    }
+
+    // A download started again after Cancel, while the first one's file was still being synced, is never
+    // finished by that sync: the target stays as it was while the new one runs.
+    void neuNachAbbruchImSync() {
+        TestEnv env;
+        TestServer server;
+        server.setze("/erst.zip", Antwort{200, "erst"});
+        server.setze("/dann.zip", Antwort::stockend(muster(5000), 1000));
+        const QString ziel = env.pfad("a.zip");
+        schreiben(ziel, "alt");
+        // The one worker thread is held, so that the sync waits where Cancel can reach it.
+        QThreadPool* faeden = QThreadPool::globalInstance();
+        const int anzahl = faeden->maxThreadCount();
+        faeden->setMaxThreadCount(1);
+        QSemaphore halt;
+        faeden->start([&halt] { halt.acquire(); });
+        Herunterladen h;
+        QSignalSpy spy(&h, &Herunterladen::beendet);
+        const auto syncLaeuft = [&h] { return !h.findChildren<QFutureWatcherBase*>().isEmpty(); };
+        QVERIFY(h.starten(QUrl(server.url("/erst.zip")), ziel));
+        QVERIFY(QTest::qWaitFor(syncLaeuft, 20000));
+        h.abbrechen();
+        QVERIFY(h.starten(QUrl(server.url("/dann.zip")), ziel));
+        halt.release();
+        faeden->waitForDone();
+        faeden->setMaxThreadCount(anzahl);
+        QVERIFY(QTest::qWaitFor([&] { return !syncLaeuft(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(TemporaerPfad(ziel)).size() == 1000; }, 20000));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().value<Herunterladen::Ende>(), Herunterladen::Ende::Abgebrochen);
+        QCOMPARE(inhalt(ziel), "alt");
+        h.abbrechen();
+        QCOMPARE(dateien(env.pfad()), QStringList{"a.zip"});
     }
 };
 

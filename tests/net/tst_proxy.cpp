@@ -1,4 +1,6 @@
+#include "net/curlschleife.h"
 #include "net/herunterladen.h"
+#include "net/internettext.h"
 #include "net/proxywahl.h"
 #include "nettest.h"
 #include "testausgang.h"
@@ -48,6 +50,32 @@ private:
                                             "all_proxy",  "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
     QHash<QByteArray, QByteArray> alt_;
 };
+
+// Whether libcurl, left to choose the proxy itself from the environment, sends a request for `adresse`
+// through the proxy. `server` is the proxy and, through curl's connect-to, every host asked directly, which
+// is asked for the path alone.
+bool curlNimmtProxy(TestServer& server, const QString& adresse) {
+    const QByteArray url = adresse.toLatin1();
+    const QByteArray umweg = "::127.0.0.1:" + QByteArray::number(server.port());
+    curl_slist* umwege = curl_slist_append(nullptr, umweg.constData());
+    CURL* t = curl_easy_init();
+    curl_easy_setopt(t, CURLOPT_URL, url.constData());
+    curl_easy_setopt(t, CURLOPT_CONNECT_TO, umwege);
+    curl_easy_setopt(
+        t, CURLOPT_WRITEFUNCTION, +[](char*, size_t g, size_t n, void*) { return g * n; });
+    server.letzteAnfrage.clear();
+    {
+        CurlSchleife schleife;
+        QSignalSpy ende(&schleife, &CurlSchleife::beendet);
+        if (schleife.hinzufuegen(t))
+            ende.wait(10000);
+        schleife.entfernen(t);
+    }
+    curl_easy_cleanup(t);
+    curl_slist_free_all(umwege);
+    // Directly "GET / HTTP/1.1"; through the proxy a tunnel to where connect-to points, or the whole address.
+    return !server.letzteAnfrage.startsWith("GET / ");
+}
 
 // Made for this test with openssl, valid for a hundred years, for 127.0.0.1: trusted by nobody.
 constexpr char zertifikat[] = R"(-----BEGIN CERTIFICATE-----
@@ -111,6 +139,17 @@ private slots:
         QTest::newRow("a tunnel refused")
             << QByteArray("https_proxy=@") << false << "https://verboten.invalid/a.zip" << QByteArray()
             << "The proxy refused the connection to the server: it answered 403.";
+        QTest::newRow("a proxy that hangs up on the tunnel")
+            << QByteArray("https_proxy=@") << false << "https://auflegen.invalid/a.zip" << QByteArray()
+            << "The connection to the proxy broke.";
+        QTest::newRow("a proxy that hangs up on a request")
+            << QByteArray("http_proxy=@") << false << "http://auflegen.invalid/a.zip" << QByteArray()
+            << "The proxy sent no answer.";
+        const QString stumm = "The proxy stopped answering.";
+        QTest::newRow("a proxy that never answers the tunnel")
+            << QByteArray("https_proxy=@") << false << "https://still.invalid/a.zip" << QByteArray() << stumm;
+        QTest::newRow("a proxy that never answers a request")
+            << QByteArray("http_proxy=@") << false << "http://still.invalid/a.zip" << QByteArray() << stumm;
     }
     void proxy() {
         QFETCH(QByteArray, umgebung);
@@ -124,14 +163,18 @@ private slots:
         proxy.setze("http://morvellanquist.invalid/a.zip", Antwort{200, "durch den Proxy"});
         proxy.setze("http://morvellanquist.invalid/anmelden.zip", Antwort{407, "", kennzeichen.toLatin1()});
         proxy.setze("/a.zip", Antwort{200, "direkt"});
+        proxy.setze("auflegen.invalid:443", Antwort::aufgelegt());
+        proxy.setze("http://auflegen.invalid/a.zip", Antwort::aufgelegt());
+        proxy.setze("still.invalid:443", Antwort::schweigend());
+        proxy.setze("http://still.invalid/a.zip", Antwort::schweigend());
         const QString ort =
             tot ? QStringLiteral("http://127.0.0.1:%1").arg(freierPort()) : proxy.url(QString());
         const ProxyUmgebung gesetzt(umgebung.replace('@', ort.toLatin1()));
         TestEnv env;
         const QString ziel = env.pfad("a.zip");
-        QCOMPARE(herunterladen(adresse.startsWith('/') ? proxy.url(adresse) : adresse, ziel), grund);
+        QCOMPARE(herunterladen(adresse.startsWith('/') ? proxy.url(adresse) : adresse, ziel, 2000), grund);
         QFile datei(ziel);
-        QCOMPARE(datei.exists(), grund.isEmpty());
+        QCOMPARE(dateien(env.pfad()), grund.isEmpty() ? QStringList{"a.zip"} : QStringList());
         if (grund.isEmpty()) {
             QVERIFY(datei.open(QIODevice::ReadOnly));
             QTEST(datei.readAll(), "inhalt");
@@ -151,20 +194,8 @@ private slots:
             << QByteArray("http_proxy=;all_proxy=http://p:3128") << "http://a.example/" << p;
         QTest::newRow("https_proxy before all_proxy")
             << QByteArray("https_proxy=http://p:3128;all_proxy=http://q:1") << "https://a.example/" << p;
-        QTest::newRow("no_proxy *") << QByteArray("all_proxy=http://p:3128;no_proxy=*") << "http://a.example/"
-                                    << QByteArray();
-        QTest::newRow("no_proxy names a host in the domain")
-            << QByteArray("all_proxy=http://p:3128;no_proxy=.example") << "http://www.a.example./"
-            << QByteArray();
-        QTest::newRow("no_proxy names another domain's end")
-            << QByteArray("all_proxy=http://p:3128;NO_PROXY=example") << "http://notexample/" << p;
-        QTest::newRow("no_proxy range holds the address")
-            << QByteArray("all_proxy=http://p:3128;no_proxy=a.example 10.0.0.0/8") << "http://10.1.2.3/"
-            << QByteArray();
-        QTest::newRow("no_proxy range misses the address")
-            << QByteArray("all_proxy=http://p:3128;no_proxy=10.0.0.0/8") << "http://11.1.2.3/" << p;
-        QTest::newRow("no_proxy IPv6 range")
-            << QByteArray("all_proxy=http://p:3128;no_proxy=fd00::/8") << "http://[fd12::1]/" << QByteArray();
+        QTest::newRow("NO_PROXY") << QByteArray("all_proxy=http://p:3128;NO_PROXY=a.example")
+                                  << "http://a.example/" << QByteArray();
         QTest::newRow("this machine")
             << QByteArray("all_proxy=http://p:3128") << "http://127.8.9.1/" << QByteArray();
         QTest::newRow("this machine over IPv6")
@@ -175,6 +206,63 @@ private slots:
         QFETCH(QString, adresse);
         const ProxyUmgebung gesetzt(umgebung);
         QTEST(ProxyFuer(QUrl(adresse)), "proxy");
+    }
+
+    // Whether no_proxy sends a request past the proxy, checked against libcurl's own choice from the same
+    // variables. Debian 12's libcurl 7.88 compares an IPv6 host with each entry as text, so it misses a
+    // bracketed entry and an IPv6 range: there the choice is ours, and `curl` records curl's.
+    void ohneProxy_data() {
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<QString>("adresse");
+        QTest::addColumn<bool>("direkt");
+        QTest::addColumn<bool>("curl"); // curl goes direct
+        QTest::newRow("a plain IPv4 address") << QByteArray("10.1.2.3") << "http://10.1.2.3/" << true << true;
+        QTest::newRow("a plain IPv4 address is that one alone")
+            << QByteArray("10.1.2.3") << "http://10.1.2.4/" << false << false;
+        QTest::newRow("a plain IPv6 address") << QByteArray("fd12::1") << "http://[fd12::1]/" << true << true;
+        QTest::newRow("a plain IPv6 address in brackets")
+            << QByteArray("[fd12::1]") << "http://[fd12::1]/" << true << false;
+        QTest::newRow("a plain IPv6 address is that one alone")
+            << QByteArray("fd12::1") << "http://[fd12::2]/" << false << false;
+        QTest::newRow("an IPv4 range holds the address")
+            << QByteArray("a.example 10.0.0.0/8") << "http://10.1.2.3/" << true << true;
+        QTest::newRow("an IPv4 range misses the address")
+            << QByteArray("10.0.0.0/8") << "http://11.1.2.3/" << false << false;
+        QTest::newRow("a range of 0 bits is the address alone")
+            << QByteArray("10.0.0.0/0") << "http://10.1.2.3/" << false << false;
+        QTest::newRow("an IPv6 range") << QByteArray("fd00::/8") << "http://[fd12::1]/" << true << false;
+        QTest::newRow("a name") << QByteArray("a.example") << "http://a.example/" << true << true;
+        QTest::newRow("a name holds its domain")
+            << QByteArray("a.example") << "http://www.a.example/" << true << true;
+        QTest::newRow("a name is not another's end")
+            << QByteArray("example") << "http://notexample/" << false << false;
+        QTest::newRow(".domain") << QByteArray(".example") << "http://www.a.example./" << true << true;
+        QTest::newRow("a name in a list")
+            << QByteArray("other.example, a.example") << "http://a.example/" << true << true;
+        QTest::newRow("*") << QByteArray("*") << "http://10.1.2.3/" << true << true;
+    }
+    void ohneProxy() {
+        QFETCH(QByteArray, noProxy);
+        QFETCH(QString, adresse);
+        QFETCH(bool, direkt);
+        TestServer server;
+        const ProxyUmgebung gesetzt("http_proxy=" + server.url(QString()).toLatin1() +
+                                    ";no_proxy=" + noProxy);
+        QCOMPARE(ProxyFuer(QUrl(adresse)).isEmpty(), direkt);
+        QTEST(!curlNimmtProxy(server, adresse), "curl");
+    }
+
+    // The update text's time limit names the proxy where the proxy keeps silent.
+    void textUeberStummenProxy() {
+        TestServer proxy;
+        proxy.setze("http://still.invalid/UpdateInfo.txt", Antwort::schweigend());
+        const ProxyUmgebung gesetzt("http_proxy=" + proxy.url(QString()).toLatin1());
+        InternetText abruf;
+        abruf.setzeZeitlimit(500);
+        QSignalSpy spy(&abruf, &InternetText::geladen);
+        abruf.InternetTextLaden(QStringLiteral("http://still.invalid/UpdateInfo.txt"));
+        QVERIFY(spy.wait(10000));
+        QCOMPARE(abruf.fehler(), "The proxy did not answer within 0.5 seconds.");
     }
 
     void unvertrautesZertifikat() {

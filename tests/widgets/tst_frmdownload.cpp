@@ -5,6 +5,8 @@
 #include "../net/nettest.h"
 #include "../quiz/quiztest.h"
 #include "appfixture.h"
+#include "testausgang.h"
+#include "testplatte.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,6 +104,36 @@ private slots:
         QCOMPARE(server.anfragen("/a.zip"), 0);
         QVERIFY(!QFile::exists(f.env.pfad("fehlt")));
         QCOMPARE(dateien(f.env.pfad("ordner")), QStringList());
+    }
+
+    // A target on a disk that can't be written is refused with the system's own reason.
+    void nurLesbarePlatte_data() {
+        QTest::addColumn<bool>("vorhanden"); // the target is there already
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("a file there") << true << "The file could not be written: Read-only file system.";
+        QTest::newRow("no file there") << false << "The file could not be created: Read-only file system.";
+    }
+    void nurLesbarePlatte() {
+        QFETCH(bool, vorhanden);
+        QFETCH(QString, grund);
+        AppFixture f;
+        TestServer server;
+        server.setze("/a.zip", Antwort{200, "inhalt"});
+        const QString ordner = f.env.pfad("platte");
+        Testplatte platte(ordner, Testplatte::Klein);
+        if (!platte.bereit())
+            MORV_NICHT_HIER("mounting a test file system needs root");
+        if (vorhanden) {
+            QFile alt(ordner + "/a.zip");
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("alt");
+        }
+        QVERIFY(platte.nurLesen());
+        DownloadStarten(f.st, server.url("/a.zip"), nullptr,
+                        [&](const QString&) { return ordner + "/a.zip"; });
+        QCOMPARE(f.ui.meldungen.size(), 1);
+        QCOMPARE(f.ui.meldungen[0].text, "Download couldn't be started. " + grund);
+        QCOMPARE(server.anfragen("/a.zip"), 0);
     }
 
     void zielAbgelehnt() {
@@ -256,10 +288,6 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestFrmDownload t;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&t, argc, argv);
+    return Testausgang::ausfuehren<QApplication, TestFrmDownload>(argc, argv);
 }
 #include "tst_frmdownload.moc"
