@@ -2,6 +2,7 @@
 // the two programs, and starts the installed programs from there.
 #include "core/appstate.h"
 #include "core/definitionen.h"
+#include "testausgang.h"
 #include "testenv.h"
 
 #include <QDateTime>
@@ -10,16 +11,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString Programmordner = QStringLiteral("lib/morvellanquist");
+// What the program folder holds to be run.
+const char* const Programme[] = {"morvellanquist", "morvquilsaver", "uninstall"};
 
 struct Ergebnis {
     int code = -1;
@@ -27,9 +32,11 @@ struct Ergebnis {
 };
 
 Ergebnis Ausfuehren(const QString& programm, const QStringList& argumente,
-                    const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
+                    const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment(),
+                    const QString& arbeitsordner = QString()) {
     QProcess p;
     p.setProcessEnvironment(umgebung);
+    p.setWorkingDirectory(arbeitsordner);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, argumente);
     if (!p.waitForFinished(120000))
@@ -43,14 +50,26 @@ Ergebnis Installieren(const QString& praefix) {
         {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix});
 }
 
-// The install as a packager stages it: into the folder `stufe`, for the prefix where it will live.
-Ergebnis InstallierenGestuft(const QString& stufe, const QString& praefix) {
+// The install from the folder `ordner`, under the given umask.
+Ergebnis InstallierenVon(const QString& ordner, const QString& praefix, const QString& umask = QString()) {
+    return Ausfuehren(QStringLiteral("sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("[ -z \"$1\" ] || umask \"$1\" || exit; exec \"$2\" --install \"$3\" "
+                                      "--prefix \"$4\""),
+                       QStringLiteral("sh"), umask, QStringLiteral(MORV_CMAKE),
+                       QStringLiteral(MORV_BAUORDNER), praefix},
+                      QProcessEnvironment::systemEnvironment(), ordner);
+}
+
+// The install as a packager stages it: into the folder `stufe`, for the prefix where it will live, from the
+// folder `ordner`.
+Ergebnis InstallierenGestuft(const QString& stufe, const QString& praefix, const QString& ordner) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DESTDIR"), stufe);
     return Ausfuehren(
         QStringLiteral(MORV_CMAKE),
         {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix},
-        umgebung);
+        umgebung, ordner);
 }
 
 // The install as above, in a mount namespace of its own where the build folder is read-only, so that a write
@@ -81,6 +100,26 @@ QStringList Baum(const QString& ordner) {
     }
     eintraege.sort();
     return eintraege;
+}
+
+// The list of what is installed under a prefix, as written.
+QStringList Gelistet(const QString& praefix) {
+    QFile datei(praefix + u'/' + Programmordner + QStringLiteral("/installed-files"));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(no list)")};
+    return QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The entries under a prefix that the install made, as its list would name them.
+QStringList Vorhanden(const QString& praefix) {
+    QStringList vorhanden = Baum(praefix) << QStringLiteral("./");
+    vorhanden.sort();
+    return vorhanden;
+}
+
+QString Lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
 }
 
 // Gives a file a time of change in the past, so that a write shows; invalid when it can't.
@@ -170,9 +209,7 @@ private slots:
     // The list is what the uninstall removes: every file and folder under the prefix, which the install made,
     // relative to it, and nothing else; the folders after the files, each before the one that holds it.
     void listeNenntJedeDatei() {
-        QFile datei(liste_);
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList gelistet = Gelistet(praefix_);
         const auto ersterOrdner =
             std::find_if(gelistet.begin(), gelistet.end(), [](const QString& e) { return e.endsWith(u'/'); });
         QVERIFY(
@@ -183,25 +220,28 @@ private slots:
                      qPrintable(*it));
         QStringList sortiert = gelistet;
         sortiert.sort();
-        QStringList vorhanden = Baum(praefix_) << QStringLiteral("./");
-        vorhanden.sort();
-        QCOMPARE(sortiert, vorhanden);
+        QCOMPARE(sortiert, Vorhanden(praefix_));
     }
 
     // Staged for a package, the list names every file, and of the folders only the program's own: the stage
     // was empty, but the folders around the program are the target system's.
+    void gestuft_data() {
+        QTest::addColumn<bool>("relativ"); // the stage named from the folder the install runs in
+        QTest::newRow("a full path") << false;
+        QTest::newRow("a path from the folder the install runs in") << true;
+    }
     void gestuft() {
-        const QString stufe = env_.pfad(QStringLiteral("stage"));
+        QFETCH(bool, relativ);
+        const QString ordner = neuerOrdner(QStringLiteral("staged"));
+        const QString stufe = relativ ? QStringLiteral("stage") : ordner + QStringLiteral("/stage");
         const QString praefix = QStringLiteral("/opt/mq");
         for (int mal = 1; mal <= 2; ++mal) {
-            const Ergebnis e = InstallierenGestuft(stufe, praefix);
+            const Ergebnis e = InstallierenGestuft(stufe, praefix, ordner);
             QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
         }
         QVERIFY(!QFileInfo::exists(praefix));
-        const QString gestuft = stufe + praefix;
-        QFile datei(gestuft + u'/' + Programmordner + QStringLiteral("/installed-files"));
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QString gestuft = ordner + QStringLiteral("/stage") + praefix;
+        const QStringList gelistet = Gelistet(gestuft);
         QStringList dateien = Baum(gestuft);
         dateien.removeIf([](const QString& e) { return e.endsWith(u'/'); });
         QCOMPARE(gelistet, dateien << Programmordner + u'/');
@@ -278,9 +318,7 @@ private slots:
         const Ergebnis e = Ausfuehren(pruefer, {pfad});
         QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
 
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QString inhalt = QString::fromUtf8(datei.readAll());
+        const QString inhalt = Lesen(pfad);
         const QString ausfuehren = imPraefix(QStringLiteral("bin/") + befehl);
         QVERIFY2(inhalt.contains(QStringLiteral("\nExec=\"%1\"\n").arg(ausfuehren)), qPrintable(inhalt));
         QVERIFY(inhalt.contains(QStringLiteral("\nIcon=morvellanquist\n")));
@@ -365,18 +403,13 @@ private slots:
             << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
                            "p/share/applications/other.desktop"}
             << entfernt << 0;
+        // Named once, where the file is: not the folders that hold it.
         QTest::newRow("a file of the user's in the program folder")
             << QStringList() << 1 << QStringList{"p/lib/morvellanquist/notes.txt"}
             << QStringList{"p/", "p/lib/", "p/lib/morvellanquist/", "p/lib/morvellanquist/notes.txt"}
-            << QStringLiteral("/p/lib/morvellanquist/ (not empty)") << 0;
-        // The first file of the list: everything after it still goes.
-        QTest::newRow("a listed file that has become a folder")
-            << QStringList() << 1 << QStringList{"p/bin/morvellanquist/"}
-            << QStringList{"p/", "p/bin/", "p/bin/morvellanquist/"}
-            << QStringLiteral(
-                   "except what could not be removed:\n  rm: cannot remove '%1/p/bin/morvellanquist': "
-                   "Is a directory")
-            << 1;
+            << QStringLiteral("Left, as they hold files the install did not put there:\n"
+                              "  %1/p/lib/morvellanquist/\nLeft as they are")
+            << 0;
     }
     void deinstallieren() {
         QFETCH(QStringList, vorher);
@@ -428,7 +461,221 @@ private slots:
         QVERIFY2(e.ausgabe.contains(QStringLiteral("cannot create directory")), qPrintable(e.ausgabe));
     }
 
+    // A relative prefix is taken from the folder where the install runs: the list and the menu entries name
+    // the places the files went to, and the uninstall leaves that folder as it was.
+    void relativerPraefix_data() {
+        QTest::addColumn<QString>("praefix");
+        QTest::newRow("a name") << QStringLiteral("rel");
+        QTest::newRow("from here, with a slash at the end") << QStringLiteral("./rel/");
+        QTest::newRow("into a folder and back") << QStringLiteral("sub/../rel");
+    }
+    void relativerPraefix() {
+        QFETCH(QString, praefix);
+        const QString ordner = neuerOrdner(QStringLiteral("relative"));
+        const Ergebnis e = InstallierenVon(ordner, praefix);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        // The folder as the install sees it, without links.
+        const QString absolut = QFileInfo(ordner).canonicalFilePath() + QStringLiteral("/rel");
+        QStringList gelistet = Gelistet(absolut);
+        gelistet.sort();
+        QCOMPARE(gelistet, Vorhanden(absolut));
+        for (const char* name : {"morvellanquist", "morvquilsaver"}) {
+            const QString befehl = QString::fromLatin1(name);
+            const QString eintrag =
+                Lesen(absolut + QStringLiteral("/share/applications/%1.desktop").arg(befehl));
+            QVERIFY2(eintrag.contains(QStringLiteral("\nExec=\"%1/bin/%2\"\n").arg(absolut, befehl)),
+                     qPrintable(eintrag));
+            QVERIFY2(eintrag.contains(QStringLiteral("\nTryExec=%1/bin/%2\n").arg(absolut, befehl)),
+                     qPrintable(eintrag));
+        }
+        const Ergebnis weg = Ausfuehren(absolut + u'/' + Programmordner + QStringLiteral("/uninstall"), {});
+        QVERIFY2(weg.code == 0, qPrintable(weg.ausgabe));
+        QCOMPARE(Baum(ordner), QStringList());
+    }
+
+    // What the install makes is for every user, whatever the umask of whoever installs: folders and
+    // programs 755, the rest 644, the folders above the prefix that it makes included.
+    void modiUnabhaengigVonUmask_data() {
+        QTest::addColumn<QString>("umask");
+        QTest::newRow("077, the user's alone") << QStringLiteral("077");
+        QTest::newRow("002, the group's too") << QStringLiteral("002");
+        QTest::newRow("000, everyone's") << QStringLiteral("000");
+    }
+    void modiUnabhaengigVonUmask() {
+        QFETCH(QString, umask);
+        const QString ordner = neuerOrdner(QStringLiteral("umask"));
+        const Ergebnis e = InstallierenVon(ordner, ordner + QStringLiteral("/made/by/install"), umask);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        QStringList falsch;
+        const QStringList eintraege = Baum(ordner);
+        for (const QString& eintrag : eintraege) {
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(QDir(ordner).filePath(eintrag)).constData(), &st) == 0);
+            if (S_ISLNK(st.st_mode))
+                continue; // a link has no mode of its own
+            const bool programm =
+                std::any_of(std::begin(Programme), std::end(Programme), [&](const char* name) {
+                    return eintrag.endsWith(u'/' + Programmordner + u'/' + name);
+                });
+            const mode_t erwartet = S_ISDIR(st.st_mode) || programm ? 0755 : 0644;
+            if ((st.st_mode & 07777) != erwartet)
+                falsch << QStringLiteral("%1 %2 (not %3)")
+                              .arg(eintrag, QString::number(st.st_mode & 07777, 8),
+                                   QString::number(erwartet, 8));
+        }
+        QVERIFY(
+            eintraege.contains(QStringLiteral("made/by/install/share/applications/morvellanquist.desktop")));
+        QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(QStringLiteral("; "))));
+    }
+
+    // An uninstall that could not remove everything keeps its list, shortened to what is still there, and
+    // itself, and names the folders that hold what it could not remove; run again once that is fixed, it
+    // removes the rest, the list and itself included.
+    void deinstallierenNochmal_data() {
+        QTest::addColumn<bool>("gesperrt"); // bin/ can't be changed; else a folder is where a listed file was
+        QTest::addColumn<QStringList>("bleibt");
+        QTest::addColumn<QString>("meldung");
+        const QStringList ordner = {"lib/morvellanquist/", "lib/", "bin/", "./"};
+        const QStringList eigene = {"lib/morvellanquist/installed-files", "lib/morvellanquist/uninstall"};
+        QTest::newRow("a listed file that has become a folder")
+            << false << QStringList{"bin/morvellanquist"} + eigene + ordner
+            << QStringLiteral(
+                   "except what could not be removed:\n  rm: cannot remove '%1/bin/morvellanquist': "
+                   "Is a directory\n");
+        QTest::newRow("a folder that keeps its files")
+            << true << QStringList{"bin/morvellanquist", "bin/morvquilsaver"} + eigene + ordner
+            << QStringLiteral(
+                   "except what could not be removed:\n  rm: cannot remove '%1/bin/morvellanquist': ");
+    }
+    void deinstallierenNochmal() {
+        QFETCH(bool, gesperrt);
+        QFETCH(QStringList, bleibt);
+        QFETCH(QString, meldung);
+        const QString ordner = neuerOrdner(QStringLiteral("again"));
+        const QString praefix = ordner + QStringLiteral("/p");
+        const Ergebnis e = Installieren(praefix);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        const QString bin = praefix + QStringLiteral("/bin");
+        const QString imWeg = bin + QStringLiteral("/morvellanquist");
+        // Root may change any folder, unless it is immutable.
+        const QStringList sperre = ::geteuid() == 0
+                                       ? QStringList{QStringLiteral("chattr"), QStringLiteral("+i")}
+                                       : QStringList{QStringLiteral("chmod"), QStringLiteral("555")};
+        const QStringList freigabe = ::geteuid() == 0
+                                         ? QStringList{QStringLiteral("chattr"), QStringLiteral("-i")}
+                                         : QStringList{QStringLiteral("chmod"), QStringLiteral("755")};
+        const auto aendern = [&](const QStringList& befehl) {
+            return Ausfuehren(befehl.first(), befehl.mid(1) << bin).code == 0;
+        };
+        if (gesperrt) {
+            if (!aendern(sperre))
+                MORV_NICHT_HIER("the file system here has no immutable folders");
+        } else {
+            QVERIFY(QFile::remove(imWeg));
+            QVERIFY(QDir().mkpath(imWeg + QStringLiteral("/in the way")));
+        }
+        const auto beheben = [&] { return gesperrt ? aendern(freigabe) : QDir(imWeg).removeRecursively(); };
+        auto frei = qScopeGuard(beheben);
+        const QString uninstall = praefix + u'/' + Programmordner + QStringLiteral("/uninstall");
+
+        Ergebnis erst = Ausfuehren(uninstall, {});
+        QCOMPARE(erst.code, 1);
+        QVERIFY2(erst.ausgabe.contains(meldung.arg(praefix)), qPrintable(erst.ausgabe));
+        QVERIFY2(erst.ausgabe.contains(
+                     QStringLiteral("Left, as they hold what could not be removed:\n  %1/\n").arg(bin)),
+                 qPrintable(erst.ausgabe));
+        QVERIFY2(erst.ausgabe.contains(QStringLiteral("run %1 again").arg(uninstall)),
+                 qPrintable(erst.ausgabe));
+        QCOMPARE(Gelistet(praefix), bleibt);
+        QVERIFY(QFileInfo(uninstall).isExecutable());
+
+        QVERIFY(beheben());
+        frei.dismiss();
+        const Ergebnis dann = Ausfuehren(uninstall, {});
+        QVERIFY2(dann.code == 0, qPrintable(dann.ausgabe));
+        QVERIFY2(dann.ausgabe.contains(QStringLiteral("Removed Morvellanquist from %1.\n").arg(praefix)),
+                 qPrintable(dann.ausgabe));
+        QCOMPARE(Baum(ordner), QStringList());
+    }
+
+    // A program folder the uninstall can't change: it removes nothing and gives the reason, and sends to sudo
+    // only a user who is not root, and only where permission is what is missing.
+    void programmordnerUnveraenderlich_data() {
+        QTest::addColumn<bool>("alsRoot");
+        QTest::addColumn<bool>("nurLesbar"); // on a read-only mount; else not writable for the user
+        QTest::addColumn<QString>("meldung");
+        const QString nurLesbar =
+            QStringLiteral("Nothing removed from %1: %1/lib/morvellanquist: Read-only file system");
+        QTest::newRow("root, a read-only mount") << true << true << nurLesbar;
+        QTest::newRow("a user, a read-only mount") << false << true << nurLesbar;
+        QTest::newRow("a user without the right to write")
+            << false << false
+            << QStringLiteral(
+                   "Removing Morvellanquist from %1 needs root: sudo %1/lib/morvellanquist/uninstall");
+    }
+    void programmordnerUnveraenderlich() {
+        QFETCH(bool, alsRoot);
+        QFETCH(bool, nurLesbar);
+        QFETCH(QString, meldung);
+        const bool root = ::geteuid() == 0;
+        if (nurLesbar && !alsRoot && !root)
+            MORV_NICHT_HIER("a read-only mount for a user who is not root needs root");
+        const QString ordner = neuerOrdner(QStringLiteral("unchangeable"));
+        const QString praefix = ordner + QStringLiteral("/p");
+        const Ergebnis e = Installieren(praefix);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        const QString programmordner = praefix + u'/' + Programmordner;
+        QStringList befehl = {programmordner + QStringLiteral("/uninstall")};
+        // Root stands for the user through setpriv; the user can't write to the program folder either way.
+        if (!alsRoot && root) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            QVERIFY2(!setpriv.isEmpty(), "setpriv is missing: install util-linux");
+            befehl = QStringList{setpriv, QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                 QStringLiteral("--clear-groups")} +
+                     befehl;
+            // The way there is open to that user.
+            for (QString pfad = praefix; pfad.startsWith(env_.pfad()); pfad = QFileInfo(pfad).path())
+                QVERIFY(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                        QFile::ReadOther | QFile::ExeOther));
+        }
+        const QFileDevice::Permissions vorher = QFile::permissions(programmordner);
+        if (!nurLesbar)
+            QVERIFY(QFile::setPermissions(programmordner, QFile::ReadOwner | QFile::ExeOwner |
+                                                              QFile::ReadOther | QFile::ExeOther));
+        const auto zurueck = qScopeGuard([&] { QFile::setPermissions(programmordner, vorher); });
+        if (nurLesbar) {
+            QStringList namensraum;
+            if (!root)
+                namensraum << QStringLiteral("--user") << QStringLiteral("--map-root-user");
+            befehl =
+                QStringList{QStringLiteral("unshare")} + namensraum +
+                QStringList{QStringLiteral("--mount"),
+                            QStringLiteral("--propagation"),
+                            QStringLiteral("private"),
+                            QStringLiteral("sh"),
+                            QStringLiteral("-c"),
+                            QStringLiteral("mount --bind -o ro \"$1\" \"$1\" || exit 77; shift; exec \"$@\""),
+                            QStringLiteral("sh"),
+                            programmordner} +
+                befehl;
+        }
+        const QStringList davor = Baum(praefix);
+        const Ergebnis weg = Ausfuehren(befehl.first(), befehl.mid(1));
+        if (weg.code == 77)
+            MORV_NICHT_HIER("no mount namespace here");
+        QCOMPARE(weg.code, 1);
+        QVERIFY2(weg.ausgabe.contains(meldung.arg(praefix)), qPrintable(weg.ausgabe));
+        QVERIFY2(nurLesbar != weg.ausgabe.contains(QStringLiteral("needs root")), qPrintable(weg.ausgabe));
+        QCOMPARE(Baum(praefix), davor);
+    }
+
 private:
+    // A fresh folder for the current row of a test.
+    QString neuerOrdner(const QString& test) const {
+        const QString ordner = env_.pfad(test + u'/' + QString::fromLatin1(QTest::currentDataTag()));
+        return QDir().mkpath(ordner) ? ordner : QString();
+    }
+
     static bool WarteAufWert(QProcess& p, const QString& einstellungen, const QString& ordner) {
         for (int i = 0; i < 100; ++i) {
             if (QSettings(einstellungen, QSettings::IniFormat)
@@ -441,5 +688,7 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInstallation)
+int main(int argc, char** argv) {
+    return Testausgang::ausfuehren<QCoreApplication, TestInstallation>(argc, argv);
+}
 #include "tst_installation.moc"
