@@ -9,20 +9,53 @@ set(MORV_PROGRAMMORDNER lib/morvellanquist)
 set(MORV_INSTALL_BAU ${CMAKE_BINARY_DIR}/install)
 option(MORV_INSTALL_STRIP "Install the programs without their debug information" ON)
 
+# The modes of what the install makes, whatever the umask: folders and programs, and data.
+set(MORV_ORDNERRECHTE OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(MORV_DATENRECHTE OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
 # Every folder the install puts a file in; of these and the folders above them, the ones the install makes
 # are listed, so that the uninstall removes them again once they are empty.
 set(MORV_INSTALL_ORDNER ${MORV_PROGRAMMORDNER} bin share/applications share/icons/hicolor/scalable/apps
   share/xscreensaver/config)
 
-# Before anything is copied: what is there already, and what an earlier install here listed.
+# Before anything is copied: where the install goes, what is there already, and what an earlier install here
+# listed.
 set(code [[
+# A relative prefix is taken from the folder where the install runs, as CMake's own copy takes it, and "..",
+# "." and doubled slashes are taken out: the copy, the list and the menu entries then name the same places.
+# An empty prefix, as CMake leaves "/", is the root.
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "")
+  get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+endif()
 set(MORV_PRAEFIX "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+# The part of `pfad` below the folder `praefix` in `ergebnis`, which is unset where `pfad` lies elsewhere.
+function(morv_unter_praefix praefix pfad ergebnis)
+  string(LENGTH "${praefix}/" laenge)
+  string(SUBSTRING "${pfad}" 0 ${laenge} anfang)
+  if(anfang STREQUAL "${praefix}/")
+    string(SUBSTRING "${pfad}" ${laenge} -1 relativ)
+    set(${ergebnis} "${relativ}" PARENT_SCOPE)
+  else()
+    unset(${ergebnis} PARENT_SCOPE)
+  endif()
+endfunction()
 set(MORV_LISTE "@MORV_PROGRAMMORDNER@/installed-files")
 # The programs' debug information is most of their size and of no use to their users.
 set(MORV_STRIP "@MORV_INSTALL_STRIP@")
 if(MORV_STRIP AND NOT DEFINED CMAKE_INSTALL_DO_STRIP)
   set(CMAKE_INSTALL_DO_STRIP 1)
 endif()
+# The folders this install makes, the prefix and those above it included: they get their modes at the end,
+# as the umask leaves them to the folders CMake makes.
+set(MORV_NEUE_ORDNER)
+foreach(ordner @MORV_INSTALL_ORDNER@)
+  set(ordner "${MORV_PRAEFIX}/${ordner}")
+  while(NOT ordner STREQUAL "" AND NOT EXISTS "${ordner}" AND NOT IS_SYMLINK "${ordner}")
+    list(APPEND MORV_NEUE_ORDNER "${ordner}")
+    get_filename_component(ordner "${ordner}" DIRECTORY)
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES MORV_NEUE_ORDNER)
 # An earlier install here may have made folders that are there now, or put files there that this one doesn't:
 # they stay on the list while they are there.
 set(MORV_EINTRAEGE)
@@ -37,16 +70,13 @@ endif()
 # A packager's staged install (DESTDIR) starts from an empty folder, which tells nothing of what the target
 # system has: of the folders, only the program's own is listed then.
 if("$ENV{DESTDIR}" STREQUAL "")
-  if(NOT EXISTS "${MORV_PRAEFIX}")
-    list(APPEND MORV_EINTRAEGE "./")
-  endif()
-  foreach(ordner @MORV_INSTALL_ORDNER@)
-    while(NOT ordner STREQUAL "")
-      if(NOT EXISTS "${MORV_PRAEFIX}/${ordner}")
-        list(APPEND MORV_EINTRAEGE "${ordner}/")
-      endif()
-      get_filename_component(ordner "${ordner}" DIRECTORY)
-    endwhile()
+  foreach(ordner IN LISTS MORV_NEUE_ORDNER)
+    morv_unter_praefix("${MORV_PRAEFIX}" "${ordner}/" relativ)
+    if(relativ STREQUAL "")
+      list(APPEND MORV_EINTRAEGE ./)
+    elseif(DEFINED relativ)
+      list(APPEND MORV_EINTRAEGE "${relativ}")
+    endif()
   endforeach()
 else()
   list(FILTER MORV_EINTRAEGE EXCLUDE REGEX "/$")
@@ -89,6 +119,7 @@ foreach(eintrag morvellanquist morvquilsaver)
   set(ziel "${CMAKE_INSTALL_PREFIX}/share/applications/${eintrag}.desktop")
   message(STATUS "Installing: $ENV{DESTDIR}${ziel}")
   file(WRITE "$ENV{DESTDIR}${ziel}" "${inhalt}")
+  file(CHMOD "$ENV{DESTDIR}${ziel}" PERMISSIONS @MORV_DATENRECHTE@)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${ziel}")
 endforeach()
 ]])
@@ -109,11 +140,9 @@ install(PROGRAMS ${MORV_INSTALL_BAU}/uninstall DESTINATION ${MORV_PROGRAMMORDNER
 # install as root leaves a file the user's next install can't replace; the list in the program folder takes
 # its place, so the install script ends here.
 set(code [[
-string(LENGTH "${CMAKE_INSTALL_PREFIX}/" laenge)
 foreach(datei IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
-  string(SUBSTRING "${datei}" 0 ${laenge} anfang)
-  if(anfang STREQUAL "${CMAKE_INSTALL_PREFIX}/")
-    string(SUBSTRING "${datei}" ${laenge} -1 relativ)
+  morv_unter_praefix("${CMAKE_INSTALL_PREFIX}" "${datei}" relativ)
+  if(DEFINED relativ)
     list(APPEND MORV_EINTRAEGE "${relativ}")
   endif()
 endforeach()
@@ -128,6 +157,17 @@ list(SORT ordner ORDER DESCENDING)
 string(JOIN "\n" inhalt ${dateien} ${ordner})
 message(STATUS "Installing: ${MORV_PRAEFIX}/${MORV_LISTE}")
 file(WRITE "${MORV_PRAEFIX}/${MORV_LISTE}" "${inhalt}\n")
+file(CHMOD "${MORV_PRAEFIX}/${MORV_LISTE}" PERMISSIONS @MORV_DATENRECHTE@)
+# What the install made is for every user, whatever the umask: CMake gives the files it copies their modes,
+# but the folders it makes, and the files written here, have what the umask leaves.
+foreach(eintrag IN LISTS ordner)
+  list(APPEND MORV_NEUE_ORDNER "${MORV_PRAEFIX}/${eintrag}")
+endforeach()
+foreach(neu IN LISTS MORV_NEUE_ORDNER)
+  if(IS_DIRECTORY "${neu}" AND NOT IS_SYMLINK "${neu}")
+    file(CHMOD "${neu}" PERMISSIONS @MORV_ORDNERRECHTE@)
+  endif()
+endforeach()
 return()
 ]])
 string(CONFIGURE "${code}" code @ONLY)

@@ -2,11 +2,11 @@
 // the two programs, and starts the installed programs from there.
 #include "core/appstate.h"
 #include "core/definitionen.h"
+#include "installtest.h"
 #include "testenv.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,42 +15,34 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QString Programmordner = QStringLiteral("lib/morvellanquist");
+// What the program folder holds to be run.
+const char* const Programme[] = {"morvellanquist", "morvquilsaver", "uninstall"};
 
-struct Ergebnis {
-    int code = -1;
-    QString ausgabe;
-};
-
-Ergebnis Ausfuehren(const QString& programm, const QStringList& argumente,
-                    const QProcessEnvironment& umgebung = QProcessEnvironment::systemEnvironment()) {
-    QProcess p;
-    p.setProcessEnvironment(umgebung);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programm, argumente);
-    if (!p.waitForFinished(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+// The install from the folder `ordner`, under the given umask.
+Ergebnis InstallierenVon(const QString& ordner, const QString& praefix, const QString& umask = QString()) {
+    return Ausfuehren(QStringLiteral("sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("[ -z \"$1\" ] || umask \"$1\" || exit; exec \"$2\" --install \"$3\" "
+                                      "--prefix \"$4\""),
+                       QStringLiteral("sh"), umask, QStringLiteral(MORV_CMAKE),
+                       QStringLiteral(MORV_BAUORDNER), praefix},
+                      QProcessEnvironment::systemEnvironment(), ordner);
 }
 
-Ergebnis Installieren(const QString& praefix) {
-    return Ausfuehren(
-        QStringLiteral(MORV_CMAKE),
-        {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix});
-}
-
-// The install as a packager stages it: into the folder `stufe`, for the prefix where it will live.
-Ergebnis InstallierenGestuft(const QString& stufe, const QString& praefix) {
+// The install as a packager stages it: into the folder `stufe`, for the prefix where it will live, from the
+// folder `ordner`.
+Ergebnis InstallierenGestuft(const QString& stufe, const QString& praefix, const QString& ordner) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("DESTDIR"), stufe);
     return Ausfuehren(
         QStringLiteral(MORV_CMAKE),
         {QStringLiteral("--install"), QStringLiteral(MORV_BAUORDNER), QStringLiteral("--prefix"), praefix},
-        umgebung);
+        umgebung, ordner);
 }
 
 // The install as above, in a mount namespace of its own where the build folder is read-only, so that a write
@@ -69,18 +61,16 @@ Ergebnis InstallierenAusNurLesbaremBau(const QString& praefix) {
     return Ausfuehren(QStringLiteral("unshare"), argumente);
 }
 
-// The entries under a folder, relative to it, folders with a "/" at the end.
-QStringList Baum(const QString& ordner) {
-    QStringList eintraege;
-    QDirIterator it(ordner, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        eintraege << QDir(ordner).relativeFilePath(pfad) +
-                         (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
-    }
-    eintraege.sort();
-    return eintraege;
+// The entries under a prefix that the install made, as its list would name them.
+QStringList Vorhanden(const QString& praefix) {
+    QStringList vorhanden = Baum(praefix) << QStringLiteral("./");
+    vorhanden.sort();
+    return vorhanden;
+}
+
+QString Lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
 }
 
 // Gives a file a time of change in the past, so that a write shows; invalid when it can't.
@@ -170,9 +160,7 @@ private slots:
     // The list is what the uninstall removes: every file and folder under the prefix, which the install made,
     // relative to it, and nothing else; the folders after the files, each before the one that holds it.
     void listeNenntJedeDatei() {
-        QFile datei(liste_);
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList gelistet = Gelistet(praefix_);
         const auto ersterOrdner =
             std::find_if(gelistet.begin(), gelistet.end(), [](const QString& e) { return e.endsWith(u'/'); });
         QVERIFY(
@@ -183,25 +171,28 @@ private slots:
                      qPrintable(*it));
         QStringList sortiert = gelistet;
         sortiert.sort();
-        QStringList vorhanden = Baum(praefix_) << QStringLiteral("./");
-        vorhanden.sort();
-        QCOMPARE(sortiert, vorhanden);
+        QCOMPARE(sortiert, Vorhanden(praefix_));
     }
 
     // Staged for a package, the list names every file, and of the folders only the program's own: the stage
     // was empty, but the folders around the program are the target system's.
+    void gestuft_data() {
+        QTest::addColumn<bool>("relativ"); // the stage named from the folder the install runs in
+        QTest::newRow("a full path") << false;
+        QTest::newRow("a path from the folder the install runs in") << true;
+    }
     void gestuft() {
-        const QString stufe = env_.pfad(QStringLiteral("stage"));
+        QFETCH(bool, relativ);
+        const QString ordner = neuerOrdner(QStringLiteral("staged"));
+        const QString stufe = relativ ? QStringLiteral("stage") : ordner + QStringLiteral("/stage");
         const QString praefix = QStringLiteral("/opt/mq");
         for (int mal = 1; mal <= 2; ++mal) {
-            const Ergebnis e = InstallierenGestuft(stufe, praefix);
+            const Ergebnis e = InstallierenGestuft(stufe, praefix, ordner);
             QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
         }
         QVERIFY(!QFileInfo::exists(praefix));
-        const QString gestuft = stufe + praefix;
-        QFile datei(gestuft + u'/' + Programmordner + QStringLiteral("/installed-files"));
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QStringList gelistet = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QString gestuft = ordner + QStringLiteral("/stage") + praefix;
+        const QStringList gelistet = Gelistet(gestuft);
         QStringList dateien = Baum(gestuft);
         dateien.removeIf([](const QString& e) { return e.endsWith(u'/'); });
         QCOMPARE(gelistet, dateien << Programmordner + u'/');
@@ -278,9 +269,7 @@ private slots:
         const Ergebnis e = Ausfuehren(pruefer, {pfad});
         QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
 
-        QFile datei(pfad);
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QString inhalt = QString::fromUtf8(datei.readAll());
+        const QString inhalt = Lesen(pfad);
         const QString ausfuehren = imPraefix(QStringLiteral("bin/") + befehl);
         QVERIFY2(inhalt.contains(QStringLiteral("\nExec=\"%1\"\n").arg(ausfuehren)), qPrintable(inhalt));
         QVERIFY(inhalt.contains(QStringLiteral("\nIcon=morvellanquist\n")));
@@ -339,86 +328,6 @@ private slots:
         saver.waitForFinished(3000);
     }
 
-    // The installed uninstall removes what the install put there and the folders it made, whatever was in
-    // the prefix before and however often it was installed to; what it can't remove it names.
-    void deinstallieren_data() {
-        QTest::addColumn<QStringList>("vorher"); // under the folder "p" is the prefix; "/" ends a folder
-        QTest::addColumn<int>("installationen");
-        QTest::addColumn<QStringList>("hinzu"); // made after the install
-        QTest::addColumn<QStringList>("nachher");
-        QTest::addColumn<QString>("meldung");
-        QTest::addColumn<int>("code");
-        const QString entfernt = QStringLiteral("Removed Morvellanquist from ");
-        QTest::newRow("a prefix the install made")
-            << QStringList() << 1 << QStringList() << QStringList() << entfernt << 0;
-        QTest::newRow("installed twice")
-            << QStringList() << 2 << QStringList() << QStringList() << entfernt << 0;
-        const QStringList da = {QStringLiteral("p/bin/"),
-                                QStringLiteral("p/share/applications/other.desktop")};
-        QTest::newRow("folders that were there stay")
-            << da << 1 << QStringList()
-            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
-                           "p/share/applications/other.desktop"}
-            << entfernt << 0;
-        QTest::newRow("folders that were there stay, installed twice")
-            << da << 2 << QStringList()
-            << QStringList{"p/", "p/bin/", "p/share/", "p/share/applications/",
-                           "p/share/applications/other.desktop"}
-            << entfernt << 0;
-        QTest::newRow("a file of the user's in the program folder")
-            << QStringList() << 1 << QStringList{"p/lib/morvellanquist/notes.txt"}
-            << QStringList{"p/", "p/lib/", "p/lib/morvellanquist/", "p/lib/morvellanquist/notes.txt"}
-            << QStringLiteral("/p/lib/morvellanquist/ (not empty)") << 0;
-        // The first file of the list: everything after it still goes.
-        QTest::newRow("a listed file that has become a folder")
-            << QStringList() << 1 << QStringList{"p/bin/morvellanquist/"}
-            << QStringList{"p/", "p/bin/", "p/bin/morvellanquist/"}
-            << QStringLiteral(
-                   "except what could not be removed:\n  rm: cannot remove '%1/p/bin/morvellanquist': "
-                   "Is a directory")
-            << 1;
-    }
-    void deinstallieren() {
-        QFETCH(QStringList, vorher);
-        QFETCH(int, installationen);
-        QFETCH(QStringList, hinzu);
-        QFETCH(QStringList, nachher);
-        QFETCH(QString, meldung);
-        QFETCH(int, code);
-        const QDir ordner(
-            env_.pfad(QStringLiteral("uninstall/") + QString::fromLatin1(QTest::currentDataTag())));
-        QVERIFY(ordner.mkpath(QStringLiteral(".")));
-        const auto anlegen = [&](const QStringList& eintraege) {
-            for (const QString& eintrag : eintraege) {
-                if (eintrag.endsWith(u'/')) {
-                    // In place of a file that is there.
-                    const QString pfad = ordner.filePath(eintrag.chopped(1));
-                    QVERIFY(!QFileInfo(pfad).isFile() || QFile::remove(pfad));
-                    QVERIFY(ordner.mkpath(eintrag));
-                    continue;
-                }
-                QVERIFY(ordner.mkpath(QFileInfo(eintrag).path()));
-                QFile datei(ordner.filePath(eintrag));
-                QVERIFY(datei.open(QIODevice::WriteOnly));
-            }
-        };
-        anlegen(vorher);
-        const QString praefix = ordner.filePath(QStringLiteral("p"));
-        for (int i = 0; i < installationen; ++i) {
-            const Ergebnis e = Installieren(praefix);
-            QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
-        }
-        anlegen(hinzu);
-        const Ergebnis e =
-            Ausfuehren(QDir(praefix).filePath(Programmordner + QStringLiteral("/uninstall")), {});
-        QVERIFY2(e.code == code, qPrintable(e.ausgabe));
-        QCOMPARE(Baum(ordner.path()), nachher);
-        QVERIFY2(e.ausgabe.contains(meldung.replace(QStringLiteral("%1"), ordner.path())),
-                 qPrintable(e.ausgabe));
-        // Whose data stays, it says.
-        QVERIFY2(e.ausgabe.contains(QStringLiteral("~/.config/Morvellanquist/")), qPrintable(e.ausgabe));
-    }
-
     void praefixOhneSchreibrecht() {
         QFile imWeg(env_.pfad(QStringLiteral("a file")));
         QVERIFY(imWeg.open(QIODevice::WriteOnly));
@@ -428,7 +337,76 @@ private slots:
         QVERIFY2(e.ausgabe.contains(QStringLiteral("cannot create directory")), qPrintable(e.ausgabe));
     }
 
+    // A relative prefix is taken from the folder where the install runs: the list and the menu entries name
+    // the places the files went to, and the uninstall leaves that folder as it was.
+    void relativerPraefix_data() {
+        QTest::addColumn<QString>("praefix");
+        QTest::newRow("a name") << QStringLiteral("rel");
+        QTest::newRow("from here, with a slash at the end") << QStringLiteral("./rel/");
+        QTest::newRow("into a folder and back") << QStringLiteral("sub/../rel");
+    }
+    void relativerPraefix() {
+        QFETCH(QString, praefix);
+        const QString ordner = neuerOrdner(QStringLiteral("relative"));
+        const Ergebnis e = InstallierenVon(ordner, praefix);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        // The folder as the install sees it, without links.
+        const QString absolut = QFileInfo(ordner).canonicalFilePath() + QStringLiteral("/rel");
+        QStringList gelistet = Gelistet(absolut);
+        gelistet.sort();
+        QCOMPARE(gelistet, Vorhanden(absolut));
+        for (const char* name : {"morvellanquist", "morvquilsaver"}) {
+            const QString befehl = QString::fromLatin1(name);
+            const QString eintrag =
+                Lesen(absolut + QStringLiteral("/share/applications/%1.desktop").arg(befehl));
+            QVERIFY2(eintrag.contains(QStringLiteral("\nExec=\"%1/bin/%2\"\n").arg(absolut, befehl)),
+                     qPrintable(eintrag));
+            QVERIFY2(eintrag.contains(QStringLiteral("\nTryExec=%1/bin/%2\n").arg(absolut, befehl)),
+                     qPrintable(eintrag));
+        }
+        const Ergebnis weg = Ausfuehren(absolut + u'/' + Programmordner + QStringLiteral("/uninstall"), {});
+        QVERIFY2(weg.code == 0, qPrintable(weg.ausgabe));
+        QCOMPARE(Baum(ordner), QStringList());
+    }
+
+    // What the install makes is for every user, whatever the umask of whoever installs: folders and
+    // programs 755, the rest 644, the folders above the prefix that it makes included.
+    void modiUnabhaengigVonUmask_data() {
+        QTest::addColumn<QString>("umask");
+        QTest::newRow("077, the user's alone") << QStringLiteral("077");
+        QTest::newRow("002, the group's too") << QStringLiteral("002");
+        QTest::newRow("000, everyone's") << QStringLiteral("000");
+    }
+    void modiUnabhaengigVonUmask() {
+        QFETCH(QString, umask);
+        const QString ordner = neuerOrdner(QStringLiteral("umask"));
+        const Ergebnis e = InstallierenVon(ordner, ordner + QStringLiteral("/made/by/install"), umask);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        QStringList falsch;
+        const QStringList eintraege = Baum(ordner);
+        for (const QString& eintrag : eintraege) {
+            struct stat st {};
+            QVERIFY(::lstat(QFile::encodeName(QDir(ordner).filePath(eintrag)).constData(), &st) == 0);
+            if (S_ISLNK(st.st_mode))
+                continue; // a link has no mode of its own
+            const bool programm =
+                std::any_of(std::begin(Programme), std::end(Programme), [&](const char* name) {
+                    return eintrag.endsWith(u'/' + Programmordner + u'/' + name);
+                });
+            const mode_t erwartet = S_ISDIR(st.st_mode) || programm ? 0755 : 0644;
+            if ((st.st_mode & 07777) != erwartet)
+                falsch << QStringLiteral("%1 %2 (not %3)")
+                              .arg(eintrag, QString::number(st.st_mode & 07777, 8),
+                                   QString::number(erwartet, 8));
+        }
+        QVERIFY(
+            eintraege.contains(QStringLiteral("made/by/install/share/applications/morvellanquist.desktop")));
+        QVERIFY2(falsch.isEmpty(), qPrintable(falsch.join(QStringLiteral("; "))));
+    }
+
 private:
+    QString neuerOrdner(const QString& test) const { return NeuerOrdner(env_, test); }
+
     static bool WarteAufWert(QProcess& p, const QString& einstellungen, const QString& ordner) {
         for (int i = 0; i < 100; ++i) {
             if (QSettings(einstellungen, QSettings::IniFormat)

@@ -180,8 +180,8 @@ private slots:
         f.env.setzeZufallFolge({0.9, 0.1, 0.3, 0.5, 0.7, 0.2, 0.4});
         FrmMCAbfrage w(f.st);
         w.show();
-        if (w.auswahl().RichtigePosition == 1)
-            QSKIP("random source put the right answer first");
+        // The sequence above puts the right answer below the first row, which the hint may remove.
+        QVERIFY(w.auswahl().RichtigePosition != 1);
         f.env.setzeZufallFolge({0.0});
         w.Tip_Click();
         f.env.setzeZufallFolge({0.9, 0.1, 0.3, 0.5, 0.7, 0.2, 0.4});
