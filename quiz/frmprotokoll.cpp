@@ -58,6 +58,7 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     tabelle_ = new ProtokollTabelle(app_, this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Protokoll_Grid"));
+    grid_->setAccessibleName(QStringLiteral("Protocol"));
     grid_->setModel(tabelle_);
     grid_->verticalHeader()->hide();
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -221,6 +221,9 @@ void FrmVokabelTrainer::Form_Load() {
     Sprachen_->setObjectName(QStringLiteral("Sprachen"));
     Lektionen_ = new QComboBox(listenZeile_);
     Lektionen_->setObjectName(QStringLiteral("Lektionen"));
+    // No caption stands beside the lists; an empty list is still named.
+    Sprachen_->setAccessibleName(QStringLiteral("Language"));
+    Lektionen_->setAccessibleName(QStringLiteral("Unit"));
     for (QComboBox* c : {Sprachen_, Lektionen_}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(4);
