@@ -329,6 +329,8 @@ void FrmProtokoll::keyPressEvent(QKeyEvent* e) {
 bool FrmProtokoll::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress)
         return taste(static_cast<QKeyEvent*>(e));
+    if (o == grid_)
+        return MenueTaste(e, grid_, PMnu_, [this](const QPoint& pos) { SelCell(pos); });
     if (o == grid_->viewport())
         return RechtsklickMenue(e, PMnu_, [this](const QPoint& pos) { SelCell(pos); });
     if (o == grid_->horizontalHeader()->viewport())
