@@ -2,6 +2,7 @@
 #include "core/appstate.h"
 #include "shell/hauptstart.h"
 #include "widgets/hilfe.h"
+#include "widgets/kontextmenuetaste.h"
 #include "widgets/programmstart.h"
 #include "widgets/qtuserinterface.h"
 #include "widgets/singleinstance.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(AppState::AppName);
     QCoreApplication::setApplicationName(AppState::AppName);
     QApplication::setWindowIcon(ProgrammSymbol()); // every window and message box of the program carries it
+    KontextmenueTasteEinrichten();
 
     AppState st;
     QtUserInterface ui;

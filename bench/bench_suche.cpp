@@ -158,11 +158,14 @@ struct Fall {
     Suchoptionen optionen;
 };
 
-// Texts of letters every word is made of, so that no field is turned down by its letters alone.
-const std::array<Fall, 3> faelle{{
+// Texts of letters every word is made of, so that no field is turned down by its letters alone; and a
+// letter no word holds whose parts, a "u" and a diaeresis, many words hold apart ("lou", "\u00EBl").
+const std::array<Fall, 4> faelle{{
     {"beginning, foreign and English (the defaults)", QStringLiteral("r\u00E9mila"), Suchoptionen{}},
     {"anywhere, foreign and English", QStringLiteral("r\u00E9mila"), Suchoptionen{true, true, false, false}},
     {"anywhere, all three fields", QStringLiteral("tane mi"), Suchoptionen{true, true, true, false}},
+    {"anywhere, all three fields, a letter of parts", QStringLiteral("\u00FC"),
+     Suchoptionen{true, true, true, false}},
 }};
 
 void setzeDurchsatz(benchmark::State& state) {

@@ -14,7 +14,8 @@ struct Suchoptionen {
 
 // Appends the matching words of one unit file to the hit table (SuchTreffer), reading the file from disk
 // without touching the loaded word table. A word matches when the text occurs in the first chosen field
-// that holds it, case ignored; it yields one hit. The caller empties the table before a search.
+// that holds it, case ignored and both taken in their compatibility composed form (NFKC); it yields one hit,
+// its words as stored. The caller empties the table before a search.
 //
 // A missing, unreadable or unsupported file adds nothing; a damaged line ends the file quietly, the hits
 // before it stay. The 101st hit stops the whole search: SuchAbbruchZuViele, the message, and the search

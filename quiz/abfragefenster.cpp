@@ -17,6 +17,7 @@
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -130,11 +131,13 @@ void AbfrageFenster::aufbauen() {
     AngabeK_->setObjectName(QStringLiteral("AngabeK"));
     AngabeK_->setReadOnly(true);
     AngabeK_->setFocusPolicy(Qt::ClickFocus);
+    NachBeschriftungBenennen(AngabeK_, Angabe_);
     AnmerkungK_ = new QLineEdit(this);
     AnmerkungK_->setObjectName(QStringLiteral("AnmerkungK"));
     AnmerkungK_->setReadOnly(true);
     AnmerkungK_->setFocusPolicy(Qt::ClickFocus);
     AnmerkungK_->setToolTip(QStringLiteral("Annotations"));
+    NachTippBenennen(AnmerkungK_);
 
     TEST_ = new QPushButton(QStringLiteral("&Check"), this);
     TEST_->setObjectName(QStringLiteral("TEST"));

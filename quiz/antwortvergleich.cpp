@@ -82,8 +82,10 @@ Wortlisten WortlistenBilden(const QString& loesung, const QString& antwort, bool
 }
 
 bool vergleiche(const QString& loesung, const QString& antwort) {
-    const QString l = ohneRandleerzeichen(loesung);
-    const QString a = ohneRandleerzeichen(antwort);
+    // Texts Unicode counts as the same, and compatibility forms beside their letters, are the same answer:
+    // a decomposed umlaut, marks in another order, a ligature typed as its letters.
+    const QString l = ohneRandleerzeichen(loesung.normalized(QString::NormalizationForm_KC));
+    const QString a = ohneRandleerzeichen(antwort.normalized(QString::NormalizationForm_KC));
     if (l.toUpper() == a.toUpper())
         return true;
     const QString nl = AntwortNormalisieren(l, false);

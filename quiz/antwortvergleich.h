@@ -19,5 +19,6 @@ QString AntwortNormalisieren(const QString& text, bool istAntwort);
 Wortlisten WortlistenBilden(const QString& loesung, const QString& antwort, bool kleinschreiben);
 
 // Whether a typed answer counts as right for the solution: case, order and repeats are free, words in
-// parentheses may be left out, separators only separate words.
+// parentheses may be left out, separators only separate words. Both are compared in their compatibility
+// composed form (NFKC); the texts themselves stay as they are.
 bool vergleiche(const QString& loesung, const QString& antwort);

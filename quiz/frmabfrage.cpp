@@ -12,6 +12,7 @@
 #include "widgets/programmfont.h"
 #include "widgets/sonderzeichenleiste.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -40,6 +41,8 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
     AHilfeAnzeigen_ = new QCheckBox(QStringLiteral("Show quiz help"), this);
     AHilfeAnzeigen_->setObjectName(QStringLiteral("AHilfeAnzeigen"));
     beendenKnopf()->setText(QStringLiteral("&Exit quiz"));
+    NachBeschriftungBenennen(AntwortK_, antwortBeschriftung());
+    NachBeschriftungBenennen(AntwortKX_, AHLabel);
 
     const Sonderzeichenleiste leiste = SonderzeichenleisteErzeugen(this);
     SZFrame_ = leiste.rahmen;

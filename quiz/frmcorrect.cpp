@@ -11,6 +11,7 @@
 #include "widgets/programmfont.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -61,6 +62,9 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
     auto* txtVorgabe =
         Beschriftungsfeld(this, QStringLiteral("txtVorgabe"), QStringLiteral("Your Input:"), Qt::white);
     ICE_ = textfeld(this, QStringLiteral("ICE"));
+    NachBeschriftungBenennen(Bedeutung_, txtSprachenname);
+    NachBeschriftungBenennen(CE_, txtRichtigeEingabe);
+    NachBeschriftungBenennen(ICE_, txtVorgabe);
     for (QLineEdit* e : {CE_, ICE_}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Text, e == CE_ ? vbFarbe(QuizFarbe::Richtig) : vbFarbe(QuizFarbe::Falsch));

@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "widgets/programmfont.h"
+#include "widgets/zugangsname.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -26,6 +27,7 @@ FrmMCAbfrage::FrmMCAbfrage(AppState& state, QWidget* owner)
     Antwortmoeglichkeiten_->setFixedHeight(QFontMetrics(f).lineSpacing() * 5 +
                                            2 * Antwortmoeglichkeiten_->frameWidth() + 8);
     beendenKnopf()->setText(QStringLiteral("Exit quiz"));
+    NachBeschriftungBenennen(Antwortmoeglichkeiten_, antwortBeschriftung());
 
     auto* felder = new QGridLayout;
     felder->setHorizontalSpacing(8);

@@ -10,6 +10,7 @@
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QDragEnterEvent>
 #include <QGridLayout>
@@ -57,9 +58,9 @@ void FrmMultiUnit::aufbauen() {
     for (LektionenListe* l : {VorhandeneLektionen_, AusgewaehlteLektionen_})
         l->setMinimumSize(200, 260);
     auto* Label1 = beschriftung(this, QStringLiteral("Label1"), QStringLiteral("Available Units:"));
-    Label1->setBuddy(VorhandeneLektionen_);
+    NachBeschriftungBenennen(VorhandeneLektionen_, Label1);
     auto* Label2 = beschriftung(this, QStringLiteral("Label2"), QStringLiteral("Selected Units:"));
-    Label2->setBuddy(AusgewaehlteLektionen_);
+    NachBeschriftungBenennen(AusgewaehlteLektionen_, Label2);
 
     Hinzufuegen_ =
         knopf(this, QStringLiteral("Hinzuf\u00FCgen"), QStringLiteral(">>"), QStringLiteral("Add"));

@@ -58,6 +58,7 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     tabelle_ = new ProtokollTabelle(app_, this);
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Protokoll_Grid"));
+    grid_->setAccessibleName(QStringLiteral("Protocol"));
     grid_->setModel(tabelle_);
     grid_->verticalHeader()->hide();
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -328,6 +329,8 @@ void FrmProtokoll::keyPressEvent(QKeyEvent* e) {
 bool FrmProtokoll::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress)
         return taste(static_cast<QKeyEvent*>(e));
+    if (o == grid_)
+        return MenueTaste(e, grid_, PMnu_, [this](const QPoint& pos) { SelCell(pos); });
     if (o == grid_->viewport())
         return RechtsklickMenue(e, PMnu_, [this](const QPoint& pos) { SelCell(pos); });
     if (o == grid_->horizontalHeader()->viewport())

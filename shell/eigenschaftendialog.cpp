@@ -6,6 +6,7 @@
 #include "widgets/kopfband.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
+#include "widgets/zugangsname.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -39,6 +40,7 @@ EigenschaftenDialog::EigenschaftenDialog(AppState& app, const QString& titel, co
     name_->setReadOnly(true);
     name_->setFrame(false);
     name_->setToolTip(nameTipp);
+    NachTippBenennen(name_);
     name_->setFocusPolicy(Qt::ClickFocus);
     QPalette pal = name_->palette();
     pal.setColor(QPalette::Base, Qt::white);
@@ -86,6 +88,7 @@ QLineEdit* EigenschaftenDialog::textZeile(const char* labelName, const QString& 
     wert->setToolTip(tipp);
     wert->setMinimumWidth(twipsZuPixelX(4500));
     wert->setFocusPolicy(Qt::ClickFocus);
+    NachBeschriftungBenennen(wert, l);
     const int r = zeilen_->rowCount();
     zeilen_->addWidget(l, r, 0);
     zeilen_->addWidget(wert, r, 1);
@@ -105,6 +108,7 @@ void EigenschaftenDialog::abschliessen(const QString& schutzName, const QString&
     ordner->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ordner->setIconSize(QSize(24, 24));
     ordner->setToolTip(ordnerTipp);
+    NachTippBenennen(ordner);
     ordner->setAutoRaise(true);
     connect(ordner, &QToolButton::clicked, this, &EigenschaftenDialog::OrdnerOeffnen_Click);
 

@@ -37,6 +37,7 @@ FrmSonderzeichenEditor::FrmSonderzeichenEditor(AppState& app, QWidget* hauptfens
 
     SZListe_ = new QListWidget(this);
     SZListe_->setObjectName(QStringLiteral("SZListe"));
+    SZListe_->setAccessibleName(QStringLiteral("Peculiars"));
     SZListe_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Characters side by side, row after row, large enough to tell them apart.
     SZListe_->setFlow(QListView::LeftToRight);

@@ -13,6 +13,7 @@
 #include "widgets/hilfe.h"
 #include "widgets/kopfband.h"
 #include "widgets/masse.h"
+#include "widgets/zugangsname.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -55,6 +56,7 @@ frmSpracheSichern::frmSpracheSichern(AppState& app, QString sprache, int lektion
     SprachenName_->setObjectName(QStringLiteral("SprachenName"));
     SprachenName_->setReadOnly(true);
     SprachenName_->setFocusPolicy(Qt::ClickFocus);
+    NachBeschriftungBenennen(SprachenName_, label2);
     auto* label1 = new QLabel(QStringLiteral("Path:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
     SicherungsOrt_ = new QLineEdit(this);
@@ -65,6 +67,7 @@ frmSpracheSichern::frmSpracheSichern(AppState& app, QString sprache, int lektion
     waehlen->setObjectName(QStringLiteral("OrdnerWaehlen"));
     waehlen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     waehlen->setToolTip(QStringLiteral("Choose path"));
+    NachTippBenennen(waehlen);
     waehlen->setAutoRaise(true);
     connect(waehlen, &QToolButton::clicked, this, &frmSpracheSichern::OrdnerWaehlen_Click);
 

@@ -7,6 +7,7 @@
 #include "widgets/frmdownload.h"
 #include "widgets/masse.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -131,6 +132,8 @@ void FrmUpdate::aufbauen() {
     txtUVerbesserungen_->setToolTip(QStringLiteral("Improvements of the current version"));
     txtUVerbesserungen_->setReadOnly(true);
     txtUVerbesserungen_->setTabChangesFocus(true);
+    NachBeschriftungBenennen(txtUUrl_, beschriftungen_.at(2));
+    NachBeschriftungBenennen(txtUVerbesserungen_, beschriftungen_.at(4));
     txtUVerbesserungen_->setFixedHeight(txtUVerbesserungen_->fontMetrics().lineSpacing() * 6 + 12);
     raster->addWidget(lblUVersion_, 2, 1);
     raster->addWidget(lblUDate_, 3, 1);

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QFrame>
@@ -177,7 +178,8 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
         {"Vokabel_Anzeige", "&Show", "anzeigen"},
         {"Vokabel_Suchen", "&Search", "suchen"},
     }};
-    const std::array<void (*)(), 4> hilfen{&InfoAbfragen, &InfoEditieren, &InfoAnzeige, &InfoSuchen};
+    const std::array<void (*)(const QPoint&), 4> hilfen{&InfoAbfragen, &InfoEditieren, &InfoAnzeige,
+                                                        &InfoSuchen};
     const std::array<void (Hauptbefehle::*)(), 4> befehle{
         &Hauptbefehle::Abfragen_Click, &Hauptbefehle::Vokabeln_Editieren_Click,
         &Hauptbefehle::Vokabel_Anzeige_Click, &Hauptbefehle::Vokabel_Suchen_Click};
@@ -192,7 +194,7 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
         k->setFont(f);
         k->setStyleSheet(QStringLiteral("text-align: left; padding-left: 12px;"));
         connect(k, &QPushButton::clicked, befehle_, befehle[i]);
-        connect(k, &GrosserKnopf::rechtsGedrueckt, this, [h = hilfen[i]] { h(); });
+        connect(k, &GrosserKnopf::rechtsGedrueckt, this, [h = hilfen[i]](const QPoint& ort) { h(ort); });
         knoepfe_[i] = k;
     }
 }
@@ -221,6 +223,9 @@ void FrmVokabelTrainer::Form_Load() {
     Sprachen_->setObjectName(QStringLiteral("Sprachen"));
     Lektionen_ = new QComboBox(listenZeile_);
     Lektionen_->setObjectName(QStringLiteral("Lektionen"));
+    // No caption stands beside the lists; an empty list is still named.
+    Sprachen_->setAccessibleName(QStringLiteral("Language"));
+    Lektionen_->setAccessibleName(QStringLiteral("Unit"));
     for (QComboBox* c : {Sprachen_, Lektionen_}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(4);
@@ -230,6 +235,7 @@ void FrmVokabelTrainer::Form_Load() {
     connect(Lektionen_, &QComboBox::currentIndexChanged, this, [this] { Lektionen_Click(); });
     Lektionen_->view()->viewport()->installEventFilter(this);
     Lektionen_->installEventFilter(this);
+    Sprachen_->installEventFilter(this);
     // Tab goes from the lists at the top down through the buttons.
     setTabOrder(Sprachen_, Lektionen_);
     setTabOrder(Lektionen_, knoepfe_[0]);
@@ -595,12 +601,29 @@ bool FrmVokabelTrainer::eventFilter(QObject* o, QEvent* e) {
         menue_->popupZeigen(maus->globalPosition().toPoint());
         return true;
     }
+    // A list keeps the Menu key to itself; from there too it opens the window's popup menu.
+    if ((o == Sprachen_ || o == Lektionen_) && e->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(e));
+        return true;
+    }
     if ((o == Lektionen_ || (Lektionen_ && o == Lektionen_->view()->viewport())) &&
         e->type() == QEvent::MouseButtonDblClick) {
         Lektionen_DblClick();
         return false;
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+void FrmVokabelTrainer::contextMenuEvent(QContextMenuEvent* e) {
+    // The Menu key opens the window's popup menu at the control that has the focus; the right button opens
+    // it where it is released.
+    if (e->reason() == QContextMenuEvent::Keyboard && menue_) {
+        e->accept();
+        menue_->popupZeigen(e->globalPos());
+        return;
+    }
+    QMainWindow::contextMenuEvent(e);
 }
 
 QWidget* FrmVokabelTrainer::elternFenster() const {

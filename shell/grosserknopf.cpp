@@ -1,12 +1,13 @@
 #include "shell/grosserknopf.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 void GrosserKnopf::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) {
         e->accept();
-        emit rechtsGedrueckt();
+        emit rechtsGedrueckt(e->globalPosition().toPoint());
         return;
     }
     QPushButton::mousePressEvent(e);
@@ -21,4 +22,14 @@ void GrosserKnopf::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void GrosserKnopf::contextMenuEvent(QContextMenuEvent* e) {
+    // The right button's press has explained the button already.
+    if (e->reason() != QContextMenuEvent::Keyboard) {
+        QPushButton::contextMenuEvent(e);
+        return;
+    }
+    e->accept();
+    emit rechtsGedrueckt(e->globalPos());
 }

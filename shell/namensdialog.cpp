@@ -8,6 +8,7 @@
 #include "widgets/eingabegrenze.h"
 #include "widgets/feldfuellen.h"
 #include "widgets/kopfband.h"
+#include "widgets/zugangsname.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -60,6 +61,7 @@ void NamensDialog::alterNameZeigen(const QString& altFeldName, const QString& al
     auto* alt = new QLineEdit(this);
     FeldFuellen(alt, alterName);
     alt->setObjectName(altFeldName);
+    NachBeschriftungBenennen(alt, label);
     alt->setReadOnly(true);
     alt->setFocusPolicy(Qt::ClickFocus);
     QPalette pal = alt->palette();

@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "widgets/desktop.h"
 #include "widgets/fensterposition.h"
+#include "widgets/zugangsname.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -18,12 +19,14 @@
 HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , app_(app) {
+    AlsFensterMelden(this);
     setObjectName(QStringLiteral("frmHilfe"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Morvellanquist Help"));
     setWindowIcon(ProgrammSymbol());
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("Hilfetext"));
+    browser_->setAccessibleName(windowTitle());
     // Links are followed here: a page of the help inside, anything else on the desktop.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);

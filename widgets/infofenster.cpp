@@ -18,14 +18,18 @@ QPointer<FrmInformation> offen;
 
 constexpr double fensterBreite = 4000;
 
-void zeigen(const QString& titel, const QString& text) {
+void zeigen(const QString& titel, const QString& text, const QPoint& ort) {
     InfoFensterDaten d;
     d.Titel = titel;
     d.Art = 1;
     d.Text = text;
-    d.X = MausX();
-    d.Y = MausY();
+    d.X = ort.x();
+    d.Y = ort.y();
     InfoFensterZeigen(d);
+}
+
+void zeigen(const QString& titel, const QString& text) {
+    zeigen(titel, text, QPoint(MausX(), MausY()));
 }
 
 } // namespace
@@ -59,7 +63,10 @@ void FrmInformation::mousePressEvent(QMouseEvent*) {
     close();
 }
 
-void FrmInformation::keyPressEvent(QKeyEvent*) {
+void FrmInformation::keyPressEvent(QKeyEvent* e) {
+    // The Menu key that opened the popup from the keyboard arrives here right after it.
+    if (e->key() == Qt::Key_Menu)
+        return;
     close();
 }
 
@@ -158,23 +165,24 @@ void InfoLetzteAbfrage() {
            QStringLiteral("This field show when the choosen unit was quizzed the last time."));
 }
 
-void InfoAbfragen() {
+void InfoAbfragen(const QPoint& ort) {
     zeigen(QStringLiteral("Quiz words"),
-           QStringLiteral("Here you can have quizzed the words of the choosen unit."));
+           QStringLiteral("Here you can have quizzed the words of the choosen unit."), ort);
 }
 
-void InfoEditieren() {
+void InfoEditieren(const QPoint& ort) {
     zeigen(QStringLiteral("Edit words"),
            QStringLiteral(
-               "Here you can change the words of the selected unit, enter new words and delete them."));
+               "Here you can change the words of the selected unit, enter new words and delete them."),
+           ort);
 }
 
-void InfoAnzeige() {
+void InfoAnzeige(const QPoint& ort) {
     zeigen(QStringLiteral("Show words"),
-           QStringLiteral("Here you can have the words of the selected unit enlisted and printed."));
+           QStringLiteral("Here you can have the words of the selected unit enlisted and printed."), ort);
 }
 
-void InfoSuchen() {
+void InfoSuchen(const QPoint& ort) {
     zeigen(QStringLiteral("Word Search"),
-           QStringLiteral("Here you can search words and use your vocabulary as a dictionary."));
+           QStringLiteral("Here you can search words and use your vocabulary as a dictionary."), ort);
 }

@@ -42,10 +42,12 @@ int MausY();
 FrmInformation* InfoFensterZeigen(const InfoFensterDaten& daten);
 FrmInformation* InfoFensterOffen();
 
+// The explanations of the status panel's headings, beside the mouse pointer.
 void InfoLernstatus();
 void InfoVokabelanzahl();
 void InfoLetzteAbfrage();
-void InfoAbfragen();
-void InfoEditieren();
-void InfoAnzeige();
-void InfoSuchen();
+// The explanations of the big buttons, beside the point (the pointer, or the button from the keyboard).
+void InfoAbfragen(const QPoint& ort);
+void InfoEditieren(const QPoint& ort);
+void InfoAnzeige(const QPoint& ort);
+void InfoSuchen(const QPoint& ort);

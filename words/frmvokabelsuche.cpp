@@ -311,6 +311,14 @@ bool FrmVokabelSuche::taste(QKeyEvent* e, QObject* ziel) {
     const bool strg = (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     const bool zeilen = o_.ergebnis->rowCount() >= 1;
     switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter on a hit jumps to its unit, as a double click does; elsewhere it searches.
+        if (ziel != o_.ergebnis || (e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !zeilen ||
+            app_.SuchTrefferAnzahl < 1)
+            return false;
+        LektionAuswaehlen();
+        return true;
     case Qt::Key_F3:
         if (bereit(o_.suchen))
             SucheFunktion();
@@ -347,6 +355,8 @@ void FrmVokabelSuche::keyPressEvent(QKeyEvent* e) {
 bool FrmVokabelSuche::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress && o != o_.pmnu)
         return taste(static_cast<QKeyEvent*>(e), o);
+    if (o == o_.ergebnis)
+        return MenueTaste(e, o_.ergebnis, o_.pmnu, [this](const QPoint& pos) { SelCell(pos); });
     if (o == o_.ergebnis->viewport())
         return RechtsklickMenue(e, o_.pmnu, [this](const QPoint& pos) { SelCell(pos); });
     return false;

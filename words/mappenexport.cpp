@@ -61,11 +61,11 @@ bool MappenExport::schreiben(const QString& blatt, const ExportOptionen& o, std:
     if (o.ueberschriften) {
         mappe_->spalteFormatieren(englisch, false);
         mappe_->spalteFormatieren(fremd, true);
-        ok = mappe_->zelle(1, englisch, QStringLiteral("Deutsch:"), true) &&
+        ok = mappe_->zelle(1, englisch, QStringLiteral("English:"), true) &&
              mappe_->zelle(1, fremd, app_.ui().gewaehlteSprache() + QStringLiteral(":"), true);
         if (anmerkung) {
             mappe_->spalteFormatieren(anmerkung, false);
-            ok = ok && mappe_->zelle(1, anmerkung, QStringLiteral("Anmerkung:"), true);
+            ok = ok && mappe_->zelle(1, anmerkung, QStringLiteral("Annotation:"), true);
         }
     }
     const int erste = o.ueberschriften ? 2 : 1;

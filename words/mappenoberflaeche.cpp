@@ -7,6 +7,7 @@
 #include "widgets/kopfband.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 #include "words/mappendateiwahl.h"
 #include "words/mappenregeln.h"
 
@@ -51,6 +52,7 @@ void MappenOberflaeche::aufbauen(QDialog* fenster, const QString& info, QWidget*
     dateiWaehlen = new QToolButton(fenster);
     dateiWaehlen->setObjectName(QStringLiteral("DateiWaehlen"));
     dateiWaehlen->setToolTip(QStringLiteral("Select file name"));
+    NachTippBenennen(dateiWaehlen);
     dateiWaehlen->setIcon(Symbol(QStringLiteral("datei")));
     dateiWaehlen->setAutoRaise(true);
     EnterDrueckt(dateiWaehlen);

@@ -31,6 +31,13 @@ int LernstatusBildNr(const Vokabel& vokabel, const std::array<qint32, 5>& gewich
     return LernstatusBildNr(std::min(fl, en));
 }
 
+QString LernstatusText(int bildNr) {
+    static const std::array<QString, 4> worte{QStringLiteral("none"), QStringLiteral("good"),
+                                              QStringLiteral("medium"), QStringLiteral("poor")};
+    return QStringLiteral("Learning Progress: ") +
+           worte[std::size_t(bildNr >= 1 && bildNr <= 3 ? bildNr : 0)];
+}
+
 QStringList DisplayUeberschriften(int reihenfolge, const QString& sprache, bool anmerkungen) {
     const QString fremd = sprache + QStringLiteral(":");
     const QString englisch = QStringLiteral("English:");

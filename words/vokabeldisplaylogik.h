@@ -20,6 +20,9 @@ class AppState;
 int LernstatusBildNr(int note);
 // The picture of a word by its better direction, from the knowledge scores on day `heute`.
 int LernstatusBildNr(const Vokabel& vokabel, const std::array<qint32, 5>& gewichte, qint64 heute);
+// What the picture says, in words, for a screen reader: "Learning Progress: good", "medium" or "poor",
+// and "none" where no picture is shown.
+QString LernstatusText(int bildNr);
 
 // Headings of the grid's heading row, column by column: display order 0 puts the foreign language first,
 // any other order the meaning labelled "English:".

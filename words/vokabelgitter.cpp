@@ -47,6 +47,7 @@ VokabelGitter::VokabelGitter(QWidget* parent)
     : QTableView(parent)
     , modell_(new VokabelModell(this)) {
     setObjectName(QStringLiteral("VokabelAnzeige"));
+    setAccessibleName(QStringLiteral("Words"));
     setModel(modell_);
     setItemDelegateForColumn(1, new LernstatusDelegat(this));
     // The selection is ours: one range of whole rows, kept from the start row and the focus.

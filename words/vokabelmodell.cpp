@@ -59,6 +59,9 @@ QVariant VokabelModell::data(const QModelIndex& index, int role) const {
         return int(Qt::AlignVCenter | (spalte == 0 ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::ToolTipRole:
         return spalte == 1 ? QVariant(lernfortschritt) : QVariant();
+    case Qt::AccessibleTextRole:
+        // The picture in words; the other cells read as they show.
+        return spalte == 1 ? QVariant(LernstatusText(z.bild)) : QVariant();
     case BildRolle:
         return spalte == 1 ? z.bild : 0;
     default:

@@ -107,6 +107,7 @@ QGroupBox* VokabelSucheOberflaeche::optionenAufbauen() {
 void VokabelSucheOberflaeche::ergebnisAufbauen() {
     ergebnis = new QTableWidget(0, 5, inhalt);
     ergebnis->setObjectName(QStringLiteral("Suchergebnis"));
+    ergebnis->setAccessibleName(QStringLiteral("Search results"));
     ergebnis->verticalHeader()->hide();
     ergebnis->setSelectionBehavior(QAbstractItemView::SelectItems);
     ergebnis->setSelectionMode(QAbstractItemView::ContiguousSelection);

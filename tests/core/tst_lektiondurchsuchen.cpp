@@ -57,6 +57,8 @@ private slots:
 
     void regeln_data();
     void regeln();
+    void gleicheTexte_data();
+    void gleicheTexte();
     void trefferFelder();
     void hundertTreffer();
     void hundertUndEinTreffer();
@@ -154,6 +156,67 @@ void TestLektionDurchsuchen::regeln() {
     QVERIFY(!f_->st.SuchAbbruchZuViele);
     QVERIFY(f_->ui.meldungen.isEmpty());
     QVERIFY(status_.isEmpty());
+}
+
+// Words stored in either form are found by a text in either form, and the hits keep the stored form.
+void TestLektionDurchsuchen::gleicheTexte_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("optionen");
+    QTest::addColumn<QStringList>("erwartet");
+    const QString maenner = QStringLiteral("M\u00E4nner");
+    const QString maedchen = QStringLiteral("Ma\u0308dchen");
+    const QString maerz = QStringLiteral("M\u00E4rz");
+    const QString madd = QStringLiteral("\u0645\u062F\u0651\u064E");
+    const QString salamLigatur = QStringLiteral("\u0633\uFEFB\u0645");
+    const QString salam = QStringLiteral("\u0633\u0644\u0627\u0645");
+    QTest::newRow("composed umlaut") << "M\u00E4"
+                                     << "FB" << QStringList{maenner, maedchen, maerz};
+    QTest::newRow("decomposed umlaut") << "ma\u0308"
+                                       << "FB" << QStringList{maenner, maedchen, maerz};
+    QTest::newRow("decomposed umlaut in the meaning") << "ma\u0308dchen"
+                                                      << "D" << QStringList{QStringLiteral("M\u00E4dchen")};
+    QTest::newRow("the letter without the mark") << "Ma"
+                                                 << "FB" << QStringList{QStringLiteral("Mann")};
+    QTest::newRow("another vowel") << "M\u00F6"
+                                   << "F" << QStringList{};
+    QTest::newRow("Arabic marks, fatha first") << "\u062F\u064E\u0651"
+                                               << "F" << QStringList{madd};
+    QTest::newRow("Arabic marks, shadda first") << "\u062F\u0651\u064E"
+                                                << "F" << QStringList{madd};
+    QTest::newRow("another Arabic mark") << "\u062F\u064F"
+                                         << "F" << QStringList{};
+    QTest::newRow("lam and alef") << "\u0633\u0644\u0627"
+                                  << "FB" << QStringList{salamLigatur, salam};
+    QTest::newRow("the ligature") << "\uFEFB"
+                                  << "F" << QStringList{salamLigatur, salam};
+    QTest::newRow("lam and alef maksura") << "\u0644\u0649"
+                                          << "F" << QStringList{};
+}
+
+void TestLektionDurchsuchen::gleicheTexte() {
+    QFETCH(QString, text);
+    QFETCH(QString, optionen);
+    QFETCH(QStringList, erwartet);
+    QStringList gefunden;
+    dateiSchreiben(pfad(),
+                   kopfV30 + wortZeile("0", "M\xC3\xA4nner", "men") +
+                       wortZeile("0",
+                                 "Ma\xCC\x88"
+                                 "dchen",
+                                 "girl") +
+                       wortZeile("0", "M\xE4rz", "March") + // Windows-1252
+                       wortZeile("0", QStringLiteral("\u0645\u062F\u0651\u064E").toUtf8(), "to extend") +
+                       wortZeile("0", QStringLiteral("\u0633\uFEFB\u0645").toUtf8(), "peace") +
+                       wortZeile("0", QStringLiteral("\u0633\u0644\u0627\u0645").toUtf8(), "peace") +
+                       wortZeile("0", "Mann",
+                                 "M\xC3\xA4"
+                                 "dchen"));
+    suchen(pfad(), text, optionen);
+    for (int i = 1; i <= f_->st.SuchTrefferAnzahl; ++i) {
+        const SuchTrefferEintrag& t = f_->st.SuchTreffer[std::size_t(i)];
+        gefunden << (optionen == u"D" ? t.Deutschwort : t.Fremdwort);
+    }
+    QCOMPARE(gefunden, erwartet);
 }
 
 void TestLektionDurchsuchen::trefferFelder() {

@@ -87,6 +87,56 @@ private slots:
             << "a b c d e f g h i j k l m n o p q r s t"
             << "a b c d e f g h i j k l m n o p q r s" << false;
     }
+
+    // Texts that Unicode counts as the same answer, whichever way the word or the answer was written.
+    void gleicheTexte_data() {
+        QTest::addColumn<QString>("loesung");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("decomposed umlaut typed, composed stored") << "M\u00E4dchen"
+                                                                  << "Ma\u0308dchen" << true;
+        QTest::newRow("composed umlaut typed, decomposed stored") << "die Ma\u0308nner"
+                                                                  << "M\u00E4nner die" << true;
+        QTest::newRow("decomposed capitals") << "\u00FCber"
+                                             << "U\u0308BER" << true;
+        QTest::newRow("decomposed umlaut inside an optional word") << "(zu) gro\u00DF"
+                                                                   << "zu gro\u00DF" << true;
+        QTest::newRow("Arabic marks, shadda first typed") << "\u0645\u062F\u064E\u0651"
+                                                          << "\u0645\u062F\u0651\u064E" << true;
+        QTest::newRow("Arabic marks, fatha first typed") << "\u0645\u062F\u0651\u064E"
+                                                         << "\u0645\u062F\u064E\u0651" << true;
+        QTest::newRow("lam and alef typed, ligature stored") << "\u0633\uFEFB\u0645"
+                                                             << "\u0633\u0644\u0627\u0645" << true;
+        QTest::newRow("ligature typed, lam and alef stored") << "\u0633\u0644\u0627\u0645"
+                                                             << "\u0633\uFEFB\u0645" << true;
+        QTest::newRow("Latin ligature") << "\uFB01sh"
+                                        << "fish" << true;
+        QTest::newRow("full-width letters") << "Haus"
+                                            << "\uFF48\uFF41\uFF55\uFF53" << true;
+        QTest::newRow("no-break space between words") << "to go"
+                                                      << "to\u00A0go" << true;
+        QTest::newRow("another vowel") << "M\u00E4dchen"
+                                       << "Mo\u0308dchen" << false;
+        QTest::newRow("the letter without its mark") << "M\u00E4dchen"
+                                                     << "Madchen" << false;
+        QTest::newRow("the mark on another letter") << "M\u00E4dchen"
+                                                    << "Ma\u0308\u0308dchen" << false;
+        QTest::newRow("another Arabic mark") << "\u0645\u062F\u0651\u064E"
+                                             << "\u0645\u062F\u064F\u0651" << false;
+        QTest::newRow("Arabic without its marks") << "\u0645\u062F\u0651\u064E"
+                                                  << "\u0645\u062F" << false;
+        QTest::newRow("lam and alef maksura against the ligature") << "\u0633\uFEFB\u0645"
+                                                                   << "\u0633\u0644\u0649\u0645" << false;
+    }
+    void gleicheTexte() {
+        QFETCH(QString, loesung);
+        QFETCH(QString, antwort);
+        QFETCH(bool, richtig);
+        QCOMPARE(vergleiche(loesung, antwort), richtig);
+        // Each row holds either way round: which form is stored and which typed does not matter.
+        QCOMPARE(vergleiche(antwort, loesung), richtig);
+    }
+
     void vergleich() {
         QFETCH(QString, loesung);
         QFETCH(QString, antwort);

@@ -1,3 +1,4 @@
+#include "../widgets/menuetaste.h"
 #include "../widgets/tabfolge.h"
 #include "protokolltest.h"
 
@@ -476,6 +477,24 @@ void TstFrmProtokoll::kontextmenue() {
     QWidget* kopf = grid(w)->horizontalHeader()->viewport();
     QTest::mouseClick(kopf, Qt::RightButton, {}, QPoint(20, kopf->height() / 2));
     QCOMPARE(gewaehlteZeilen(w), QList<int>{3});
+    QTRY_VERIFY(menue->isVisible());
+    menue->close();
+
+    // The Menu key does the same at the current row: the row alone, or the selection it lies in.
+    grid(w)->setFocus();
+    grid(w)->setCurrentIndex(grid(w)->model()->index(2, 1));
+    menueTaste(grid(w));
+    QCOMPARE(gewaehlteZeilen(w), QList<int>{2});
+    QTRY_VERIFY(menue->isVisible());
+    QVERIFY(menue->geometry()
+                .adjusted(-1, -1, 1, 1)
+                .contains(grid(w)->viewport()->mapToGlobal(zeilenmitte(w, 2))));
+    menue->close();
+    QTest::keyClick(grid(w), Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(grid(w), Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(gewaehlteZeilen(w), (QList<int>{0, 1, 2}));
+    menueTaste(grid(w));
+    QCOMPARE(gewaehlteZeilen(w), (QList<int>{0, 1, 2}));
     QTRY_VERIFY(menue->isVisible());
     menue->close();
 

@@ -1,3 +1,4 @@
+#include "../widgets/menuetaste.h"
 #include "core/einstellungstabelle.h"
 #include "hauptfenstertest.h"
 #include "shell/hauptbefehle.h"
@@ -5,10 +6,12 @@
 #include "widgets/desktop.h"
 #include "widgets/hilfe.h"
 #include "widgets/infofenster.h"
+#include "widgets/kontextmenuetaste.h"
 #include "widgets/programmende.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +39,8 @@ private slots:
     void neueLektionOhneSprache();
     void toolbar();
     void kontexthilfe();
+    void kontexthilfeTastatur_data();
+    void kontexthilfeTastatur();
     void blase();
     void blaseDauer_data();
     void blaseDauer();
@@ -357,6 +362,57 @@ void TstBefehle::kontexthilfe() {
     // A click on the unit line of the status bar opens the unit's properties.
     QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("StatusBar1_Panel1")), Qt::LeftButton);
     QCOMPARE(geoeffnet_, QList<Fenster>{Fenster::LekEigenschaften});
+}
+
+// The Menu key (and Shift+F10) does what the right button does: on a big button its explanation, beside the
+// button; elsewhere in the window the popup menu, at the control that has the focus.
+void TstBefehle::kontexthilfeTastatur_data() {
+    QTest::addColumn<QString>("fokus");
+    QTest::addColumn<bool>("shiftF10");
+    QTest::addColumn<QString>("erklaerung"); // empty: the popup menu opens
+    QTest::newRow("quiz button") << "Abfragen" << false << "Quiz words";
+    QTest::newRow("edit button, Shift+F10") << "Vokabeln_Editieren" << true << "Edit words";
+    QTest::newRow("show button") << "Vokabel_Anzeige" << false << "Show words";
+    QTest::newRow("search button") << "Vokabel_Suchen" << false << "Word Search";
+    QTest::newRow("unit list") << "Lektionen" << false << "";
+    QTest::newRow("language list, Shift+F10") << "Sprachen" << true << "";
+    QTest::newRow("no control") << "" << false << "";
+}
+
+void TstBefehle::kontexthilfeTastatur() {
+    QFETCH(QString, fokus);
+    QFETCH(bool, shiftF10);
+    QFETCH(QString, erklaerung);
+    KontextmenueTasteEinrichten();
+    f_->daten.lektion(QStringLiteral("L.spr"), QStringLiteral("u.lek"), 3);
+    FrmVokabelTrainer& f = fenster();
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QCursor::setPos(f.mapToGlobal(QPoint(f.width() - 2, f.height() - 2))); // far from every control
+    QWidget* w = fokus.isEmpty() ? static_cast<QWidget*>(&f) : f.findChild<QWidget*>(fokus);
+    QVERIFY(w);
+    w->setFocus();
+    const QPoint mitte = w->mapToGlobal(w->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    if (shiftF10)
+        QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+    else
+        menueTaste(w);
+    QMenu* popup = f.menues()->menue(QStringLiteral("PMen\u00FC"));
+    FrmInformation* info = InfoFensterOffen();
+    if (erklaerung.isEmpty()) {
+        QVERIFY(!info);
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->geometry().adjusted(-1, -1, 1, 1).contains(mitte));
+        popup->close();
+    } else {
+        QVERIFY(!popup->isVisible());
+        QVERIFY(info);
+        QCOMPARE(info->findChild<QLabel*>(QStringLiteral("lblHeader"))->text(), erklaerung);
+        // One of its corners stands at the button's middle, whichever way the screen's edges turn it.
+        QVERIFY(info->frameGeometry().adjusted(-1, -1, 1, 1).contains(mitte));
+        info->close();
+    }
+    QVERIFY(geoeffnet_.isEmpty()); // the key clicks nothing
 }
 
 void TstBefehle::blase() {

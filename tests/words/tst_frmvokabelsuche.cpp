@@ -1,12 +1,14 @@
 #include "words/frmvokabelsuche.h"
 
 #include "../core/dateihilfen.h"
+#include "../widgets/menuetaste.h"
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
 #include "core/lektionsdatei.h"
 #include "scriptedui.h"
 #include "testenv.h"
 #include "widgets/klickbild.h"
+#include "widgets/kontextmenuetaste.h"
 #include "widgets/sonderzeichenleiste.h"
 #include "words/suchregeln.h"
 
@@ -416,6 +418,62 @@ private slots:
         u.suchen(QStringLiteral("xyz"));
         QTest::keyClick(u.feld(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(u.ui.meldungen.size(), 2);
+    }
+
+    // From the keyboard a hit does what the mouse does with it: Enter jumps to its unit as a double click
+    // does, the Menu key (and Shift+F10) selects it and opens the popup menu over it as the right button
+    // does, where "Select unit" jumps.
+    void tastaturAufTreffer_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("Enter of the keypad") << "keypad";
+        QTest::newRow("Menu key") << "Menu";
+        QTest::newRow("Shift+F10") << "Shift+F10";
+    }
+    void tastaturAufTreffer() {
+        QFETCH(QString, weg);
+        KontextmenueTasteEinrichten();
+        Umgebung u;
+        u.oeffnen();
+        u.suchen(QStringLiteral("a"));
+        QTableWidget* g = u.grid();
+        g->setFocus();
+        g->setCurrentCell(3, 1);
+        u.ui.antworten = {UserInterface::Yes};
+        if (weg == u"Enter" || weg == u"keypad") {
+            QTest::keyClick(g, Qt::Key_Enter, weg == u"keypad" ? Qt::KeypadModifier : Qt::NoModifier);
+        } else {
+            // The menu opens over the cell the key was pressed on.
+            const QPoint zelle = g->viewport()->mapToGlobal(g->visualRect(g->model()->index(3, 1)).center());
+            if (weg == u"Menu")
+                menueTaste(g);
+            else
+                QTest::keyClick(g, Qt::Key_F10, Qt::ShiftModifier);
+            auto* m = u.kind<QMenu>(QStringLiteral("PMnu"));
+            QVERIFY(QTest::qWaitFor([m] { return m->isVisible(); }));
+            QCOMPARE(g->selectedRanges().size(), 1);
+            QCOMPARE(g->selectedRanges().first().topRow(), 3);
+            QCOMPARE(g->selectedRanges().first().bottomRow(), 3);
+            QCOMPARE(g->selectedRanges().first().columnCount(), 5);
+            QVERIFY(m->geometry().adjusted(-1, -1, 1, 1).contains(zelle));
+            QVERIFY(u.ui.meldungen.isEmpty());
+            u.menue(QStringLiteral("PMnu_Lekion_auswaehlen"))->trigger();
+            m->close();
+        }
+        QCOMPARE(u.texte(), QStringList{"Should unit 'Lecci\u00F3n 3' be selected?"});
+        QCOMPARE(u.lektionen.currentText(), QStringLiteral("Lecci\u00F3n 3"));
+    }
+
+    // Enter where no hit is searches: in the search box, and on a grid without hits.
+    void enterOhneTreffer() {
+        Umgebung u;
+        u.oeffnen();
+        u.suchen(QStringLiteral("xyz"));
+        u.feld()->setText(QStringLiteral("casa"));
+        u.grid()->setFocus();
+        QTest::keyClick(u.grid(), Qt::Key_Return);
+        QCOMPARE(u.spalte(1), QStringList{"casa"});
+        QVERIFY(u.ui.meldungen.isEmpty());
     }
 
     void kopieren() {

@@ -91,9 +91,9 @@ void TstMappenExport::gelesenVonOpenpyxl() {
     QCOMPARE(blaetter.size(), 1);
     QCOMPARE(blaetter[0].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Lesson 1"));
     const QJsonObject z = zellen(mappe);
-    QCOMPARE(wert(z, "A1"), QStringLiteral("Deutsch:"));
+    QCOMPARE(wert(z, "A1"), QStringLiteral("English:"));
     QCOMPARE(wert(z, "B1"), QStringLiteral("Spanish:"));
-    QCOMPARE(wert(z, "C1"), QStringLiteral("Anmerkung:"));
+    QCOMPARE(wert(z, "C1"), QStringLiteral("Annotation:"));
     for (const char* kopf : {"A1", "B1", "C1"})
         QVERIFY(z[kopf].toObject()[QStringLiteral("fett")].toBool());
     QCOMPARE(wert(z, "A2"), QStringLiteral("das Haus"));
@@ -122,19 +122,27 @@ void TstMappenExport::spalten_data() {
     QTest::addColumn<int>("fre");
     QTest::addColumn<int>("anm");
     QTest::addColumn<bool>("kopf");
+    QTest::addColumn<QString>("sprache");
     QTest::addColumn<QStringList>("erwartet"); // cell=text, first word
     QTest::addColumn<QStringList>("fehlt");
-    QTest::newRow("defaults") << 0 << 1 << 2 << true << QStringList{"A2=deutsch 1", "B2=fremd 1", "C2=anm 1"}
+    QTest::newRow("defaults") << 0 << 1 << 2 << true << "Spanish"
+                              << QStringList{"A1=English:", "B1=Spanish:", "C1=Annotation:", "A2=deutsch 1",
+                                             "B2=fremd 1", "C2=anm 1"}
                               << QStringList{"D1"};
-    QTest::newRow("reordered") << 4 << 0 << 2 << true
-                               << QStringList{"E1=Deutsch:", "A1=Spanish:", "E2=deutsch 1", "A2=fremd 1",
-                                              "C2=anm 1"}
+    QTest::newRow("reordered") << 4 << 0 << 2 << true << "Spanish"
+                               << QStringList{"E1=English:", "A1=Spanish:", "C1=Annotation:", "E2=deutsch 1",
+                                              "A2=fremd 1", "C2=anm 1"}
                                << QStringList{"B1"};
-    QTest::newRow("annotation not exported")
-        << 0 << 1 << 5 << true << QStringList{"A2=deutsch 1", "B2=fremd 1"} << QStringList{"C1", "C2"};
+    QTest::newRow("a German unit: the meanings stay English")
+        << 0 << 1 << 2 << true << "Deutsch"
+        << QStringList{"A1=English:", "B1=Deutsch:", "C1=Annotation:"} << QStringList{};
+    QTest::newRow("annotation not exported") << 0 << 1 << 5 << true << "Spanish"
+                                             << QStringList{"A1=English:", "B1=Spanish:", "A2=deutsch 1",
+                                                            "B2=fremd 1"}
+                                             << QStringList{"C1", "C2"};
     QTest::newRow("without the header row")
-        << 0 << 1 << 2 << false << QStringList{"A1=deutsch 1", "B1=fremd 1", "C1=anm 1", "A5=deutsch 5"}
-        << QStringList{"A6"};
+        << 0 << 1 << 2 << false << "Spanish"
+        << QStringList{"A1=deutsch 1", "B1=fremd 1", "C1=anm 1", "A5=deutsch 5"} << QStringList{"A6"};
 }
 
 void TstMappenExport::spalten() {
@@ -142,9 +150,11 @@ void TstMappenExport::spalten() {
     QFETCH(int, fre);
     QFETCH(int, anm);
     QFETCH(bool, kopf);
+    QFETCH(QString, sprache);
     QFETCH(QStringList, erwartet);
     QFETCH(QStringList, fehlt);
     MappenUmgebung u(fuenfWoerter());
+    u.ui.sprache = sprache;
     MappenExport e(u.app);
     const QString pfad = u.pfad(QStringLiteral("s.xlsx"));
     QVERIFY(e.CreateExcelFile(pfad));

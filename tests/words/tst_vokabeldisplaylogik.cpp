@@ -29,22 +29,29 @@ class TestVokabelDisplayLogik : public QObject {
     Q_OBJECT
 
 private slots:
+    // The picture of a grade, and what it says in words for a screen reader.
     void bildNachNote_data() {
         QTest::addColumn<int>("note");
         QTest::addColumn<int>("bild");
-        QTest::newRow("0") << 0 << 0;
-        QTest::newRow("1") << 1 << 1;
-        QTest::newRow("2") << 2 << 1;
-        QTest::newRow("3") << 3 << 2;
-        QTest::newRow("4") << 4 << 2;
-        QTest::newRow("5") << 5 << 3;
-        QTest::newRow("6") << 6 << 3;
-        QTest::newRow("7") << 7 << 0;
-        QTest::newRow("-1") << -1 << 0;
+        QTest::addColumn<QString>("text");
+        const QString keins = QStringLiteral("Learning Progress: none");
+        const QString gut = QStringLiteral("Learning Progress: good");
+        const QString mittel = QStringLiteral("Learning Progress: medium");
+        const QString schlecht = QStringLiteral("Learning Progress: poor");
+        QTest::newRow("0") << 0 << 0 << keins;
+        QTest::newRow("1") << 1 << 1 << gut;
+        QTest::newRow("2") << 2 << 1 << gut;
+        QTest::newRow("3") << 3 << 2 << mittel;
+        QTest::newRow("4") << 4 << 2 << mittel;
+        QTest::newRow("5") << 5 << 3 << schlecht;
+        QTest::newRow("6") << 6 << 3 << schlecht;
+        QTest::newRow("7") << 7 << 0 << keins;
+        QTest::newRow("-1") << -1 << 0 << keins;
     }
     void bildNachNote() {
         QFETCH(int, note);
         QTEST(LernstatusBildNr(note), "bild");
+        QTEST(LernstatusText(LernstatusBildNr(note)), "text");
     }
 
     // The better of the two directions decides.

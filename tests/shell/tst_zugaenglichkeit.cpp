@@ -1,0 +1,274 @@
+#include "../quiz/quiztest.h"
+#include "base/einstellungsspeicher.h"
+#include "core/einstellungstabelle.h"
+#include "hauptfenstertest.h"
+#include "widgets/hilfefenster.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+
+// Every window as a screen reader meets it: each control the user works with has a name, the one of the
+// caption beside it, and the pictures of the unit table say in words what they show.
+namespace {
+
+// Part of another control (the list and the box of a combo box, a spin box's text, a view's corner
+// button), or one of Qt's own pieces, such as the arrow of a toolbar that is too narrow.
+bool teilEinesAnderen(const QWidget* w) {
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    }
+    return false;
+}
+
+// Push buttons, check boxes, radio buttons, combo boxes, lists, tables and the text boxes that can be
+// typed into or focused.
+bool brauchtNamen(const QWidget* w) {
+    if (teilEinesAnderen(w))
+        return false;
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return !e->isReadOnly() || e->focusPolicy() != Qt::NoFocus;
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return !t->isReadOnly() || t->focusPolicy() != Qt::NoFocus;
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return !t->isReadOnly() || t->focusPolicy() != Qt::NoFocus;
+    return false;
+}
+
+QString zugangsname(QObject* o) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+// The controls of the window, as far as it shows them, that a screen reader has no name for.
+QStringList unbenannt(QWidget* fenster) {
+    QStringList fehlt;
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(fenster) && brauchtNamen(w) && zugangsname(w).trimmed().isEmpty())
+            fehlt.append(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                   : w->objectName());
+    }
+    return fehlt;
+}
+
+// "Objekt=Name" for each control named: the name its window gives it; "Objekt=@Beschriftung" stands
+// for the current text of that caption.
+QStringList namenNach(QWidget* fenster, const QStringList& erwartet) {
+    QStringList falsch;
+    for (const QString& paar : erwartet) {
+        const QString objekt = paar.section(u'=', 0, 0);
+        QString name = paar.section(u'=', 1);
+        if (name.startsWith(u'@')) {
+            QObject* beschriftung = fenster->findChild<QObject*>(name.mid(1));
+            name = beschriftung ? beschriftung->property("text").toString() : QString();
+        }
+        QWidget* w = fenster->findChild<QWidget*>(objekt);
+        const QString gegeben = w ? zugangsname(w) : QStringLiteral("<missing>");
+        if (name.isEmpty() || gegeben != name)
+            falsch.append(objekt + QStringLiteral(": ") + gegeben + QStringLiteral(" / ") + name);
+    }
+    return falsch;
+}
+
+// The main window on a unit of the language "Suomi", with the special-character bar shown (with
+// characters to be named) and the annotations shown in the quiz.
+struct Umgebung {
+    HauptfensterFixture f;
+    FrmVokabelTrainer& haupt;
+
+    Umgebung()
+        : haupt(anlegen(f)) {
+        haupt.show();
+        setzeFensterOeffner({});
+    }
+
+    static FrmVokabelTrainer& anlegen(HauptfensterFixture& f) {
+        f.daten.lektion(QStringLiteral("Suomi.spr"), QStringLiteral("Animals.lek"), 4);
+        Einstellungsspeicher().schreibe(Einstellung::SonderzeichenStatus, true);
+        f.app.Sonderzeichen = QStringLiteral("\u00E4\u00F6&");
+        f.app.BeiAbfrageAnmerkungenAnzeigen = true;
+        f.app.Ergebnisfenster = false; // a quiz with an answer ends without the results
+        return f.fenster();
+    }
+
+    // Opens the window and hands it to `pruefen` while it is the active modal one; false when it never was.
+    bool imFenster(Fenster fenster, const std::function<void(QWidget*)>& pruefen) {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            gesehen = true;
+            pruefen(w);
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+                d->done(QDialog::Rejected);
+        });
+        return FensterOeffnen(fenster, f.app, &haupt) && gesehen;
+    }
+};
+
+} // namespace
+
+class TstZugaenglichkeit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void fenster_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QStringList>("namen");
+        const std::initializer_list<std::tuple<const char*, Fenster, QStringList>> alle{
+            {"login", Fenster::Login, {}},
+            {"tips", Fenster::Tip, {}},
+            {"new language", Fenster::NeueSprache, {}},
+            {"rename language", Fenster::SpracheBearbeiten, {"Alter_Sprachen_Name=Old Name:"}},
+            {"language properties", Fenster::SprEigenschaften, {}},
+            {"new unit", Fenster::NeueLektion, {}},
+            {"rename unit", Fenster::LektionBearbeiten, {"Alter_Lektions_Name=Old Name:"}},
+            {"unit properties", Fenster::LekEigenschaften, {"LI_Sprache=Language:"}},
+            {"language backup", Fenster::SpracheSichern, {"SprachenName=Language:"}},
+            {"peculiars", Fenster::SonderzeichenEditor, {}},
+            {"font", Fenster::Font, {}},
+            {"settings", Fenster::Einstellungen, {}},
+            {"update", Fenster::Update, {"txtUUrl=Download-URL:", "txtUVerbesserungen=Improvements:"}},
+            {"about", Fenster::PInfo, {}},
+            {"acknowledgements", Fenster::Danksagungen, {}},
+            {"protocol", Fenster::Protokoll, {"Protokoll_Grid=Protocol"}},
+            {"quiz settings", Fenster::AbfrageEinstellungen, {}},
+            {"typed quiz",
+             Fenster::Abfrage,
+             {"AngabeK=@Angabe", "AntwortK=@Antwort", "AntwortKX=Quiz help:", "AnmerkungK=Annotations"}},
+            {"multiple-choice quiz",
+             Fenster::MCAbfrage,
+             {"AngabeK=@Angabe", QString::fromUtf8("Antwortmöglichkeiten=@Antwort")}},
+            {"multi-unit selection",
+             Fenster::MultiUnit,
+             {"VorhandeneLektionen=Available Units:",
+              QString::fromUtf8("AusgewählteLektionen=Selected Units:")}},
+            {"word show", Fenster::VokabelShow, {}},
+            {"word editor", Fenster::Editor, {}},
+            {"unit table", Fenster::VokabelDisplay, {"VokabelAnzeige=Words"}},
+            {"word search", Fenster::VokabelSuche, {"Suchergebnis=Search results"}},
+            {"export", Fenster::Export, {"DateiWaehlen=Select file name"}},
+            {"import", Fenster::Import, {"DateiWaehlen=Select file name"}},
+        };
+        for (const auto& [name, fenster, namen] : alle)
+            QTest::newRow(name) << int(fenster) << namen;
+    }
+    void fenster() {
+        QFETCH(int, fenster);
+        QFETCH(QStringList, namen);
+        Umgebung u;
+        QStringList fehlt;
+        QStringList falsch;
+        QVERIFY(u.imFenster(Fenster(fenster), [&](QWidget* w) {
+            fehlt = unbenannt(w);
+            falsch = namenNach(w, namen);
+        }));
+        QCOMPARE(fehlt.join(u','), QString());
+        QCOMPARE(falsch.join(u','), QString());
+    }
+
+    // The quiz's captions are "English:" and the language's name, the other way round for the other
+    // direction; the fields they stand beside carry them as they change.
+    void quizRichtung() {
+        Umgebung u;
+        QStringList namen;
+        QVERIFY(u.imFenster(Fenster::Abfrage, [&](QWidget* w) {
+            auto* antwort = w->findChild<QLineEdit*>(QStringLiteral("Antwort"));
+            auto* feld = w->findChild<QLineEdit*>(QStringLiteral("AntwortK"));
+            for (const QString& text : {QStringLiteral("English:"), QStringLiteral("Suomi:")}) {
+                antwort->setText(text);
+                namen << zugangsname(feld);
+            }
+        }));
+        QCOMPARE(namen, (QStringList{"English:", "Suomi:"}));
+    }
+
+    // A wrong answer's correction names the question, the correct answer and what the user typed.
+    void korrektur() {
+        Umgebung u;
+        QStringList fehlt{QStringLiteral("<not shown>")};
+        QStringList falsch;
+        QVERIFY(u.imFenster(Fenster::Abfrage, [&](QWidget* quiz) {
+            quiz->findChild<QLineEdit*>(QStringLiteral("AntwortK"))->setText(QStringLiteral("?"));
+            const auto wache = beimDialog(QStringLiteral("frmCorrect"), [&](QDialog* k) {
+                fehlt = unbenannt(k);
+                falsch = namenNach(k, {"Bedeutung=@txtSprachenname", "CE=Correct Input:", "ICE=Your Input:"});
+            });
+            quiz->findChild<QPushButton*>(QStringLiteral("TEST"))->click();
+        }));
+        QCOMPARE(fehlt.join(u','), QString());
+        QCOMPARE(falsch.join(u','), QString());
+    }
+
+    // Each learning-status picture of the unit table says what it shows.
+    void lernstatusZellen() {
+        Umgebung u;
+        QStringList texte;
+        QVERIFY(u.imFenster(Fenster::VokabelDisplay, [&](QWidget* w) {
+            QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(
+                w->findChild<QWidget*>(QStringLiteral("VokabelAnzeige")));
+            QAccessibleTableInterface* zellen = tabelle ? tabelle->tableInterface() : nullptr;
+            if (!zellen)
+                return;
+            for (int r = 0; r < zellen->rowCount(); ++r) {
+                QAccessibleInterface* zelle = zellen->cellAt(r, 1);
+                texte << (zelle ? zelle->text(QAccessible::Name) : QString());
+            }
+        }));
+        QCOMPARE(texte, QStringList(4, QStringLiteral("Learning Progress: poor")));
+    }
+
+    // The two lists have names of their own, also while empty.
+    void hauptfenster_data() {
+        QTest::addColumn<bool>("mitDaten");
+        QTest::addColumn<QStringList>("namen");
+        QTest::newRow("with a unit") << true << QStringList{"Sprachen=Suomi", "Lektionen=Animals"};
+        QTest::newRow("empty data folder") << false << QStringList{"Sprachen=Language", "Lektionen=Unit"};
+    }
+    void hauptfenster() {
+        QFETCH(bool, mitDaten);
+        QFETCH(QStringList, namen);
+        HauptfensterFixture f;
+        if (mitDaten)
+            f.daten.lektion(QStringLiteral("Suomi.spr"), QStringLiteral("Animals.lek"), 4);
+        FrmVokabelTrainer& w = f.fenster();
+        w.show();
+        QCOMPARE(unbenannt(&w).join(u','), QString());
+        QCOMPARE(namenNach(&w, namen).join(u','), QString());
+    }
+
+    // The help is a window of its own to a screen reader, not a part of the window it belongs to.
+    void hilfefenster() {
+        AppState app;
+        HilfeFenster h(app, nullptr);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&h);
+        QVERIFY(i);
+        QCOMPARE(i->role(), QAccessible::Window);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Morvellanquist Help"));
+        QCOMPARE(unbenannt(&h).join(u','), QString());
+    }
+};
+
+QTEST_MAIN(TstZugaenglichkeit)
+#include "tst_zugaenglichkeit.moc"
