@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -154,6 +155,21 @@ void TstMappe::datumAlsText_data() {
     QTest::newRow("1904 system") << 0.0 << int(Zahlformat::Datum) << true << "1904-01-01";
     QTest::newRow("a second short of midnight rounds up")
         << 45356.99999999 << int(Zahlformat::DatumZeit) << false << "2024-03-06 00:00:00";
+    const double knapp = 45356 + 86399.6 / 86400; // 2024-03-05 23:59:59.6
+    QTest::newRow("just before midnight, the date alone is that day")
+        << knapp << int(Zahlformat::Datum) << false << "2024-03-05";
+    QTest::newRow("just before midnight, a time shown rounds into the next day")
+        << knapp << int(Zahlformat::DatumZeit) << false << "2024-03-06 00:00:00";
+    QTest::newRow("just before midnight, the time alone rounds to midnight")
+        << knapp << int(Zahlformat::Zeit) << false << "00:00:00";
+    QTest::newRow("just before midnight in the 1904 system")
+        << knapp << int(Zahlformat::Datum) << true << "2028-03-06";
+    QTest::newRow("the nearest number below midnight is midnight")
+        << std::nextafter(45357.0, 0.0) << int(Zahlformat::Datum) << false << "2024-03-06";
+    QTest::newRow("a ten-thousandth of a second short of midnight is midnight")
+        << 45357 - 0.00009 / 86400 << int(Zahlformat::Datum) << false << "2024-03-06";
+    QTest::newRow("half a millisecond short of midnight is still that day")
+        << 45357 - 0.0005 / 86400 << int(Zahlformat::Datum) << false << "2024-03-05";
     QTest::newRow("negative is no date") << -3.0 << int(Zahlformat::Datum) << false << "-3";
     const int stunden = int(Zahlformat::Stunden);
     QTest::newRow("elapsed hours past a day") << 10.6320601851852 << stunden << false << "255:10:10";

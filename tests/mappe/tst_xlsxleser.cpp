@@ -354,6 +354,14 @@ void TstXlsxLeser::zelle_data() {
         << datum(zeitpunkt, "3") << QByteArray() << false << "08:27:49";
     QTest::newRow("ISO date in a number format")
         << datum(zeitpunkt, "4") << QByteArray() << false << "2014-02-14 08:27:49";
+    // Under a format that shows no time the date is the day the value lies in; a time shown is rounded.
+    const QByteArray mitternacht = "2024-03-05T23:59:59.9996";
+    QTest::newRow("ISO date just before midnight in a date format")
+        << datum(mitternacht, "2") << QByteArray() << false << "2024-03-05";
+    QTest::newRow("ISO date just before midnight, as its own date and time")
+        << datum(mitternacht) << QByteArray() << false << "2024-03-06 00:00:00";
+    QTest::newRow("ISO date just before midnight in a time format")
+        << datum(mitternacht, "3") << QByteArray() << false << "00:00:00";
     QTest::newRow("ISO date in the 1904 system's first days")
         << datum("1904-01-02", "2") << QByteArray() << true << "1904-01-02";
     QTest::newRow("28 February 1900") << datum("1900-02-28") << QByteArray() << false << "1900-02-28";
