@@ -112,7 +112,7 @@ void zellbezug(QStringView bezug, int& spalte, int& zeile) {
 class BlattHandler : public XmlHandler {
 public:
     struct Zahl {
-        std::int64_t format = 0; // 0: nothing waits
+        std::int64_t format = -1; // -1: nothing waits
         double wert = 0;
         Zahlformat eigene = Zahlformat::Zahl; // a date cell's kind where its format shows a plain number
     };
@@ -277,13 +277,7 @@ private:
         const double zahl = puffer_.toDouble(&ok);
         if (!ok)
             return setzen(Zellwert::alsText(MappenText(puffer_)));
-        if (format_ > 0) {
-            const std::size_t z = warteplatz();
-            texte[z] = -1;
-            zahlen[z] = {format_, zahl};
-            return Weiter::Ja;
-        }
-        return setzen(Zellwert::alsText(ZahlAlsText(zahl)));
+        return warten({format_, zahl});
     }
 
     // A date stored as its ISO text reads as a date number in a date format would: its own format decides
@@ -292,13 +286,15 @@ private:
         const std::optional<IsoDatum> datum = IsoDatumLesen(puffer_, datum1904_);
         if (!datum)
             return setzen(Zellwert::alsText(MappenText(puffer_).replace(u'T', u' ')));
-        if (format_ > 0) {
-            const std::size_t z = warteplatz();
-            texte[z] = -1;
-            zahlen[z] = {format_, datum->serial, datum->art};
-            return Weiter::Ja;
-        }
-        return setzen(Zellwert::alsText(DatumAlsText(datum->serial, datum->art, datum1904_)));
+        return warten({format_, datum->serial, datum->art});
+    }
+
+    // A number waits for its cell format, format 0 as well: the first cell format may show dates.
+    Weiter warten(Zahl zahl) {
+        const std::size_t z = warteplatz();
+        texte[z] = -1;
+        zahlen[z] = zahl;
+        return Weiter::Ja;
     }
 
     Weiter setzen(Zellwert wert) {
@@ -488,7 +484,7 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
                      const std::vector<BlattHandler::Zahl>& zellen, Textbudget& budget, Blattinhalt& inhalt) {
     std::vector<std::int64_t> formate;
     for (const BlattHandler::Zahl& zahl : zellen) {
-        if (zahl.format > 0)
+        if (zahl.format >= 0)
             formate.push_back(zahl.format);
     }
     if (formate.empty())
@@ -499,7 +495,7 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
         return false;
     for (std::size_t z = 0; z < zellen.size(); ++z) {
         const BlattHandler::Zahl& zahl = zellen[z];
-        if (zahl.format == 0)
+        if (zahl.format < 0)
             continue;
         Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
         if (art == Zahlformat::Zahl)

@@ -104,6 +104,8 @@ private slots:
     void datumssystem();
     void zelle_data();
     void zelle();
+    void ersterZellformat_data();
+    void ersterZellformat();
     void formatIds_data();
     void formatIds();
     void zeilenHinterDerGrenze();
@@ -385,6 +387,44 @@ void TstXlsxLeser::zelle() {
                 R"("/></numFmts><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/>)"
                 R"(<xf numFmtId="21"/><xf numFmtId="2"/></cellXfs>)";
     const QString pfad = env_.pfad(QStringLiteral("zelle.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+// A cell's format is its s, 0 where it has none: the first cell format may show a date or an elapsed time
+// as well as any other.
+void TstXlsxLeser::ersterZellformat_data() {
+    QTest::addColumn<QByteArray>("s"); // the cell's attribute, or nothing
+    QTest::addColumn<QByteArray>("formate");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("text");
+    const auto erster = [](const QByteArray& formatId) {
+        return R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="d-mmm-yy"/></numFmts>)"
+               R"(<cellXfs count="2"><xf numFmtId=")" +
+               formatId + R"("/><xf numFmtId="0"/></cellXfs>)";
+    };
+    const double zeitpunkt = 41051.226;
+    for (const QByteArray& s : {QByteArray(R"( s="0")"), QByteArray()}) {
+        const char* art = s.isEmpty() ? "no s" : "s=\"0\"";
+        QTest::addRow("%s, built-in date", art) << s << erster("14") << zeitpunkt << "2012-05-22";
+        QTest::addRow("%s, the workbook's own date", art) << s << erster("164") << zeitpunkt << "2012-05-22";
+        QTest::addRow("%s, elapsed hours", art) << s << erster("46") << 1.5 << "36:00:00";
+        QTest::addRow("%s, General", art) << s << erster("0") << zeitpunkt << "41051.226";
+        QTest::addRow("%s, no styles", art) << s << QByteArray() << zeitpunkt << "41051.226";
+    }
+    QTest::newRow("s=\"1\" beside a date in the first")
+        << QByteArray(R"( s="1")") << erster("14") << zeitpunkt << "41051.226";
+}
+
+void TstXlsxLeser::ersterZellformat() {
+    QFETCH(QByteArray, s);
+    QFETCH(QByteArray, formate);
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    Mappe m =
+        blatt(R"(<row r="1"><c r="A1")" + s + "><v>" + QByteArray::number(wert, 'g', 17) + "</v></c></row>");
+    m.formate = formate;
+    const QString pfad = env_.pfad(QStringLiteral("erster.xlsx"));
     QVERIFY(schreiben(pfad, m.datei()));
     QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
 }
