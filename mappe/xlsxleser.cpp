@@ -18,8 +18,6 @@ using Ergebnis = XlsxPaket::Ergebnis;
 // The most characters a cell holds; what a file puts beyond is cut off.
 constexpr qsizetype MaxZellText = 32767;
 constexpr std::int64_t KeineGrenze = std::numeric_limits<std::int64_t>::max();
-// More rows past the read area than these, one after another, end the reading of a sheet.
-constexpr int MaxZeilenAusserhalb = 1000;
 
 void anhaengen(QString& puffer, QStringView text) {
     puffer.append(text.left(std::max<qsizetype>(0, MaxZellText - puffer.size())));
@@ -168,7 +166,7 @@ private:
             // in range after it. A long run of them is a sheet longer than the read area, whose rest is
             // not read.
             ausserhalb_ = zeile_ > Blattinhalt::MaxZeilen ? ausserhalb_ + 1 : 0;
-            if (ausserhalb_ > MaxZeilenAusserhalb)
+            if (ausserhalb_ > XlsxLeser::MaxZeilenAusserhalb)
                 return Weiter::Genug;
         } else if (tiefe_ == 2 && name == u"sheetData") {
             inDaten_ = true;

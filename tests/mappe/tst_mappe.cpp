@@ -63,7 +63,7 @@ private slots:
     void openpyxlZellarten();
     void gespeicherteErgebnisseUndTexte();
     void datumssystem1904UndAbsoluteTeile();
-    void lesenEndetBeiZeile65536();
+    void zeilenHinter65536WerdenUebergangen();
     void millionZeilen();
     void mappeOhneBlaetter();
     void xlsDatei();
@@ -348,12 +348,14 @@ void TstMappe::datumssystem1904UndAbsoluteTeile() {
     QCOMPARE(text(b, 1, 1), QStringLiteral("1"));
 }
 
-void TstMappe::lesenEndetBeiZeile65536() {
+// The read area ends with row 65536: rows past it are passed over, and a row in range after them is read.
+void TstMappe::zeilenHinter65536WerdenUebergangen() {
     const QString daten =
         QStringLiteral(R"(<row r="2"><c r="A2" t="inlineStr"><is><t>zwei</t></is></c></row>)"
                        R"(<row r="65536"><c r="E65536"><v>5</v></c></row>)"
                        R"(<row r="65537"><c r="A65537"><v>6</v></c></row>)"
-                       R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)");
+                       R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)"
+                       R"(<row r="3"><c r="A3" t="inlineStr"><is><t>drei</t></is></c></row>)");
     const QString pfad = env_.pfad(QStringLiteral("grenze.xlsx"));
     QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohAuftrag({blatt(QStringLiteral("S"), daten)})));
     auto leser = MappeOeffnen(pfad);
@@ -362,6 +364,7 @@ void TstMappe::lesenEndetBeiZeile65536() {
     QVERIFY(leser->blattLesen(QStringLiteral("S"), b));
     QCOMPARE(b.zeilen(), 65536);
     QCOMPARE(text(b, 2, 1), QStringLiteral("zwei"));
+    QCOMPARE(text(b, 3, 1), QStringLiteral("drei"));
     QCOMPARE(text(b, 65536, 5), QStringLiteral("5"));
     QCOMPARE(b.zelle(65537, 1).art, Zellwert::Art::Leer);
 }

@@ -1,5 +1,6 @@
 #include "formatfaelle.h"
 #include "mappe/mappenleser.h"
+#include "mappe/xlsxleser.h"
 #include "mappe/xlsxpaket.h"
 #include "speicherkind.h"
 #include "testenv.h"
@@ -109,6 +110,8 @@ private slots:
     void formatIds_data();
     void formatIds();
     void zeilenHinterDerGrenze();
+    void langerLaufHinterDerGrenze_data();
+    void langerLaufHinterDerGrenze();
     void teilnamen_data();
     void teilnamen();
 
@@ -474,6 +477,48 @@ void TstXlsxLeser::zeilenHinterDerGrenze() {
     QCOMPARE(b.zelle(3, 1).art, Zellwert::Art::Leer);
     QCOMPARE(b.zelle(3, 2).text, QStringLiteral("drei"));
     QCOMPARE(b.zelle(4, 1).text, QStringLiteral("vier"));
+}
+
+// Rows past the read area are passed over as long as a row in range may still come; a longer run of them
+// than the bound ends the sheet, and what was read before it stays.
+void TstXlsxLeser::langerLaufHinterDerGrenze_data() {
+    QTest::addColumn<QList<int>>("laeufe"); // runs of rows past the read area, a row in range after each
+    QTest::addColumn<bool>("allesGelesen");
+    const int grenze = XlsxLeser::MaxZeilenAusserhalb;
+    QTest::newRow("a run as long as the bound") << QList<int>{grenze} << true;
+    QTest::newRow("a run one longer") << QList<int>{grenze + 1} << false;
+    QTest::newRow("runs as long as the bound, a row in range between them")
+        << QList<int>{grenze, grenze} << true;
+    QTest::newRow("a run one longer after one as long as the bound")
+        << QList<int>{grenze, grenze + 1} << false;
+}
+
+void TstXlsxLeser::langerLaufHinterDerGrenze() {
+    QFETCH(QList<int>, laeufe);
+    QFETCH(bool, allesGelesen);
+    const auto zeile = [](int r, const QByteArray& wert) {
+        const QByteArray n = QByteArray::number(r);
+        return R"(<row r=")" + n + R"("><c r="A)" + n + R"(" t="inlineStr"><is><t>)" + wert +
+               "</t></is></c></row>";
+    };
+    QByteArray daten = zeile(1, "1");
+    int ausserhalb = Blattinhalt::MaxZeilen;
+    for (qsizetype i = 0; i < laeufe.size(); ++i) {
+        for (int n = 0; n < laeufe[i]; ++n)
+            daten += zeile(++ausserhalb, "weit");
+        daten += zeile(int(i) + 2, QByteArray::number(i + 2));
+    }
+    const QString pfad = env_.pfad(QStringLiteral("lauf.xlsx"));
+    QVERIFY(schreiben(pfad, blatt(daten).datei()));
+    const auto leser = MappeOeffnen(pfad);
+    QVERIFY(leser);
+    Blattinhalt b;
+    QVERIFY(leser->blattLesen(QStringLiteral("S"), b));
+    const int zeilen = int(laeufe.size()) + 1;
+    QCOMPARE(b.zeilen(), allesGelesen ? zeilen : zeilen - 1);
+    for (int r = 1; r < zeilen; ++r)
+        QCOMPARE(b.zelle(r, 1).text, QString::number(r));
+    QCOMPARE(b.zelle(zeilen, 1).text, allesGelesen ? QString::number(zeilen) : QString());
 }
 
 // Part names compare without regard to case, and zip entries written with backslashes count as folders.
