@@ -60,6 +60,7 @@ bool dateiLesen(const QString& pfad, QByteArray& strom) {
     if (!datei.open(QIODevice::ReadOnly))
         return false;
     strom.clear();
+    strom.reserve(qsizetype(std::min(datei.size(), XlsLeser::MaxStrom)));
     char block[1 << 16];
     for (qint64 menge; (menge = datei.read(block, sizeof block)) != 0;) {
         if (menge < 0 || strom.size() + menge > XlsLeser::MaxStrom)
