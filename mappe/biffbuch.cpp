@@ -1,26 +1,23 @@
 #include "mappe/biffbuch.h"
 
-#include "base/textkodierung.h"
 #include "mappe/bifffolge.h"
 #include "mappe/biffsatzleser.h"
 
 #include <cstring>
-#include <iconv.h>
-#include <map>
+#include <functional>
 
 namespace {
 
 enum Satztyp : std::uint16_t {
     Bof = 0x0809,
+    Bof2 = 0x0009,
+    Bof3 = 0x0209,
+    Bof4 = 0x0409,
     Eof = 0x000A,
-    Continue = 0x003C,
     Filepass = 0x002F,
-    Codepage = 0x0042,
-    Datemode = 0x0022,
     Boundsheet = 0x0085,
+    Bundleheader = 0x008F, // BIFF4 workbook: the name of the sheet whose part follows
     Sst = 0x00FC,
-    Format = 0x041E,
-    Xf = 0x00E0,
     Labelsst = 0x00FD,
     Label = 0x0204,
     Rstring = 0x00D6,
@@ -28,19 +25,47 @@ enum Satztyp : std::uint16_t {
     Rk = 0x027E,
     Mulrk = 0x00BD,
     Boolerr = 0x0205,
-    Formula = 0x0006,
-    Formula4 = 0x0406, // the older format's id, which some writers still give a formula cell
+    Formula = 0x0006,  // also BIFF2's, whose cell has attributes
+    Formula3 = 0x0206, // the older versions' ids, which some writers still give a formula cell
+    Formula4 = 0x0406,
     String = 0x0207,
+    // BIFF2's cell records, with three bytes of cell attributes in place of a cell format's index
+    Integer2 = 0x0002,
+    Number2 = 0x0003,
+    Label2 = 0x0004,
+    Boolerr2 = 0x0005,
+    String2 = 0x0007,
+    Ixfe = 0x0044, // the cell format of the cells after it whose attributes name 63
 };
 
-// A record with the CONTINUE records that follow it.
-BiffFolge folgeSammeln(const BiffSatz& satz, BiffSatzLeser& leser) {
-    BiffFolge folge;
-    folge.anhaengen(satz.daten);
-    BiffSatz weiterer;
-    while (leser.folgenderTyp() == Continue && leser.naechster(weiterer))
-        folge.anhaengen(weiterer.daten);
-    return folge;
+// What a BOF record says follows it.
+enum Teilart : std::uint16_t {
+    Mappe = 0x0005,
+    Arbeitsblatt = 0x0010,
+    Buendel = 0x0100, // a BIFF4 workbook
+};
+
+bool istBof(std::uint16_t typ) {
+    return typ == Bof || typ == Bof2 || typ == Bof3 || typ == Bof4;
+}
+
+// Walks the records of a part from after its BOF to its EOF and hands those of the part itself to `satz`:
+// charts embedded in a sheet bring their own records between BOF and EOF. False when the part is damaged,
+// ends without its EOF, or `satz` answers false.
+bool teilGehen(BiffSatzLeser& leser, const std::function<bool(const BiffSatz&)>& satz) {
+    BiffSatz s;
+    int tiefe = 1;
+    while (leser.naechster(s)) {
+        if (istBof(s.typ)) {
+            ++tiefe;
+        } else if (s.typ == Eof) {
+            if (--tiefe == 0)
+                return true;
+        } else if (tiefe == 1 && !satz(s)) {
+            return false;
+        }
+    }
+    return false;
 }
 
 double zahlBei(QByteArrayView d, qsizetype i) {
@@ -81,71 +106,14 @@ QString fehlerText(std::uint8_t code) {
     }
 }
 
-// The converter of each code page an older workbook may name; the others read as Windows-1252.
-struct Wandler {
-    int codepage;
-    const char* name;
-};
-constexpr Wandler Wandlerliste[] = {{437, "CP437"},          {737, "CP737"},
-                                    {775, "CP775"},          {850, "CP850"},
-                                    {852, "CP852"},          {855, "CP855"},
-                                    {857, "CP857"},          {858, "CP858"},
-                                    {860, "CP860"},          {861, "CP861"},
-                                    {862, "CP862"},          {863, "CP863"},
-                                    {864, "CP864"},          {865, "CP865"},
-                                    {866, "CP866"},          {869, "CP869"},
-                                    {874, "CP874"},          {932, "CP932"},
-                                    {936, "CP936"},          {949, "CP949"},
-                                    {950, "CP950"},          {1250, "CP1250"},
-                                    {1251, "CP1251"},        {1253, "CP1253"},
-                                    {1254, "CP1254"},        {1255, "CP1255"},
-                                    {1256, "CP1256"},        {1257, "CP1257"},
-                                    {1258, "CP1258"},        {1361, "JOHAB"},
-                                    {10000, "MACINTOSH"},    {0x8000, "MACINTOSH"},
-                                    {10007, "MAC-CYRILLIC"}, {10029, "MAC-CENTRALEUROPE"}};
-
-const char* wandlerName(int codepage) {
-    for (const Wandler& w : Wandlerliste) {
-        if (w.codepage == codepage)
-            return w.name;
-    }
-    return nullptr;
-}
-
-// Text of the older format's records, in the workbook's code page. A code page without a converter, or
-// bytes it cannot convert, read as Windows-1252.
-QString codepageText(const QByteArray& bytes, int codepage) {
-    if (codepage == 65001)
-        return QString::fromUtf8(bytes);
-    const char* name = wandlerName(codepage);
-    if (!name)
-        return Windows1252Dekodieren(bytes);
-    const iconv_t wandler = iconv_open("UTF-8", name);
-    if (wandler == iconv_t(-1))
-        return Windows1252Dekodieren(bytes);
-    // Room for every byte as a character of the longest kind, and for what the flush brings.
-    QByteArray utf8(bytes.size() * 4 + 16, Qt::Uninitialized);
-    char* ein = const_cast<char*>(bytes.constData());
-    std::size_t einRest = std::size_t(bytes.size());
-    char* aus = utf8.data();
-    std::size_t ausRest = std::size_t(utf8.size());
-    // Some converters (Vietnamese, Hebrew) hold the last character back in case a combining mark follows:
-    // only the call without input gives it.
-    const bool ok = iconv(wandler, &ein, &einRest, &aus, &ausRest) != std::size_t(-1) &&
-                    iconv(wandler, nullptr, nullptr, &aus, &ausRest) != std::size_t(-1);
-    iconv_close(wandler);
-    if (!ok)
-        return Windows1252Dekodieren(bytes);
-    utf8.truncate(utf8.size() - qsizetype(ausRest));
-    return QString::fromUtf8(utf8);
-}
-
 } // namespace
 
-// What the workbook's records give before the sheets: kept only while they are read.
-struct BiffBuch::Vorrat {
-    std::vector<std::uint16_t> zellformate; // the number format id of each cell format
-    std::map<std::uint16_t, QString> codes; // the workbook's own number formats
+// The reading of one sheet's cells.
+struct BiffBuch::Lauf {
+    const BiffFormate& formate;
+    Blattinhalt& inhalt;
+    Formelziel formel;
+    std::uint16_t ixfe = BiffFormate::KeinZellformat; // until an IXFE record names one
 };
 
 bool BiffBuch::lesen(QByteArray strom) {
@@ -153,70 +121,95 @@ bool BiffBuch::lesen(QByteArray strom) {
     strom_ = std::move(strom);
     BiffSatzLeser leser(strom_, 0);
     BiffSatz satz;
-    if (!leser.naechster(satz) || satz.typ != Bof || satz.daten.size() < 4 ||
-        BiffU16(satz.daten, 2) != 0x0005)
+    if (!leser.naechster(satz) || !istBof(satz.typ) || satz.daten.size() < 4)
         return false;
-    const std::uint16_t version = BiffU16(satz.daten, 0);
-    if (version != 0x0500 && version != 0x0600)
+    const std::uint16_t art = BiffU16(satz.daten, 2);
+    if (satz.typ == Bof) {
+        const std::uint16_t version = BiffU16(satz.daten, 0);
+        if (art != Mappe || (version != 0x0500 && version != 0x0600))
+            return false;
+        version_ = version == 0x0600 ? 8 : 5;
+        formate_ = BiffFormate(version_);
+        return mappeLesen(leser);
+    }
+    version_ = satz.typ == Bof2 ? 2 : satz.typ == Bof3 ? 3 : 4;
+    formate_ = BiffFormate(version_);
+    if (satz.typ == Bof4 && art == Buendel)
+        return buendelLesen(leser);
+    // A worksheet alone: its part is the stream, and it names no sheet.
+    if (art != Arbeitsblatt)
         return false;
-    biff8_ = version == 0x0600;
-    Vorrat vorrat;
+    blaetter_.push_back({QStringLiteral("Sheet1"), 0});
+    return true;
+}
+
+bool BiffBuch::mappeLesen(BiffSatzLeser& leser) {
+    BiffSatz satz;
     while (leser.naechster(satz)) {
         if (satz.typ == Eof) {
-            zahlformateBestimmen(vorrat);
+            formate_.abschliessen();
             return true;
         }
-        if (!satzLesen(satz, leser, vorrat))
+        if (!satzLesen(satz, leser))
             return false;
     }
     return false; // damaged, or the workbook's records end without their end record
 }
 
-bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser, Vorrat& vorrat) {
+// A BIFF4 workbook: the workbook's records, among them the header of each sheet and that sheet's part after
+// it. Only the code page and date system count of the workbook's own records: each sheet's part has its
+// formats.
+bool BiffBuch::buendelLesen(BiffSatzLeser& leser) {
+    BiffSatz satz;
+    QString name;
+    bool benannt = false;
+    while (leser.naechster(satz)) {
+        if (satz.typ == Eof)
+            return true;
+        if (satz.typ == Filepass)
+            return false;
+        if (istBof(satz.typ)) {
+            const qsizetype position = leser.position() - 4 - satz.daten.size();
+            if (benannt && satz.daten.size() >= 4 && BiffU16(satz.daten, 2) == Arbeitsblatt)
+                blaetter_.push_back({name, std::uint32_t(position)});
+            benannt = false;
+            if (!teilGehen(leser, [](const BiffSatz&) { return true; }))
+                return false;
+        } else if (satz.typ == Bundleheader) {
+            BiffFolge folge = BiffFolgeSammeln(satz, leser);
+            name.clear();
+            if (!folge.ueberspringen(4) || !formate_.text(folge, 1, name))
+                return false;
+            benannt = true;
+        } else {
+            formate_.nehmen(satz, leser);
+        }
+    }
+    return false;
+}
+
+bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser) {
     const QByteArrayView d = satz.daten;
     switch (satz.typ) {
     case Filepass:
         return false; // encrypted
-    case Codepage:
-        if (d.size() >= 2)
-            codepage_ = BiffU16(d, 0);
-        return true;
-    case Datemode:
-        datum1904_ = d.size() >= 2 && BiffU16(d, 0) == 1;
-        return true;
-    case Xf:
-        // A cell refers to its format by a 16-bit index: formats past that are never used. A damaged one
-        // shows numbers as General and keeps the place of those after it.
-        if (vorrat.zellformate.size() <= 0xFFFF)
-            vorrat.zellformate.push_back(d.size() >= 4 ? BiffU16(d, 2) : 0);
-        return true;
     case Boundsheet: {
         if (d.size() < 6)
             return false;
-        BiffFolge folge = folgeSammeln(satz, leser);
+        BiffFolge folge = BiffFolgeSammeln(satz, leser);
         QString name;
-        if (!folge.ueberspringen(6) || !textLesen(folge, 1, name))
+        if (!folge.ueberspringen(6) || !formate_.text(folge, 1, name))
             return false;
         if (d[5] == 0) // a worksheet, not a chart, macro or module sheet
             blaetter_.push_back({name, BiffU32(d, 0)});
         return true;
     }
-    case Format: {
-        // Damage here costs only this number format: it defines nothing, so its cells show numbers as
-        // General, or as the built-in format of that id. Other programs read such a file whole, and it
-        // loses no word.
-        BiffFolge folge = folgeSammeln(satz, leser);
-        std::uint16_t id = 0;
-        QString code;
-        if (folge.u16(id) && textLesen(folge, biff8_ ? 2 : 1, code))
-            vorrat.codes[id] = code;
-        return true;
-    }
     case Sst: {
-        BiffFolge folge = folgeSammeln(satz, leser);
-        return biff8_ && texteLesen(folge);
+        BiffFolge folge = BiffFolgeSammeln(satz, leser);
+        return version_ == 8 && texteLesen(folge);
     }
     default:
+        formate_.nehmen(satz, leser);
         return true;
     }
 }
@@ -237,32 +230,6 @@ bool BiffBuch::texteLesen(BiffFolge& folge) {
     return true;
 }
 
-void BiffBuch::zahlformateBestimmen(const Vorrat& vorrat) {
-    std::map<std::uint16_t, Zahlformat> arten;
-    zahlformate_.reserve(vorrat.zellformate.size());
-    for (const std::uint16_t id : vorrat.zellformate) {
-        auto art = arten.find(id);
-        if (art == arten.end()) {
-            const auto code = vorrat.codes.find(id);
-            art = arten
-                      .emplace(id,
-                               ZahlformatBestimmen(id, code == vorrat.codes.end() ? QString() : code->second))
-                      .first;
-        }
-        zahlformate_.push_back(art->second);
-    }
-}
-
-bool BiffBuch::textLesen(BiffFolge& folge, int laengenBytes, QString& ziel) const {
-    if (biff8_)
-        return folge.unicodeText(laengenBytes, ziel);
-    QByteArray bytes;
-    if (!folge.byteText(laengenBytes, bytes))
-        return false;
-    ziel += codepageText(bytes, codepage_);
-    return true;
-}
-
 QStringList BiffBuch::blattNamen() const {
     QStringList namen;
     for (const Blatt& b : blaetter_)
@@ -270,45 +237,47 @@ QStringList BiffBuch::blattNamen() const {
     return namen;
 }
 
-Zellwert BiffBuch::zahl(std::uint16_t zellformat, double wert) const {
-    const Zahlformat art = zellformat < zahlformate_.size() ? zahlformate_[zellformat] : Zahlformat::Zahl;
-    return Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(wert)
-                                                     : DatumAlsText(wert, art, datum1904_));
-}
-
 bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
     const auto blatt =
         std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
     if (blatt == blaetter_.end())
         return false;
-    BiffSatzLeser leser(strom_,
-                        qsizetype(std::min<std::uint64_t>(blatt->position, std::uint64_t(strom_.size()))));
-    BiffSatz satz;
-    if (blatt->position >= std::uint64_t(strom_.size()) || !leser.naechster(satz) || satz.typ != Bof)
-        return false;
+    // The sheet's part from its BOF on; a position past the stream's end makes the reader damaged.
+    const auto amAnfang = [](BiffSatzLeser& leser) {
+        BiffSatz bof;
+        return leser.naechster(bof) && istBof(bof.typ);
+    };
     inhalt = Blattinhalt();
-    int tiefe = 1; // charts embedded in the sheet bring their own records between BOF and EOF
-    Formelziel formel;
-    while (leser.naechster(satz)) {
-        if (satz.typ == Bof) {
-            ++tiefe;
-        } else if (satz.typ == Eof) {
-            if (--tiefe == 0)
-                return true;
-        } else if (tiefe == 1 && !zelleLesen(satz, leser, inhalt, formel)) {
+    BiffFormate eigene(version_, formate_.codepage(), formate_.datum1904());
+    if (version_ <= 4) {
+        // The formats of the older versions are the sheet's own, and stand before its cells.
+        BiffSatzLeser leser(strom_, qsizetype(blatt->position));
+        const bool gelesen = amAnfang(leser) && teilGehen(leser, [&](const BiffSatz& satz) {
+                                 eigene.nehmen(satz, leser);
+                                 return satz.typ != Filepass;
+                             });
+        if (!gelesen)
             return false;
-        }
+        eigene.abschliessen();
     }
-    return false; // damaged, or the sheet ends without its end record
+    Lauf lauf{version_ <= 4 ? eigene : formate_, inhalt, {}};
+    BiffSatzLeser leser(strom_, qsizetype(blatt->position));
+    return amAnfang(leser) &&
+           teilGehen(leser, [&](const BiffSatz& satz) { return zelleLesen(satz, leser, lauf); });
 }
 
-bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
-                          Formelziel& formel) const {
+bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const {
     const QByteArrayView d = satz.daten;
-    const std::uint16_t typ = satz.typ == Formula4 ? std::uint16_t(Formula) : satz.typ;
+    const std::uint16_t typ =
+        satz.typ == Formula3 || satz.typ == Formula4 ? std::uint16_t(Formula) : satz.typ;
     switch (typ) {
     case String:
-        return formeltextLesen(satz, leser, inhalt, formel);
+    case String2:
+        return formeltextLesen(satz, leser, lauf);
+    case Ixfe:
+        if (d.size() >= 2)
+            lauf.ixfe = BiffU16(d, 0);
+        return true;
     case Labelsst:
     case Label:
     case Rstring:
@@ -317,28 +286,39 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
     case Mulrk:
     case Boolerr:
     case Formula:
+    case Integer2:
+    case Number2:
+    case Label2:
+    case Boolerr2:
         break;
     default:
         return true;
     }
-    if (d.size() < 6)
+    const bool attribute = (typ >= Integer2 && typ <= Boolerr2) || (satz.typ == Formula && version_ == 2);
+    const qsizetype w = attribute ? 7 : 6; // where the cell's value starts
+    if (d.size() < w)
         return false;
     const int zeile = BiffU16(d, 0) + 1;
     const int spalte = BiffU16(d, 2) + 1;
-    const std::uint16_t zellformat = BiffU16(d, 4);
+    BiffZellformat format{BiffU16(d, 4)};
+    if (attribute) {
+        const std::uint16_t xf = std::uint8_t(d[4]) & 0x3F;
+        format = {xf == 0x3F ? lauf.ixfe : xf, std::uint8_t(d[5]) & 0x3F};
+    }
     if (typ == Mulrk) {
         // Numbers of the columns from the first on: each with its cell format.
         for (qsizetype i = 6; i + 6 <= d.size(); i += 6) {
             const int s = spalte + int((i - 6) / 6);
             if (Blattinhalt::imBereich(zeile, s))
-                inhalt.setzen(zeile, s, zahl(BiffU16(d, i - 2), rkZahl(BiffU32(d, i))));
+                lauf.inhalt.setzen(zeile, s, lauf.formate.zahl({BiffU16(d, i - 2)}, rkZahl(BiffU32(d, i))));
         }
         return true;
     }
     if (typ == Formula)
-        formel = {}; // a text result that follows belongs to this formula, wherever it stands
+        lauf.formel = {}; // a text result that follows belongs to this formula, wherever it stands
     if (!Blattinhalt::imBereich(zeile, spalte))
         return true;
+    Blattinhalt& inhalt = lauf.inhalt;
     switch (typ) {
     case Labelsst: {
         const std::uint32_t index = d.size() >= 10 ? BiffU32(d, 6) : 0;
@@ -350,55 +330,65 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhal
         return true;
     }
     case Label:
+    case Label2:
     case Rstring: {
-        BiffFolge folge = folgeSammeln(satz, leser);
+        BiffFolge folge = BiffFolgeSammeln(satz, leser);
         QString text;
-        if (!folge.ueberspringen(6) || !textLesen(folge, 2, text))
+        if (!folge.ueberspringen(std::uint64_t(w)) || !lauf.formate.text(folge, typ == Label2 ? 1 : 2, text))
             return false;
         inhalt.setzen(zeile, spalte, Zellwert::alsText(text));
         return true;
     }
     case Number:
-        if (d.size() < 14)
+    case Number2:
+        if (d.size() < w + 8)
             return false;
-        inhalt.setzen(zeile, spalte, zahl(zellformat, zahlBei(d, 6)));
+        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, zahlBei(d, w)));
+        return true;
+    case Integer2:
+        if (d.size() < w + 2)
+            return false;
+        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, BiffU16(d, w)));
         return true;
     case Rk:
         if (d.size() < 10)
             return false;
-        inhalt.setzen(zeile, spalte, zahl(zellformat, rkZahl(BiffU32(d, 6))));
+        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, rkZahl(BiffU32(d, 6))));
         return true;
     case Boolerr:
-        if (d.size() < 8)
+    case Boolerr2:
+        if (d.size() < w + 2)
             return false;
         inhalt.setzen(zeile, spalte,
-                      d[7] ? Zellwert::fehler(fehlerText(std::uint8_t(d[6])))
-                           : Zellwert::alsText(WahrheitswertAlsText(d[6] != 0)));
+                      d[w + 1] ? Zellwert::fehler(fehlerText(std::uint8_t(d[w])))
+                               : Zellwert::alsText(WahrheitswertAlsText(d[w] != 0)));
         return true;
     default:
-        return formelLesen(d, zeile, spalte, inhalt, formel);
+        return formelLesen(d.sliced(w), zeile, spalte, format, lauf);
     }
 }
 
-bool BiffBuch::formelLesen(QByteArrayView d, int zeile, int spalte, Blattinhalt& inhalt,
-                           Formelziel& formel) const {
+bool BiffBuch::formelLesen(QByteArrayView ergebnis, int zeile, int spalte, BiffZellformat format,
+                           Lauf& lauf) const {
     // The stored result: a number unless its last two bytes are all ones.
-    if (d.size() < 14)
+    const QByteArrayView e = ergebnis;
+    if (e.size() < 8)
         return false;
-    if (BiffU16(d, 12) != 0xFFFF) {
-        inhalt.setzen(zeile, spalte, zahl(BiffU16(d, 4), zahlBei(d, 6)));
+    Blattinhalt& inhalt = lauf.inhalt;
+    if (BiffU16(e, 6) != 0xFFFF) {
+        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, zahlBei(e, 0)));
         return true;
     }
-    switch (d[6]) {
+    switch (e[0]) {
     case 0: // a text, in the STRING record that follows
         inhalt.setzen(zeile, spalte, Zellwert::leer());
-        formel = {zeile, spalte};
+        lauf.formel = {zeile, spalte};
         break;
     case 1:
-        inhalt.setzen(zeile, spalte, Zellwert::alsText(WahrheitswertAlsText(d[8] != 0)));
+        inhalt.setzen(zeile, spalte, Zellwert::alsText(WahrheitswertAlsText(e[2] != 0)));
         break;
     case 2:
-        inhalt.setzen(zeile, spalte, Zellwert::fehler(fehlerText(std::uint8_t(d[8]))));
+        inhalt.setzen(zeile, spalte, Zellwert::fehler(fehlerText(std::uint8_t(e[2]))));
         break;
     default: // an empty text
         inhalt.setzen(zeile, spalte, Zellwert::alsText(QString()));
@@ -407,15 +397,15 @@ bool BiffBuch::formelLesen(QByteArrayView d, int zeile, int spalte, Blattinhalt&
     return true;
 }
 
-bool BiffBuch::formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Blattinhalt& inhalt,
-                               Formelziel& formel) const {
+bool BiffBuch::formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const {
+    Formelziel& formel = lauf.formel;
     if (formel.zeile == 0)
         return true; // no formula in the read area waits for it
-    BiffFolge folge = folgeSammeln(satz, leser);
+    BiffFolge folge = BiffFolgeSammeln(satz, leser);
     QString text;
-    if (!textLesen(folge, 2, text))
+    if (!lauf.formate.text(folge, satz.typ == String2 ? 1 : 2, text))
         return false;
-    inhalt.setzen(formel.zeile, formel.spalte, Zellwert::alsText(text));
+    lauf.inhalt.setzen(formel.zeile, formel.spalte, Zellwert::alsText(text));
     formel = {};
     return true;
 }

@@ -1,5 +1,7 @@
 #include "mappe/bifffolge.h"
 
+#include "mappe/biffsatzleser.h"
+
 bool BiffFolge::weiter() {
     while (teil_ < teile_.size() && position_ >= teile_[teil_].size()) {
         ++teil_;
@@ -115,4 +117,14 @@ bool BiffFolge::byteText(int laengenBytes, QByteArray& ziel) {
         position_ += menge;
     }
     return true;
+}
+
+BiffFolge BiffFolgeSammeln(const BiffSatz& satz, BiffSatzLeser& leser) {
+    constexpr std::uint16_t Continue = 0x003C;
+    BiffFolge folge;
+    folge.anhaengen(satz.daten);
+    BiffSatz weiterer;
+    while (leser.folgenderTyp() == Continue && leser.naechster(weiterer))
+        folge.anhaengen(weiterer.daten);
+    return folge;
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+class BiffSatzLeser;
+struct BiffSatz;
+
 // The data of a record and of the CONTINUE records after it, read as one sequence. A text whose
 // characters run on into the next part finds a new flag byte there (8-bit or 16-bit characters); every
 // other field simply runs on. Each read is checked against what the parts hold.
@@ -33,3 +36,6 @@ private:
     std::size_t teil_ = 0;
     qsizetype position_ = 0;
 };
+
+// A record with the CONTINUE records that follow it.
+BiffFolge BiffFolgeSammeln(const BiffSatz& satz, BiffSatzLeser& leser);

@@ -20,6 +20,8 @@ public:
     bool kaputt() const { return kaputt_; }
     // The type of the record that follows, without moving on; -1 when none follows.
     int folgenderTyp() const;
+    // Where the next record starts.
+    qsizetype position() const { return position_; }
 
 private:
     QByteArrayView strom_;

@@ -12,10 +12,10 @@ std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad) {
     const QByteArray anfang = datei.read(8);
     datei.close();
     // A zip package is an .xlsx; a compound document the binary .xls (an encrypted .xlsx is one too, and
-    // it holds no workbook stream).
+    // it holds no workbook stream), and so is a bare record stream of the oldest versions.
     if (anfang.startsWith("PK\x03\x04"))
         return XlsxLeser::oeffnen(pfad);
-    if (anfang == QByteArray::fromHex("d0cf11e0a1b11ae1"))
+    if (anfang == QByteArray::fromHex("d0cf11e0a1b11ae1") || XlsLeser::istBiffStrom(anfang))
         return XlsLeser::oeffnen(pfad);
     return nullptr;
 }

@@ -53,11 +53,38 @@ bool stromLesen(const QString& pfad, QByteArray& strom) {
     return true;
 }
 
+// The file itself as the stream: the oldest worksheets have no compound document around their records.
+// Read as the data arrives, up to the limit.
+bool dateiLesen(const QString& pfad, QByteArray& strom) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    strom.clear();
+    strom.reserve(qsizetype(std::min(datei.size(), XlsLeser::MaxStrom)));
+    char block[1 << 16];
+    for (qint64 menge; (menge = datei.read(block, sizeof block)) != 0;) {
+        if (menge < 0 || strom.size() + menge > XlsLeser::MaxStrom)
+            return false;
+        strom.append(block, qsizetype(menge));
+    }
+    return true;
+}
+
 } // namespace
 
+bool XlsLeser::istBiffStrom(QByteArrayView anfang) {
+    // The BOF record of BIFF2, BIFF3 or BIFF4 (0x0009, 0x0209, 0x0409).
+    return anfang.size() >= 2 && anfang[0] == '\x09' && (anfang[1] == 0 || anfang[1] == 2 || anfang[1] == 4);
+}
+
 std::unique_ptr<XlsLeser> XlsLeser::oeffnen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return nullptr;
+    const bool blank = istBiffStrom(datei.read(2));
+    datei.close();
     QByteArray strom;
-    if (!stromLesen(pfad, strom))
+    if (!(blank ? dateiLesen(pfad, strom) : stromLesen(pfad, strom)))
         return nullptr;
     std::unique_ptr<XlsLeser> leser(new XlsLeser);
     if (!leser->buch_.lesen(std::move(strom)))

@@ -6,15 +6,17 @@
 #include <memory>
 
 // Reads an .xls workbook: libgsf opens the compound document and hands over its workbook stream, which
-// BiffBuch reads record by record.
+// BiffBuch reads record by record. The oldest files (BIFF2 to BIFF4) are that stream alone.
 class XlsLeser : public MappenLeser {
 public:
     // The most a workbook stream may hold, as for a part of an .xlsx package.
     static constexpr qint64 MaxStrom = qint64(512) << 20;
 
-    // Null when the file is no compound document with a workbook stream, or the workbook is damaged or
-    // encrypted.
+    // Null when the file is neither a compound document with a workbook stream nor a bare BIFF2 to BIFF4
+    // stream, or the workbook is damaged or encrypted.
     static std::unique_ptr<XlsLeser> oeffnen(const QString& pfad);
+    // Whether a file that begins so is a bare BIFF2 to BIFF4 stream.
+    static bool istBiffStrom(QByteArrayView anfang);
 
     QStringList blattNamen() const override;
     bool blattLesen(const QString& name, Blattinhalt& inhalt) override;

@@ -18,8 +18,6 @@ using Ergebnis = XlsxPaket::Ergebnis;
 // The most characters a cell holds; what a file puts beyond is cut off.
 constexpr qsizetype MaxZellText = 32767;
 constexpr std::int64_t KeineGrenze = std::numeric_limits<std::int64_t>::max();
-// More rows past the read area than these, one after another, end the reading of a sheet.
-constexpr int MaxZeilenAusserhalb = 1000;
 
 void anhaengen(QString& puffer, QStringView text) {
     puffer.append(text.left(std::max<qsizetype>(0, MaxZellText - puffer.size())));
@@ -112,7 +110,7 @@ void zellbezug(QStringView bezug, int& spalte, int& zeile) {
 class BlattHandler : public XmlHandler {
 public:
     struct Zahl {
-        std::int64_t format = 0; // 0: nothing waits
+        std::int64_t format = -1; // -1: nothing waits
         double wert = 0;
         Zahlformat eigene = Zahlformat::Zahl; // a date cell's kind where its format shows a plain number
     };
@@ -168,7 +166,7 @@ private:
             // in range after it. A long run of them is a sheet longer than the read area, whose rest is
             // not read.
             ausserhalb_ = zeile_ > Blattinhalt::MaxZeilen ? ausserhalb_ + 1 : 0;
-            if (ausserhalb_ > MaxZeilenAusserhalb)
+            if (ausserhalb_ > XlsxLeser::MaxZeilenAusserhalb)
                 return Weiter::Genug;
         } else if (tiefe_ == 2 && name == u"sheetData") {
             inDaten_ = true;
@@ -277,13 +275,7 @@ private:
         const double zahl = puffer_.toDouble(&ok);
         if (!ok)
             return setzen(Zellwert::alsText(MappenText(puffer_)));
-        if (format_ > 0) {
-            const std::size_t z = warteplatz();
-            texte[z] = -1;
-            zahlen[z] = {format_, zahl};
-            return Weiter::Ja;
-        }
-        return setzen(Zellwert::alsText(ZahlAlsText(zahl)));
+        return warten({format_, zahl});
     }
 
     // A date stored as its ISO text reads as a date number in a date format would: its own format decides
@@ -292,13 +284,15 @@ private:
         const std::optional<IsoDatum> datum = IsoDatumLesen(puffer_, datum1904_);
         if (!datum)
             return setzen(Zellwert::alsText(MappenText(puffer_).replace(u'T', u' ')));
-        if (format_ > 0) {
-            const std::size_t z = warteplatz();
-            texte[z] = -1;
-            zahlen[z] = {format_, datum->serial, datum->art};
-            return Weiter::Ja;
-        }
-        return setzen(Zellwert::alsText(DatumAlsText(datum->serial, datum->art, datum1904_)));
+        return warten({format_, datum->serial, datum->art});
+    }
+
+    // A number waits for its cell format, format 0 as well: the first cell format may show dates.
+    Weiter warten(Zahl zahl) {
+        const std::size_t z = warteplatz();
+        texte[z] = -1;
+        zahlen[z] = zahl;
+        return Weiter::Ja;
     }
 
     Weiter setzen(Zellwert wert) {
@@ -488,7 +482,7 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
                      const std::vector<BlattHandler::Zahl>& zellen, Textbudget& budget, Blattinhalt& inhalt) {
     std::vector<std::int64_t> formate;
     for (const BlattHandler::Zahl& zahl : zellen) {
-        if (zahl.format > 0)
+        if (zahl.format >= 0)
             formate.push_back(zahl.format);
     }
     if (formate.empty())
@@ -499,7 +493,7 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
         return false;
     for (std::size_t z = 0; z < zellen.size(); ++z) {
         const BlattHandler::Zahl& zahl = zellen[z];
-        if (zahl.format == 0)
+        if (zahl.format < 0)
             continue;
         Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
         if (art == Zahlformat::Zahl)

@@ -15,6 +15,9 @@ class XlsxPaket;
 // computed. Whatever the file holds, the memory it takes is bounded.
 class XlsxLeser : public MappenLeser {
 public:
+    // More rows past the read area than these, one after another, end the reading of a sheet.
+    static constexpr int MaxZeilenAusserhalb = 1000;
+
     ~XlsxLeser() override;
     // Null when the file is no workbook package, or its workbook part or relationships are damaged.
     static std::unique_ptr<XlsxLeser> oeffnen(const QString& pfad);

@@ -129,7 +129,14 @@ QString DatumAlsText(double serial, Zahlformat art, bool origin1904) {
     if (!std::isfinite(serial) || serial < 0 || serial >= 2958466) // up to 9999-12-31
         return ZahlAlsText(serial);
     const qint64 sekunden = std::llround(serial * 86400.0);
-    const qint64 tage = sekunden / 86400;
+    qint64 tage = sekunden / 86400;
+    if (art == Zahlformat::Datum) {
+        // No time shown, none rounded: the day the value lies in. Less than a ten-thousandth of a second
+        // short of midnight is a float's error, and midnight.
+        tage = qint64(serial);
+        if ((double(tage + 1) - serial) * 86400 < 1e-4)
+            ++tage;
+    }
     const QTime zeit = QTime(0, 0).addSecs(int(sekunden % 86400));
     // The 1900 system counts a 29 February 1900 that never was: serials before it start a day later.
     QDate ursprung = origin1904 ? QDate(1904, 1, 1) : QDate(1899, 12, tage < 60 ? 31 : 30);

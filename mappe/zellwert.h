@@ -30,6 +30,8 @@ QString ZahlAlsText(double wert);
 
 // A date serial number (days since the workbook's origin, the time of day as the fraction) as ISO text:
 // "2024-03-05", "13:45:07" or "2024-03-05 13:45:07". Origin 1904 for workbooks in the 1904 date system.
+// A date alone is the day the number lies in; a time is rounded to the second, into the next day from
+// 23:59:59.5 on.
 // An elapsed time counts the whole days as well, rounded to the second: 10.6320601851852 in hours is
 // "255:10:10", in minutes "15310:10", in seconds "918610"; the unit counted shows at least two digits.
 QString DatumAlsText(double serial, Zahlformat art, bool origin1904);

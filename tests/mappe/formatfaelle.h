@@ -4,7 +4,9 @@
 
 // Number formats as a workbook of either format gives them, for a number in a cell of that format: elapsed
 // times count whole hours, minutes or seconds; an id the workbook defines shows by its own code, the
-// built-in East Asian ones as well, and only an id it leaves undefined has its built-in meaning.
+// built-in East Asian ones as well, and only an id it leaves undefined has its built-in meaning. A moment
+// just before midnight is its own day where the format shows no time, and the next day's midnight where it
+// shows one.
 namespace formatfaelle {
 
 inline void zeilen() {
@@ -26,6 +28,14 @@ inline void zeilen() {
     for (const int id : {52, 55})
         QTest::addRow("%d undefined", id) << id << "" << zeitpunkt << "2012-05-22";
     QTest::newRow("14 defined as a number") << 14 << "0.00" << zeitpunkt << "41051.226";
+    const double knapp = 45356 + 86399.6 / 86400; // 2024-03-05 23:59:59.6
+    for (const char* code : {"yyyy-mm-dd", "d-mmm-yy", "mmmm"})
+        QTest::addRow("23:59:59.6 under %s", code) << 164 << code << knapp << "2024-03-05";
+    QTest::newRow("23:59:59.6 under the built-in date") << 14 << "" << knapp << "2024-03-05";
+    QTest::newRow("23:59:59.6 under yyyy-mm-dd hh:mm:ss")
+        << 164 << "yyyy-mm-dd hh:mm:ss" << knapp << "2024-03-06 00:00:00";
+    QTest::newRow("23:59:59.6 under the built-in date and time")
+        << 22 << "" << knapp << "2024-03-06 00:00:00";
 }
 
 } // namespace formatfaelle

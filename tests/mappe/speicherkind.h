@@ -21,7 +21,9 @@ inline rlim_t belegterAdressraum() {
 // Runs `arbeit` in a child process allowed `grenze` bytes of address space beyond what it holds at the
 // fork (a sanitizer's shadow maps terabytes before any work), and `sekunden` to run: a reader that blows up
 // or hangs fails the test there instead of taking the machine. Answers what the child answered, or how it
-// ended ("signal 6" for an abort, "signal 14" when its time ran out).
+// ended ("signal 6" for an abort, "signal 14" when its time ran out, "exit 4" for an exception such as an
+// allocation past the limit: the child must not run on into the test framework, whose other threads it
+// does not have).
 inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenze = rlim_t(1) << 30,
                          unsigned sekunden = 60) {
     int rohr[2];
@@ -36,7 +38,12 @@ inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenz
         const rlimit r{gesamt, gesamt};
         setrlimit(RLIMIT_AS, &r);
         alarm(sekunden);
-        const QByteArray antwort = arbeit();
+        QByteArray antwort;
+        try {
+            antwort = arbeit();
+        } catch (...) {
+            _exit(4);
+        }
         for (qsizetype geschrieben = 0; geschrieben < antwort.size();) {
             const ssize_t n =
                 write(rohr[1], antwort.constData() + geschrieben, size_t(antwort.size() - geschrieben));

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -62,7 +63,7 @@ private slots:
     void openpyxlZellarten();
     void gespeicherteErgebnisseUndTexte();
     void datumssystem1904UndAbsoluteTeile();
-    void lesenEndetBeiZeile65536();
+    void zeilenHinter65536WerdenUebergangen();
     void millionZeilen();
     void mappeOhneBlaetter();
     void xlsDatei();
@@ -154,6 +155,21 @@ void TstMappe::datumAlsText_data() {
     QTest::newRow("1904 system") << 0.0 << int(Zahlformat::Datum) << true << "1904-01-01";
     QTest::newRow("a second short of midnight rounds up")
         << 45356.99999999 << int(Zahlformat::DatumZeit) << false << "2024-03-06 00:00:00";
+    const double knapp = 45356 + 86399.6 / 86400; // 2024-03-05 23:59:59.6
+    QTest::newRow("just before midnight, the date alone is that day")
+        << knapp << int(Zahlformat::Datum) << false << "2024-03-05";
+    QTest::newRow("just before midnight, a time shown rounds into the next day")
+        << knapp << int(Zahlformat::DatumZeit) << false << "2024-03-06 00:00:00";
+    QTest::newRow("just before midnight, the time alone rounds to midnight")
+        << knapp << int(Zahlformat::Zeit) << false << "00:00:00";
+    QTest::newRow("just before midnight in the 1904 system")
+        << knapp << int(Zahlformat::Datum) << true << "2028-03-06";
+    QTest::newRow("the nearest number below midnight is midnight")
+        << std::nextafter(45357.0, 0.0) << int(Zahlformat::Datum) << false << "2024-03-06";
+    QTest::newRow("a ten-thousandth of a second short of midnight is midnight")
+        << 45357 - 0.00009 / 86400 << int(Zahlformat::Datum) << false << "2024-03-06";
+    QTest::newRow("half a millisecond short of midnight is still that day")
+        << 45357 - 0.0005 / 86400 << int(Zahlformat::Datum) << false << "2024-03-05";
     QTest::newRow("negative is no date") << -3.0 << int(Zahlformat::Datum) << false << "-3";
     const int stunden = int(Zahlformat::Stunden);
     QTest::newRow("elapsed hours past a day") << 10.6320601851852 << stunden << false << "255:10:10";
@@ -332,12 +348,14 @@ void TstMappe::datumssystem1904UndAbsoluteTeile() {
     QCOMPARE(text(b, 1, 1), QStringLiteral("1"));
 }
 
-void TstMappe::lesenEndetBeiZeile65536() {
+// The read area ends with row 65536: rows past it are passed over, and a row in range after them is read.
+void TstMappe::zeilenHinter65536WerdenUebergangen() {
     const QString daten =
         QStringLiteral(R"(<row r="2"><c r="A2" t="inlineStr"><is><t>zwei</t></is></c></row>)"
                        R"(<row r="65536"><c r="E65536"><v>5</v></c></row>)"
                        R"(<row r="65537"><c r="A65537"><v>6</v></c></row>)"
-                       R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)");
+                       R"(<row r="70000"><c r="A70000"><v>7</v></c></row>)"
+                       R"(<row r="3"><c r="A3" t="inlineStr"><is><t>drei</t></is></c></row>)");
     const QString pfad = env_.pfad(QStringLiteral("grenze.xlsx"));
     QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, rohAuftrag({blatt(QStringLiteral("S"), daten)})));
     auto leser = MappeOeffnen(pfad);
@@ -346,6 +364,7 @@ void TstMappe::lesenEndetBeiZeile65536() {
     QVERIFY(leser->blattLesen(QStringLiteral("S"), b));
     QCOMPARE(b.zeilen(), 65536);
     QCOMPARE(text(b, 2, 1), QStringLiteral("zwei"));
+    QCOMPARE(text(b, 3, 1), QStringLiteral("drei"));
     QCOMPARE(text(b, 65536, 5), QStringLiteral("5"));
     QCOMPARE(b.zelle(65537, 1).art, Zellwert::Art::Leer);
 }

@@ -36,19 +36,22 @@ bool lesen(const QString& pfad, const QString& blatt, Blattinhalt& b) {
 }
 
 // How reading a file ended in a child process: 0 every sheet read, 1 not opened, 2 a sheet not read; -1 the
-// child died (a crash, or an allocation past the limit). The child may take 1 GiB more than the test holds.
-int liestImKind(const QString& pfad) {
-    const QByteArray antwort = imKind([&pfad]() -> QByteArray {
-        const auto leser = MappeOeffnen(pfad);
-        if (!leser)
-            return "1";
-        for (const QString& name : leser->blattNamen()) {
-            Blattinhalt b;
-            if (!leser->blattLesen(name, b))
-                return "2";
-        }
-        return "0";
-    });
+// child died (a crash, or an allocation past the limit). The child may take `grenze` bytes more than the test
+// holds.
+int liestImKind(const QString& pfad, rlim_t grenze = rlim_t(1) << 30) {
+    const QByteArray antwort = imKind(
+        [&pfad]() -> QByteArray {
+            const auto leser = MappeOeffnen(pfad);
+            if (!leser)
+                return "1";
+            for (const QString& name : leser->blattNamen()) {
+                Blattinhalt b;
+                if (!leser->blattLesen(name, b))
+                    return "2";
+            }
+            return "0";
+        },
+        grenze);
     return antwort == "0" || antwort == "1" || antwort == "2" ? antwort.toInt() : -1;
 }
 
@@ -107,8 +110,9 @@ QByteArray biffStrom(bool biff8, const QByteArray& mappensaetze, const QByteArra
            zellsaetze + ende;
 }
 
-// Every sheet of a workbook stream as "name: cell | cell | ..." of its first row, or "nicht gelesen".
-QStringList biffLesen(const QByteArray& strom) {
+// Every sheet of a workbook stream as "name: cell | cell | ..." of its first row, or of every row it has;
+// "nicht gelesen" when the stream or a sheet cannot be read.
+QStringList biffLesen(const QByteArray& strom, bool jedeZeile = false) {
     BiffBuch buch;
     if (!buch.lesen(strom))
         return {QStringLiteral("nicht gelesen")};
@@ -117,7 +121,8 @@ QStringList biffLesen(const QByteArray& strom) {
         Blattinhalt b;
         if (!buch.blattLesen(name, b))
             return {QStringLiteral("nicht gelesen")};
-        blaetter.append(name + QStringLiteral(": ") + zeile(b, 1).join(QStringLiteral(" | ")));
+        for (int z = 1; z <= (jedeZeile ? b.zeilen() : 1); ++z)
+            blaetter.append(name + QStringLiteral(": ") + zeile(b, z).join(QStringLiteral(" | ")));
     }
     return blaetter;
 }
@@ -153,6 +158,87 @@ QByteArray formelErgebnis(char art, char wert = 0) {
     return e;
 }
 
+// The records of a worksheet of the oldest versions (BIFF2, BIFF3, BIFF4) as each version writes them.
+struct Alt {
+    int version;
+
+    std::uint16_t labelTyp() const { return version == 2 ? 0x0004 : 0x0204; }
+    std::uint16_t numberTyp() const { return version == 2 ? 0x0003 : 0x0203; }
+    std::uint16_t formulaTyp() const { return version == 2 ? 0x0006 : version == 3 ? 0x0206 : 0x0406; }
+    std::uint16_t xfTyp() const { return version == 2 ? 0x0043 : version == 3 ? 0x0243 : 0x0443; }
+    std::uint16_t bofTyp() const { return version == 2 ? 0x0009 : version == 3 ? 0x0209 : 0x0409; }
+    // A text's length: one byte in BIFF2, two in the others.
+    QByteArray laenge(int n) const { return version == 2 ? QByteArray(1, char(n)) : u16(std::uint32_t(n)); }
+
+    // The start of a cell record: BIFF2 gives three bytes of attributes (the cell format's index, the
+    // number format's place, the rest) where the others give the cell format's index.
+    QByteArray zelle(int zeile, int spalte, int xf = 0, int zahlformat = 0) const {
+        const QByteArray ort = u16(std::uint32_t(zeile)) + u16(std::uint32_t(spalte));
+        return version == 2 ? ort + char(xf) + char(zahlformat) + '\0' : ort + u16(std::uint32_t(xf));
+    }
+    // A text whose length may claim more bytes than it has.
+    QByteArray text(int zeile, int spalte, const QByteArray& bytes, int mehrAngegeben = 0) const {
+        return satz(labelTyp(), zelle(zeile, spalte) + laenge(int(bytes.size()) + mehrAngegeben) + bytes);
+    }
+    QByteArray zahl(int zeile, int spalte, double wert, int xf = 0) const {
+        return satz(numberTyp(), zelle(zeile, spalte, xf) + ::zahl(wert));
+    }
+    // BIFF2's INTEGER, the others' RK of a whole number.
+    QByteArray ganzzahl(int zeile, int spalte, int wert) const {
+        return version == 2 ? satz(0x0002, zelle(zeile, spalte) + u16(std::uint32_t(wert)))
+                            : satz(0x027E, zelle(zeile, spalte) + u32(std::uint32_t(wert) << 2 | 2));
+    }
+    QByteArray wahrheitswertOderFehler(int zeile, int spalte, int wert, bool fehler) const {
+        return satz(version == 2 ? 0x0005 : 0x0205, zelle(zeile, spalte) + char(wert) + char(fehler));
+    }
+    // A formula with its stored result (8 bytes) and a token array of three bytes.
+    QByteArray formel(int zeile, int spalte, const QByteArray& ergebnis, int xf = 0) const {
+        const QByteArray token("\x1e\x03\x00", 3);
+        const QByteArray danach = version == 2   ? QByteArray("\0\x03", 2)
+                                  : version == 3 ? u16(0) + u16(3)
+                                                 : u16(0) + u32(0) + u16(3);
+        return satz(formulaTyp(), zelle(zeile, spalte, xf) + ergebnis + danach + token);
+    }
+    QByteArray formeltext(const QByteArray& bytes, int mehrAngegeben = 0) const {
+        return satz(version == 2 ? 0x0007 : 0x0207, laenge(int(bytes.size()) + mehrAngegeben) + bytes);
+    }
+    // The number format at the next place: BIFF4 puts two bytes before its code, whose length may claim
+    // more than it has.
+    QByteArray format(const QByteArray& code, int mehrAngegeben = 0) const {
+        const QByteArray text = char(code.size() + mehrAngegeben) + code;
+        return version == 4 ? satz(0x041E, u16(0) + text) : satz(0x001E, text);
+    }
+    // A cell format of the number format at `platz`.
+    QByteArray zellformat(int platz) const {
+        return satz(xfTyp(), version == 2 ? QByteArray(2, '\0') + char(platz) + '\0'
+                                          : '\0' + QByteArray(1, char(platz)) + QByteArray(10, '\0'));
+    }
+    QByteArray bof(int art = 0x0010) const {
+        const QByteArray daten = u16(std::uint32_t(version) << 8) + u16(std::uint32_t(art));
+        return satz(bofTyp(), version == 2 ? daten : daten + u16(0));
+    }
+    // A worksheet: its BOF, the records, its EOF.
+    QByteArray blatt(const QByteArray& saetze) const { return bof() + saetze + satz(0x000A, {}); }
+};
+
+// A BIFF4 workbook: its records, where the first sheet's header is and the sheets' names, then each sheet's
+// header and part, then its EOF.
+QByteArray buendel(const QByteArray& mappensaetze, const QList<std::pair<QByteArray, QByteArray>>& blaetter) {
+    QByteArray namen;
+    for (const auto& [name, teil] : blaetter)
+        namen += satz(0x0085, char(name.size()) + name);
+    QByteArray strom = satz(0x0409, u16(0x0400) + u16(0x0100) + u16(0)) + mappensaetze;
+    strom += satz(0x008E, u32(std::uint32_t(strom.size() + 8 + namen.size()))) + namen;
+    for (const auto& [name, teil] : blaetter)
+        strom += satz(0x008F, u32(std::uint32_t(teil.size())) + char(name.size()) + name) + teil;
+    return strom + satz(0x000A, {});
+}
+
+bool schreiben(const QString& pfad, const QByteArray& daten) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size();
+}
+
 } // namespace
 
 class TstXlsLeser : public QObject {
@@ -175,6 +261,14 @@ private slots:
     void xlwtZellen();
     void ssconvertWieXlsx_data();
     void ssconvertWieXlsx();
+    void aeltesteFassungen_data();
+    void aeltesteFassungen();
+    void biff2Zellattribute_data();
+    void biff2Zellattribute();
+    void aeltesteBeschaedigt_data();
+    void aeltesteBeschaedigt();
+    void biff4Mappe_data();
+    void biff4Mappe();
 
 private:
     TestEnv env_;
@@ -516,6 +610,191 @@ void TstXlsLeser::ssconvertWieXlsx() {
     QCOMPARE(b.zeilen(), x.zeilen());
     for (int z = 1; z <= x.zeilen(); ++z)
         QCOMPARE(zeile(b, z), zeile(x, z));
+}
+
+// A worksheet of each of the oldest versions, a bare record stream, reads as its records say: texts in the
+// code page it names, numbers, whole numbers, booleans and errors, formulas with their stored results, and
+// dates and times under the number formats and cell formats of that version, in either date system.
+void TstXlsLeser::aeltesteFassungen_data() {
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("system1904");
+    for (const int version : {2, 3, 4}) {
+        QTest::addRow("BIFF%d", version) << version << false;
+        QTest::addRow("BIFF%d, 1904 date system", version) << version << true;
+    }
+}
+
+void TstXlsLeser::aeltesteFassungen() {
+    QFETCH(int, version);
+    QFETCH(bool, system1904);
+    const Alt a{version};
+    // Number formats 0 General, 1 a plain number, 2 a date, 3 a date and time; cell format 1 the date,
+    // 2 the date and time, 3 the plain number.
+    const QByteArray formate = a.format("General") + a.format("0.00") + a.format("m/d/yy") +
+                               a.format("m/d/yy h:mm") + a.zellformat(0) + a.zellformat(2) + a.zellformat(3) +
+                               a.zellformat(1);
+    const QByteArray saetze =
+        satz(0x0042, u16(1251)) + satz(0x0022, u16(system1904 ? 1 : 0)) + formate +
+        a.text(0, 0, QByteArray::fromHex("f1ebeee2ee")) + a.text(0, 1, "Wort") + a.zahl(0, 2, 2.5) +
+        a.ganzzahl(0, 3, 7) + a.wahrheitswertOderFehler(0, 4, 1, false) +
+        a.wahrheitswertOderFehler(1, 0, 0x07, true) + a.formel(1, 1, zahl(3)) +
+        a.formel(1, 2, formelErgebnis(0)) + a.formeltext("CHAT") + a.formel(1, 3, formelErgebnis(1, 0)) +
+        a.formel(1, 4, formelErgebnis(2, 0x2A)) + a.zahl(2, 0, 45356, 1) + a.zahl(2, 1, 45356.5, 2) +
+        a.zahl(2, 2, 12345.678, 3) + a.formel(2, 3, zahl(45356), 1) +
+        (version == 2 ? a.ganzzahl(2, 4, 65535) : satz(0x027E, a.zelle(2, 4) + u32(1234 << 2 | 3)));
+    const QString pfad = env_.pfad(QStringLiteral("alt.xls"));
+    QVERIFY(schreiben(pfad, a.blatt(saetze)));
+    const auto leser = MappeOeffnen(pfad);
+    QVERIFY(leser);
+    QCOMPARE(leser->blattNamen(), QStringList{QStringLiteral("Sheet1")});
+    Blattinhalt b;
+    QVERIFY(leser->blattLesen(QStringLiteral("Sheet1"), b));
+    QCOMPARE(zeile(b, 1), (QStringList{u"слово"_qs, "Wort", "2.5", "7", "TRUE"}));
+    QCOMPARE(zeile(b, 2), (QStringList{"!#DIV/0!", "3", "CHAT", "FALSE", "!#N/A"}));
+    const QString tag = system1904 ? QStringLiteral("2028-03-06") : QStringLiteral("2024-03-05");
+    QCOMPARE(zeile(b, 3), (QStringList{tag, tag + QStringLiteral(" 12:00:00"), "12345.678", tag,
+                                       version == 2 ? "65535" : "12.34"}));
+    QCOMPARE(b.zeilen(), 3);
+}
+
+// A BIFF2 cell names its cell format in its attributes, 63 for the one the IXFE record before it gives, and
+// also the place of its number format, which counts where the file has no such cell format.
+void TstXlsLeser::biff2Zellattribute_data() {
+    QTest::addColumn<QByteArray>("saetze");
+    QTest::addColumn<QString>("a1");
+    const Alt a{2};
+    const QByteArray formate = a.format("General") + a.format("d-mmm-yy");
+    const QByteArray zellformate = a.zellformat(0) + a.zellformat(1);
+    const auto zahlZelle = [&a](int xf, int platz) {
+        return satz(0x0003, a.zelle(0, 0, xf, platz) + zahl(45356));
+    };
+    QTest::newRow("no cell formats: the attributes' number format")
+        << QByteArray(formate + zahlZelle(0, 1)) << "2024-03-05";
+    QTest::newRow("the cell format before the attributes' number format")
+        << QByteArray(formate + zellformate + zahlZelle(0, 1)) << "45356";
+    QTest::newRow("the cell format named")
+        << QByteArray(formate + zellformate + zahlZelle(1, 0)) << "2024-03-05";
+    QTest::newRow("63: the cell format of the IXFE record")
+        << QByteArray(formate + zellformate + satz(0x0044, u16(1)) + zahlZelle(63, 0)) << "2024-03-05";
+    QTest::newRow("63 without an IXFE record: the attributes' number format")
+        << QByteArray(formate + zellformate + zahlZelle(63, 1)) << "2024-03-05";
+    QTest::newRow("a cell format past those defined: the attributes' number format")
+        << QByteArray(formate + zellformate + zahlZelle(9, 1)) << "2024-03-05";
+    QTest::newRow("a number format past those defined: General")
+        << QByteArray(formate + zahlZelle(0, 5)) << "45356";
+    QTest::newRow("a place without a record has no built-in meaning")
+        << QByteArray(zahlZelle(0, 14)) << "45356";
+}
+
+void TstXlsLeser::biff2Zellattribute() {
+    QFETCH(QByteArray, saetze);
+    QFETCH(QString, a1);
+    QCOMPARE(biffLesen(Alt{2}.blatt(saetze)), QStringList{QStringLiteral("Sheet1: %1 |  |  |  | ").arg(a1)});
+}
+
+// Damaged files of the oldest versions give the sheet, fail as damaged or are not opened, in the little
+// memory a small file needs; damage in a record that only describes formats costs only that format.
+void TstXlsLeser::aeltesteBeschaedigt_data() {
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<int>("ergebnis"); // as liestImKind answers
+    for (const int version : {2, 3, 4}) {
+        const Alt a{version};
+        const QByteArray wort = a.text(0, 0, "Wort");
+        const auto zeile = [version](const char* was) {
+            return QByteArray("BIFF") + char('0' + version) + ", " + was;
+        };
+        QTest::newRow(zeile("sound")) << a.blatt(wort) << 0;
+        QTest::newRow(zeile("text longer than its record")) << a.blatt(a.text(0, 0, "Wort", 1)) << 2;
+        QTest::newRow(zeile("number cut short"))
+            << a.blatt(satz(a.numberTyp(), a.zelle(0, 0) + zahl(1).left(7))) << 2;
+        QTest::newRow(zeile("formula result cut short"))
+            << a.blatt(satz(a.formulaTyp(), a.zelle(0, 0) + zahl(1).left(7))) << 2;
+        QTest::newRow(zeile("cell record without its position")) << a.blatt(satz(a.numberTyp(), u16(0))) << 2;
+        QTest::newRow(zeile("stream ends without EOF")) << QByteArray(a.bof() + wort) << 2;
+        QTest::newRow(zeile("record longer than the stream")) << QByteArray(a.bof() + wort.chopped(2)) << 2;
+        QTest::newRow(zeile("encrypted")) << a.blatt(satz(0x002F, u32(0)) + wort) << 2;
+        QTest::newRow(zeile("a chart, no worksheet"))
+            << QByteArray(a.bof(0x0020) + wort + satz(0x000A, {})) << 1;
+        QTest::newRow(zeile("a macro sheet, no worksheet"))
+            << QByteArray(a.bof(0x0040) + wort + satz(0x000A, {})) << 1;
+        QTest::newRow(zeile("BOF too short")) << QByteArray(satz(a.bofTyp(), u16(0)) + wort) << 1;
+        QTest::newRow(zeile("format record longer than its data")) << a.blatt(a.format("0", 50) + wort) << 0;
+        QTest::newRow(zeile("cell format record empty")) << a.blatt(satz(a.xfTyp(), {}) + wort) << 0;
+        QTest::newRow(zeile("formula text without its STRING record"))
+            << a.blatt(a.formel(0, 0, formelErgebnis(0)) + wort) << 0;
+        QTest::newRow(zeile("STRING record longer than its data"))
+            << a.blatt(a.formel(0, 1, formelErgebnis(0)) + a.formeltext("Wort", 1) + wort) << 2;
+    }
+    QTest::newRow("a million empty cell formats and number formats")
+        << Alt{3}.blatt(satz(0x0243, {}).repeated(1000000) + satz(0x001E, {}).repeated(1000000) +
+                        Alt{3}.text(0, 0, "Wort"))
+        << 0;
+}
+
+void TstXlsLeser::aeltesteBeschaedigt() {
+    QFETCH(QByteArray, datei);
+    QFETCH(int, ergebnis);
+    const QString pfad = env_.pfad(QStringLiteral("alt.xls"));
+    QVERIFY(schreiben(pfad, datei));
+    QCOMPARE(liestImKind(pfad, rlim_t(64) << 20), ergebnis);
+}
+
+// A BIFF4 workbook reads its worksheets by the names of their headers, each with its own formats and with
+// the workbook's code page and date system; a damaged one fails as the import's message says, never more.
+void TstXlsLeser::biff4Mappe_data() {
+    QTest::addColumn<QByteArray>("strom");
+    QTest::addColumn<QStringList>("blaetter"); // as biffLesen gives every row
+    QTest::addColumn<int>("ergebnis");         // as liestImKind answers
+    const Alt a{4};
+    // The first sheet's cell format 1 shows a date, the second's a date and time.
+    const QByteArray erstes =
+        a.blatt(a.format("General") + a.format("m/d/yy") + a.zellformat(0) + a.zellformat(1) +
+                a.zahl(0, 0, 45356, 1) + a.text(0, 1, QByteArray::fromHex("f1ebeee2ee")));
+    const QByteArray zweites =
+        a.blatt(a.format("General") + a.format("0.00") + a.format("m/d/yy h:mm") + a.zellformat(0) +
+                a.zellformat(2) + a.zellformat(1) + a.zahl(0, 0, 45356.5, 1) + a.zahl(0, 1, 45356, 2));
+    const QByteArray mappe = satz(0x0042, u16(1251));
+    const QByteArray name = QByteArray::fromHex("cbe8f1f2"); // "Лист" in the code page
+    const QString eins = u"Лист: 2024-03-05 | слово |  |  | "_qs;
+    const QString zwei = QStringLiteral("Zwei: 2024-03-05 12:00:00 | 45356 |  |  | ");
+    const QStringList nicht{QStringLiteral("nicht gelesen")};
+    QTest::newRow("two sheets") << buendel(mappe, {{name, erstes}, {"Zwei", zweites}})
+                                << QStringList{eins, zwei} << 0;
+    QTest::newRow("1904 date system") << buendel(mappe + satz(0x0022, u16(1)), {{name, erstes}})
+                                      << QStringList{u"Лист: 2028-03-06 | слово |  |  | "_qs} << 0;
+    QByteArray diagramm = erstes;
+    diagramm.replace(6, 2, u16(0x0020));
+    QTest::newRow("a chart is no worksheet")
+        << buendel(mappe, {{"Chart", diagramm}, {"Zwei", zweites}}) << QStringList{zwei} << 0;
+    QTest::newRow("the workbook's own formats count not")
+        << buendel(mappe + a.format("m/d/yy") + a.zellformat(0), {{"Zwei", zweites}}) << QStringList{zwei}
+        << 0;
+    QTest::newRow("no sheets") << buendel(mappe, {}) << QStringList{} << 0;
+    QTest::newRow("a part without a header is passed over")
+        << QByteArray(buendel(mappe, {{"Zwei", zweites}}).chopped(4) + erstes + satz(0x000A, {}))
+        << QStringList{zwei} << 0;
+    QTest::newRow("a sheet's part without EOF")
+        << buendel(mappe, {{"Zwei", zweites.chopped(4)}}) << nicht << 1;
+    QTest::newRow("the workbook without EOF") << buendel(mappe, {{"Zwei", zweites}}).chopped(4) << nicht << 1;
+    QByteArray langerName = buendel(mappe, {{"Zwei", zweites}});
+    langerName[langerName.lastIndexOf("Zwei") - 1] = char(100);
+    QTest::newRow("a header's name longer than its record") << langerName << nicht << 1;
+    QTest::newRow("encrypted") << buendel(mappe + satz(0x002F, {}), {{"Zwei", zweites}}) << nicht << 1;
+    QByteArray kaputt = zweites;
+    kaputt.insert(kaputt.size() - 4, a.text(1, 0, "Wort", 1));
+    QTest::newRow("a damaged cell in a sheet")
+        << buendel(mappe, {{name, erstes}, {"Zwei", kaputt}}) << nicht << 2;
+}
+
+void TstXlsLeser::biff4Mappe() {
+    QFETCH(QByteArray, strom);
+    QFETCH(QStringList, blaetter);
+    QFETCH(int, ergebnis);
+    QCOMPARE(biffLesen(strom, true), blaetter);
+    // Through the file as the import opens it, in a child process of bounded memory.
+    const QString pfad = env_.pfad(QStringLiteral("buendel.xls"));
+    QVERIFY(schreiben(pfad, strom));
+    QCOMPARE(liestImKind(pfad), ergebnis);
 }
 
 int main(int argc, char** argv) {

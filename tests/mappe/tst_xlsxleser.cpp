@@ -1,5 +1,6 @@
 #include "formatfaelle.h"
 #include "mappe/mappenleser.h"
+#include "mappe/xlsxleser.h"
 #include "mappe/xlsxpaket.h"
 #include "speicherkind.h"
 #include "testenv.h"
@@ -104,9 +105,13 @@ private slots:
     void datumssystem();
     void zelle_data();
     void zelle();
+    void ersterZellformat_data();
+    void ersterZellformat();
     void formatIds_data();
     void formatIds();
     void zeilenHinterDerGrenze();
+    void langerLaufHinterDerGrenze_data();
+    void langerLaufHinterDerGrenze();
     void teilnamen_data();
     void teilnamen();
 
@@ -354,6 +359,14 @@ void TstXlsxLeser::zelle_data() {
         << datum(zeitpunkt, "3") << QByteArray() << false << "08:27:49";
     QTest::newRow("ISO date in a number format")
         << datum(zeitpunkt, "4") << QByteArray() << false << "2014-02-14 08:27:49";
+    // Under a format that shows no time the date is the day the value lies in; a time shown is rounded.
+    const QByteArray mitternacht = "2024-03-05T23:59:59.9996";
+    QTest::newRow("ISO date just before midnight in a date format")
+        << datum(mitternacht, "2") << QByteArray() << false << "2024-03-05";
+    QTest::newRow("ISO date just before midnight, as its own date and time")
+        << datum(mitternacht) << QByteArray() << false << "2024-03-06 00:00:00";
+    QTest::newRow("ISO date just before midnight in a time format")
+        << datum(mitternacht, "3") << QByteArray() << false << "00:00:00";
     QTest::newRow("ISO date in the 1904 system's first days")
         << datum("1904-01-02", "2") << QByteArray() << true << "1904-01-02";
     QTest::newRow("28 February 1900") << datum("1900-02-28") << QByteArray() << false << "1900-02-28";
@@ -377,6 +390,44 @@ void TstXlsxLeser::zelle() {
                 R"("/></numFmts><cellXfs count="5"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/>)"
                 R"(<xf numFmtId="21"/><xf numFmtId="2"/></cellXfs>)";
     const QString pfad = env_.pfad(QStringLiteral("zelle.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
+}
+
+// A cell's format is its s, 0 where it has none: the first cell format may show a date or an elapsed time
+// as well as any other.
+void TstXlsxLeser::ersterZellformat_data() {
+    QTest::addColumn<QByteArray>("s"); // the cell's attribute, or nothing
+    QTest::addColumn<QByteArray>("formate");
+    QTest::addColumn<double>("wert");
+    QTest::addColumn<QString>("text");
+    const auto erster = [](const QByteArray& formatId) {
+        return R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="d-mmm-yy"/></numFmts>)"
+               R"(<cellXfs count="2"><xf numFmtId=")" +
+               formatId + R"("/><xf numFmtId="0"/></cellXfs>)";
+    };
+    const double zeitpunkt = 41051.226;
+    for (const QByteArray& s : {QByteArray(R"( s="0")"), QByteArray()}) {
+        const char* art = s.isEmpty() ? "no s" : "s=\"0\"";
+        QTest::addRow("%s, built-in date", art) << s << erster("14") << zeitpunkt << "2012-05-22";
+        QTest::addRow("%s, the workbook's own date", art) << s << erster("164") << zeitpunkt << "2012-05-22";
+        QTest::addRow("%s, elapsed hours", art) << s << erster("46") << 1.5 << "36:00:00";
+        QTest::addRow("%s, General", art) << s << erster("0") << zeitpunkt << "41051.226";
+        QTest::addRow("%s, no styles", art) << s << QByteArray() << zeitpunkt << "41051.226";
+    }
+    QTest::newRow("s=\"1\" beside a date in the first")
+        << QByteArray(R"( s="1")") << erster("14") << zeitpunkt << "41051.226";
+}
+
+void TstXlsxLeser::ersterZellformat() {
+    QFETCH(QByteArray, s);
+    QFETCH(QByteArray, formate);
+    QFETCH(double, wert);
+    QFETCH(QString, text);
+    Mappe m =
+        blatt(R"(<row r="1"><c r="A1")" + s + "><v>" + QByteArray::number(wert, 'g', 17) + "</v></c></row>");
+    m.formate = formate;
+    const QString pfad = env_.pfad(QStringLiteral("erster.xlsx"));
     QVERIFY(schreiben(pfad, m.datei()));
     QCOMPARE(QString::fromUtf8(eingelesen(pfad)), QStringLiteral("blatt:") + text);
 }
@@ -426,6 +477,48 @@ void TstXlsxLeser::zeilenHinterDerGrenze() {
     QCOMPARE(b.zelle(3, 1).art, Zellwert::Art::Leer);
     QCOMPARE(b.zelle(3, 2).text, QStringLiteral("drei"));
     QCOMPARE(b.zelle(4, 1).text, QStringLiteral("vier"));
+}
+
+// Rows past the read area are passed over as long as a row in range may still come; a longer run of them
+// than the bound ends the sheet, and what was read before it stays.
+void TstXlsxLeser::langerLaufHinterDerGrenze_data() {
+    QTest::addColumn<QList<int>>("laeufe"); // runs of rows past the read area, a row in range after each
+    QTest::addColumn<bool>("allesGelesen");
+    const int grenze = XlsxLeser::MaxZeilenAusserhalb;
+    QTest::newRow("a run as long as the bound") << QList<int>{grenze} << true;
+    QTest::newRow("a run one longer") << QList<int>{grenze + 1} << false;
+    QTest::newRow("runs as long as the bound, a row in range between them")
+        << QList<int>{grenze, grenze} << true;
+    QTest::newRow("a run one longer after one as long as the bound")
+        << QList<int>{grenze, grenze + 1} << false;
+}
+
+void TstXlsxLeser::langerLaufHinterDerGrenze() {
+    QFETCH(QList<int>, laeufe);
+    QFETCH(bool, allesGelesen);
+    const auto zeile = [](int r, const QByteArray& wert) {
+        const QByteArray n = QByteArray::number(r);
+        return R"(<row r=")" + n + R"("><c r="A)" + n + R"(" t="inlineStr"><is><t>)" + wert +
+               "</t></is></c></row>";
+    };
+    QByteArray daten = zeile(1, "1");
+    int ausserhalb = Blattinhalt::MaxZeilen;
+    for (qsizetype i = 0; i < laeufe.size(); ++i) {
+        for (int n = 0; n < laeufe[i]; ++n)
+            daten += zeile(++ausserhalb, "weit");
+        daten += zeile(int(i) + 2, QByteArray::number(i + 2));
+    }
+    const QString pfad = env_.pfad(QStringLiteral("lauf.xlsx"));
+    QVERIFY(schreiben(pfad, blatt(daten).datei()));
+    const auto leser = MappeOeffnen(pfad);
+    QVERIFY(leser);
+    Blattinhalt b;
+    QVERIFY(leser->blattLesen(QStringLiteral("S"), b));
+    const int zeilen = int(laeufe.size()) + 1;
+    QCOMPARE(b.zeilen(), allesGelesen ? zeilen : zeilen - 1);
+    for (int r = 1; r < zeilen; ++r)
+        QCOMPARE(b.zelle(r, 1).text, QString::number(r));
+    QCOMPARE(b.zelle(zeilen, 1).text, allesGelesen ? QString::number(zeilen) : QString());
 }
 
 // Part names compare without regard to case, and zip entries written with backslashes count as folders.
