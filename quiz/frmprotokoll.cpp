@@ -241,9 +241,9 @@ void FrmProtokoll::Print_Protokoll_Click() {
 void FrmProtokoll::Reset_Click() {
     UserInterface& ui = app_.ui();
     const QString titel = QStringLiteral("Reset protocol");
-    if (ui.meldung(QStringLiteral("Should the protocol be reset?"),
-                   UserInterface::Question | UserInterface::YesNo,
-                   QStringLiteral("Reset Protocol?")) != UserInterface::Yes)
+    if (ui.loeschfrage(QStringLiteral("Should the protocol be reset?"),
+                       UserInterface::Question | UserInterface::YesNo, QStringLiteral("Reset Protocol?"),
+                       0) != UserInterface::Yes)
         return;
     if (Existiert(app_.ProtokollPfad) && IstSchreibgeschuetzt(app_.ProtokollPfad)) {
         ui.meldung(QStringLiteral("Protocol is write-protected and because of that it can't be reset."),

@@ -620,6 +620,11 @@ int FrmVokabelTrainer::meldungMitHilfe(const QString& text, int stil, const QStr
                          : QtUserInterface::meldungMitHilfe(text, stil, titel, hilfeThema);
 }
 
+int FrmVokabelTrainer::loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    return meldungsziel_ ? meldungsziel_->loeschfrage(text, stil, titel, hilfeThema)
+                         : QtUserInterface::loeschfrage(text, stil, titel, hilfeThema);
+}
+
 void FrmVokabelTrainer::abfrageBefehleAktivieren(bool an) {
     knoepfe_[0]->setEnabled(an);
     if (menue_) {

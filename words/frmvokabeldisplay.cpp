@@ -234,8 +234,8 @@ void FrmVokabelDisplay::PMnu_Vokabeln_loeschen_Click() {
                 loeschTitel);
         return;
     }
-    if (meldung(LoeschFrage(row, rowSel), UserInterface::YesNo | UserInterface::Question,
-                LoeschFrageTitel(row, rowSel)) != UserInterface::Yes)
+    if (app_.ui().loeschfrage(LoeschFrage(row, rowSel), UserInterface::YesNo | UserInterface::Question,
+                              LoeschFrageTitel(row, rowSel), 0) != UserInterface::Yes)
         return;
     const Wortstand vorher(app_);
     VokabelnLoeschen(app_, row, rowSel);

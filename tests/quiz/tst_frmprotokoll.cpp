@@ -360,6 +360,7 @@ void TstFrmProtokoll::zuruecksetzen() {
 
     QCOMPARE(f.ui.meldungen.at(0).text, QStringLiteral("Should the protocol be reset?"));
     QCOMPARE(f.ui.meldungen.at(0).stil, 36);
+    QVERIFY(f.ui.meldungen.at(0).neinVorgabe);
     QCOMPARE(f.ui.meldungen.at(0).titel, QStringLiteral("Reset Protocol?"));
     if (meldung.isEmpty()) {
         QCOMPARE(f.ui.meldungen.size(), 1);
