@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -77,16 +78,26 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
         grid_->setColumnWidth(c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]),
                                           kopfschrift.horizontalAdvance(kopf) + 12));
     }
-    // The date column holds at least the numeric date; a date the column can't hold is never shown cut.
-    const int datumsbreite =
-        grid_->fontMetrics().horizontalAdvance(QStringLiteral("2000-12-28")) + ZellPolster;
+    // The date column opens wide enough for the locale's date with its four-digit year, and stops at the
+    // narrowest form as the user narrows it: no date on the screen is ever cut.
+    const QFontMetrics schrift = grid_->fontMetrics();
+    const auto textbreite = [&schrift](const QString& text) {
+        return qreal(schrift.horizontalAdvance(text));
+    };
+    schmalsteDatumsspalte_ = int(std::ceil(SchmalsteDatumsbreite(textbreite))) + ZellPolster;
+    const int datumsbreite = int(std::ceil(DatumsformBreite(textbreite, Datumsform::Lang))) + ZellPolster;
     if (grid_->columnWidth(ProtokollDatumSpalte) < datumsbreite)
         grid_->setColumnWidth(ProtokollDatumSpalte, datumsbreite);
     datumsformWaehlen();
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte) {
-        if (spalte == ProtokollDatumSpalte)
-            datumsformWaehlen();
-    });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int spalte, int, int breite) {
+                if (spalte != ProtokollDatumSpalte)
+                    return;
+                if (breite < schmalsteDatumsspalte_)
+                    grid_->horizontalHeader()->resizeSection(spalte, schmalsteDatumsspalte_);
+                else
+                    datumsformWaehlen();
+            });
     grid_->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 
