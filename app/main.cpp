@@ -1,6 +1,7 @@
 #include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "shell/hauptstart.h"
+#include "widgets/fensterpassung.h"
 #include "widgets/hilfe.h"
 #include "widgets/programmstart.h"
 #include "widgets/qtuserinterface.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(AppState::AppName);
     QCoreApplication::setApplicationName(AppState::AppName);
     QApplication::setWindowIcon(ProgrammSymbol()); // every window and message box of the program carries it
+    FensterpassungEinrichten();
 
     AppState st;
     QtUserInterface ui;
