@@ -72,12 +72,11 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
                        "border-right: 1px solid #8ea9d8; border-bottom: 1px solid #8ea9d8; }")
             .arg(vbFarbe(KopfFarbe).name()));
     // The design's widths fit their headings in the platform's smaller grid font: a heading is never cut.
-    const QFontMetrics kopfschrift(grid_->horizontalHeader()->font());
-    for (int c = 0; c < ProtokollSpalten; ++c) {
-        const QString kopf = tabelle_->headerData(c, Qt::Horizontal).toString();
-        grid_->setColumnWidth(c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]),
-                                          kopfschrift.horizontalAdvance(kopf) + 12));
-    }
+    QHeaderView* koepfe = grid_->horizontalHeader();
+    koepfe->ensurePolished(); // its style sheet's padding counts
+    for (int c = 0; c < ProtokollSpalten; ++c)
+        grid_->setColumnWidth(
+            c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]), koepfe->sectionSizeHint(c)));
     // The date column opens wide enough for the locale's date with its four-digit year, and stops at the
     // narrowest form as the user narrows it: no date on the screen is ever cut.
     const QFontMetrics schrift = grid_->fontMetrics();

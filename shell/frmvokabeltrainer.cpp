@@ -500,6 +500,11 @@ void FrmVokabelTrainer::Form_Resize() {
     const int knopfOben = std::max(oben + ty(1000), ty(2000));
     for (int i = 0; i < 4; ++i)
         knoepfe_[i]->setGeometry(tx(240), knopfOben + i * ty(800), tx(2600), ty(660));
+    // The work area is never smaller than what it holds, however large the text: the window keeps the
+    // buttons and the status block whole above the status bar.
+    Arbeitsflaeche_->setMinimumSize(
+        std::max(knoepfe_[3]->geometry().right(), tx(3200) + InfoArea_->width()) + 1 + tx(240),
+        std::max(knoepfe_[3]->geometry().bottom(), oben + InfoArea_->volleHoehe() - 1) + 1 + ty(240));
     RefreshToolBar();
 }
 
