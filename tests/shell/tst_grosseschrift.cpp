@@ -1,14 +1,13 @@
 #include "../widgets/ganzsichtbar.h"
 #include "fenstermanager.h"
+#include "gerahmt.h"
 #include "hauptfenstertest.h"
 #include "testausgang.h"
 #include "widgets/fensterpassung.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 // The windows under a desktop text half as large again (144 dpi, Qt's scaling off, so that the text grows
 // and the pixels stay), with a wider program font, on a real X server with a window manager: every label,
@@ -16,28 +15,11 @@
 // the screen's free area.
 namespace {
 
-// The frame round the window, as the window manager put it.
-QRect aussen(const QWidget* w) {
-    return w->geometry().marginsAdded(w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
-}
-
-// Shown, and framed unless it is a window without a frame.
-bool gerahmt(const QWidget* w) {
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
-           (!w->windowHandle()->frameMargins().isNull() ||
-            w->windowFlags().testFlag(Qt::FramelessWindowHint));
-}
-
 // What of the window is cut, or off the screen.
 QStringList befund(QWidget* w) {
     QStringList b = GanzSichtbar::abgeschnitten(w);
-    const QRect frei = w->screen()->availableGeometry();
-    if (!frei.contains(aussen(w)))
-        b.append(QStringLiteral("frame %1,%2 %3x%4 off the free area")
-                     .arg(aussen(w).x())
-                     .arg(aussen(w).y())
-                     .arg(aussen(w).width())
-                     .arg(aussen(w).height()));
+    if (const QString ausserhalb = AusserhalbDesSchirms(w); !ausserhalb.isEmpty())
+        b.append(ausserhalb);
     return b;
 }
 
@@ -85,25 +67,17 @@ private slots:
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&haupt), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), 20000);
         if (fenster < 0) {
             QTRY_COMPARE_WITH_TIMEOUT(befund(&haupt).join(u'\n'), QString(), 20000);
             return;
         }
         setzeFensterOeffner({});
-
-        bool gesehen = false;
-        QStringList gefunden;
-        // Looks as soon as the window is up, and closes it.
-        std::function<void()> ansehen = [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == &haupt) {
-                QTimer::singleShot(20, ansehen);
+        QStringList gefunden{QStringLiteral("not framed")};
+        QVERIFY(ImFenster(Fenster(fenster), f.app, &haupt, [&gefunden](QDialog* w) {
+            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, 20000))
                 return;
-            }
-            if (!QTest::qWaitFor([w] { return gerahmt(w); }, 20000))
-                return;
-            gesehen = true;
+            gefunden.clear();
             // The window manager may still be moving it where it asked to be.
             (void)QTest::qWaitFor([w] { return befund(w).isEmpty(); }, 2000);
             QTabWidget* seiten = w->findChild<QTabWidget*>();
@@ -113,12 +87,7 @@ private slots:
                 for (const QString& b : befund(w))
                     gefunden.append((seiten ? seiten->tabText(seite) + QStringLiteral(": ") : QString()) + b);
             }
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(QDialog::Rejected);
-        };
-        QTimer::singleShot(0, ansehen);
-        QVERIFY(FensterOeffnen(Fenster(fenster), f.app, &haupt));
-        QVERIFY(gesehen);
+        }));
         QCOMPARE(gefunden.join(u'\n'), QString());
     }
 };

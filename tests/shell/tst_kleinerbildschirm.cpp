@@ -1,5 +1,6 @@
 #include "core/einstellungstabelle.h"
 #include "fenstermanager.h"
+#include "gerahmt.h"
 #include "hauptfenstertest.h"
 #include "testausgang.h"
 #include "widgets/fensterpassung.h"
@@ -7,48 +8,12 @@
 #include "widgets/hilfefenster.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 // A laptop's screen with the desktop's larger text, 1366 x 768 at a scale of 1.25 (1093 x 614 for the
 // program), on a real X server with a window manager: every window's frame lies on the screen's free area,
 // from a stored place too, and so does the help.
 namespace {
-
-QRect aussen(const QWidget* w) {
-    return w->geometry().marginsAdded(w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins());
-}
-
-// Shown, and framed unless it is a window without a frame.
-bool gerahmt(const QWidget* w) {
-    return w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed() &&
-           (!w->windowHandle()->frameMargins().isNull() ||
-            w->windowFlags().testFlag(Qt::FramelessWindowHint));
-}
-
-bool aufDemSchirm(const QWidget* w) {
-    return w->screen()->availableGeometry().contains(aussen(w));
-}
-
-QString lage(const QWidget* w) {
-    const QRect r = aussen(w);
-    const QRect frei = w->screen()->availableGeometry();
-    return QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .arg(frei.width())
-        .arg(frei.height());
-}
-
-HilfeFenster* hilfeFenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-            return h;
-    return nullptr;
-}
 
 void platzSpeichern(const QRect& r) {
     Einstellungsspeicher s;
@@ -81,14 +46,14 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&haupt), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(aufDemSchirm(&haupt), qPrintable(lage(&haupt)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(AusserhalbDesSchirms(&haupt), QString(), 20000);
 
         HilfeThemaZeigen(f.app, 0);
-        HilfeFenster* hilfe = hilfeFenster();
+        auto* hilfe = haupt.findChild<HilfeFenster*>(); // the help belongs to the window it is opened from
         QVERIFY(hilfe);
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(hilfe), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(aufDemSchirm(hilfe), qPrintable(lage(hilfe)), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(AusserhalbDesSchirms(hilfe), QString(), 20000);
         hilfe->close();
     }
 
@@ -116,22 +81,15 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&haupt), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), 20000);
         setzeFensterOeffner({});
-        QString befund = QStringLiteral("not seen");
-        std::function<void()> ansehen = [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == &haupt) {
-                QTimer::singleShot(20, ansehen);
+        QString befund = QStringLiteral("not framed");
+        QVERIFY(ImFenster(Fenster(fenster), f.app, &haupt, [&befund](QDialog* w) {
+            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, 20000))
                 return;
-            }
-            if (QTest::qWaitFor([w] { return gerahmt(w); }, 20000))
-                befund = QTest::qWaitFor([w] { return aufDemSchirm(w); }, 5000) ? QString() : lage(w);
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(QDialog::Rejected);
-        };
-        QTimer::singleShot(0, ansehen);
-        QVERIFY(FensterOeffnen(Fenster(fenster), f.app, &haupt));
+            (void)QTest::qWaitFor([w] { return AusserhalbDesSchirms(w).isEmpty(); }, 5000);
+            befund = AusserhalbDesSchirms(w);
+        }));
         QCOMPARE(befund, QString());
     }
 };

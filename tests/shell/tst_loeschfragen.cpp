@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 // Every question that deletes or resets data, shown as the program shows it and answered by a user who only
 // presses Return: the safe answer is the default, and nothing is gone.
@@ -137,11 +136,7 @@ private slots:
         QFETCH(int, fall);
         const Fall& c = faelle().at(fall);
         HauptfensterFixture f(std::function<bool(Fenster)>{}); // the real windows
-        f.daten.lektion(QStringLiteral("French.spr"), QStringLiteral("Lesson 1.lek"), 3);
-        f.daten.lektion(QStringLiteral("French.spr"), QStringLiteral("Lesson 2.lek"), 3);
-        FrmVokabelTrainer& haupt = f.echtesFenster(QStringLiteral("French"), QStringLiteral("Lesson 1"));
-        haupt.setMeldungsziel(nullptr); // the program's own message boxes
-        haupt.show();
+        FrmVokabelTrainer& haupt = MitEchtenMeldungen(f);
         QVERIFY(QTest::qWaitForWindowActive(&haupt));
         if (c.vorbereiten)
             c.vorbereiten(f);
@@ -150,23 +145,10 @@ private slots:
         const QStringList vorher = bestand(f.daten.pfad());
 
         MeldungsBeobachter beobachter([](const QString&) { return MeldungsBeobachter::Eingabetaste; });
-        bool gehandelt = false;
-        if (c.fenster) {
-            QTimer::singleShot(0, [&] {
-                QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!d)
-                    return;
-                c.handeln(d, f);
-                gehandelt = true;
-                if (d && d->isVisible())
-                    d->reject();
-            });
-            FensterOeffnen(*c.fenster, f.app, &haupt);
-        } else {
+        if (c.fenster)
+            QVERIFY(ImFenster(*c.fenster, f.app, &haupt, [&](QDialog* d) { c.handeln(d, f); }));
+        else
             c.handeln(&haupt, f);
-            gehandelt = true;
-        }
-        QVERIFY(gehandelt);
         QCOMPARE(beobachter.texte(), QStringList{c.frage});
         QCOMPARE(bestand(f.daten.pfad()), vorher);
         QCOMPARE(beobachter.gesehen.first().vorgabe, QMessageBox::No);
