@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <algorithm>
 
 namespace {
 

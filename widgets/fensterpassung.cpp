@@ -45,10 +45,7 @@ void wachsen(QWidget* fenster) {
         fenster->setMinimumHeight(noetig.height());
     if (fenster->maximumHeight() < noetig.height())
         fenster->setMaximumHeight(noetig.height());
-    const QSize groesse = fenster->size().expandedTo(noetig);
-    if (groesse == fenster->size())
-        return;
-    fenster->resize(groesse); // a window that placed itself keeps its corner
+    fenster->resize(fenster->size().expandedTo(noetig)); // a window that placed itself keeps its corner
 }
 
 // The frame within the free area of the window's screen; the window's place too where it is known.
@@ -83,36 +80,48 @@ bool gemeint(const QWidget* w) {
     return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
 }
 
-// Sees every window shown, and its first exposure, when the window manager has framed it.
+// Sees every window shown, and then where the window manager has framed it: at the window's exposure or a
+// move, whichever comes once Qt knows the frame (a window without a frame: at its exposure).
 class Fensterpassung : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o->isWidgetType() && !e->spontaneous()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (gemeint(w)) {
+        switch (e->type()) {
+        case QEvent::Show:
+            if (auto* w = qobject_cast<QWidget*>(o); w && gemeint(w) && !e->spontaneous()) {
                 FensterAnpassen(w);
                 ungerahmt_.removeAll(w);
                 ungerahmt_.append(w);
             }
-        } else if (e->type() == QEvent::Expose && !ungerahmt_.isEmpty()) {
-            if (auto* fenster = qobject_cast<QWindow*>(o); fenster && fenster->isExposed())
-                gerahmt(fenster);
+            break;
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!ungerahmt_.isEmpty() &&
+                (o->isWindowType() || (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())))
+                vielleichtGerahmt(o);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    void gerahmt(const QWindow* fenster) {
+    void vielleichtGerahmt(const QObject* o) {
         ungerahmt_.removeAll(nullptr);
         for (const QPointer<QWidget>& w : std::as_const(ungerahmt_)) {
-            if (w->windowHandle() != fenster)
+            const QWindow* fenster = w->windowHandle();
+            if (!fenster || (o != w && o != fenster) || !fenster->isExposed())
                 continue;
-            const QPointer<QWidget> gefunden = w;
-            ungerahmt_.removeAll(gefunden);
-            aufDenBildschirm(gefunden, fenster->frameMargins(), true);
+            const QMargins rahmen = fenster->frameMargins();
+            if (rahmen.isNull() && !w->windowFlags().testFlag(Qt::FramelessWindowHint))
+                return;
+            const QPointer<QWidget> gerahmt = w;
+            ungerahmt_.removeAll(gerahmt);
+            aufDenBildschirm(gerahmt, rahmen, true);
             return;
         }
     }
