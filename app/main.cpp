@@ -1,6 +1,7 @@
 #include "basegui/programmsymbol.h"
 #include "core/appstate.h"
 #include "shell/hauptstart.h"
+#include "widgets/fensterpassung.h"
 #include "widgets/hilfe.h"
 #include "widgets/kontextmenuetaste.h"
 #include "widgets/programmstart.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(AppState::AppName);
     QApplication::setWindowIcon(ProgrammSymbol()); // every window and message box of the program carries it
     KontextmenueTasteEinrichten();
+    FensterpassungEinrichten();
 
     AppState st;
     QtUserInterface ui;

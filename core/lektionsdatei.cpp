@@ -213,11 +213,11 @@ void LektionZuruecksetzen(AppState& s) {
         return;
     }
     const int antwort =
-        ui.meldungMitHilfe(QStringLiteral("Should unit '") + lektion +
-                               QStringLiteral("' really be reset and according to that all the previous "
-                                              "files about the Learning Progress be deleted?"),
-                           UserInterface::Question + UserInterface::YesNo + hilfe,
-                           QStringLiteral("Reset Unit?"), zuruecksetzenHilfe);
+        ui.loeschfrage(QStringLiteral("Should unit '") + lektion +
+                           QStringLiteral("' really be reset and according to that all the previous "
+                                          "files about the Learning Progress be deleted?"),
+                       UserInterface::Question + UserInterface::YesNo + hilfe, QStringLiteral("Reset Unit?"),
+                       zuruecksetzenHilfe);
     if (antwort != UserInterface::Yes)
         return;
 

@@ -31,6 +31,12 @@ public:
         (void)hilfeThema;
         return meldung(text, stil, titel);
     }
+    // A question that deletes or resets data: shown as meldungMitHilfe shows it (hilfeThema 0: no Help
+    // button's topic), with the same text, buttons, icon and style, but with its safe answer, No, as the
+    // default button, so that Enter alone destroys nothing.
+    virtual int loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) {
+        return meldungMitHilfe(text, stil, titel, hilfeThema);
+    }
 
     // Hourglass on (nested calls count) or off.
     virtual void beschaeftigt(bool an) = 0;

@@ -30,13 +30,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 QLabel* wertLabel(QWidget* parent, const QString& name) {
     auto* l = new QLabel(QStringLiteral("0"), parent);
     l->setObjectName(name);
-    l->setMinimumWidth(70);
+    // Room for the widest value, the clock's, in the label's own font: the columns keep their width as the
+    // values change, and no digit is cut however large the text.
+    l->setMinimumWidth(std::max(70, l->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00"))));
     return l;
 }
 

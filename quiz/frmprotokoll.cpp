@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -72,22 +73,31 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
                        "border-right: 1px solid #8ea9d8; border-bottom: 1px solid #8ea9d8; }")
             .arg(vbFarbe(KopfFarbe).name()));
     // The design's widths fit their headings in the platform's smaller grid font: a heading is never cut.
-    const QFontMetrics kopfschrift(grid_->horizontalHeader()->font());
-    for (int c = 0; c < ProtokollSpalten; ++c) {
-        const QString kopf = tabelle_->headerData(c, Qt::Horizontal).toString();
-        grid_->setColumnWidth(c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]),
-                                          kopfschrift.horizontalAdvance(kopf) + 12));
-    }
-    // The date column holds at least the numeric date; a date the column can't hold is never shown cut.
-    const int datumsbreite =
-        grid_->fontMetrics().horizontalAdvance(QStringLiteral("2000-12-28")) + ZellPolster;
+    QHeaderView* koepfe = grid_->horizontalHeader();
+    koepfe->ensurePolished(); // its style sheet's padding counts
+    for (int c = 0; c < ProtokollSpalten; ++c)
+        grid_->setColumnWidth(
+            c, std::max(twipsZuPixelX(spaltenbreiten[std::size_t(c)]), koepfe->sectionSizeHint(c)));
+    // The date column opens wide enough for the locale's date with its four-digit year, and stops at the
+    // narrowest form as the user narrows it: no date on the screen is ever cut.
+    const QFontMetrics schrift = grid_->fontMetrics();
+    const auto textbreite = [&schrift](const QString& text) {
+        return qreal(schrift.horizontalAdvance(text));
+    };
+    schmalsteDatumsspalte_ = int(std::ceil(SchmalsteDatumsbreite(textbreite))) + ZellPolster;
+    const int datumsbreite = int(std::ceil(DatumsformBreite(textbreite, Datumsform::Lang))) + ZellPolster;
     if (grid_->columnWidth(ProtokollDatumSpalte) < datumsbreite)
         grid_->setColumnWidth(ProtokollDatumSpalte, datumsbreite);
     datumsformWaehlen();
-    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte) {
-        if (spalte == ProtokollDatumSpalte)
-            datumsformWaehlen();
-    });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int spalte, int, int breite) {
+                if (spalte != ProtokollDatumSpalte)
+                    return;
+                if (breite < schmalsteDatumsspalte_)
+                    grid_->horizontalHeader()->resizeSection(spalte, schmalsteDatumsspalte_);
+                else
+                    datumsformWaehlen();
+            });
     grid_->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
 
@@ -242,9 +252,9 @@ void FrmProtokoll::Print_Protokoll_Click() {
 void FrmProtokoll::Reset_Click() {
     UserInterface& ui = app_.ui();
     const QString titel = QStringLiteral("Reset protocol");
-    if (ui.meldung(QStringLiteral("Should the protocol be reset?"),
-                   UserInterface::Question | UserInterface::YesNo,
-                   QStringLiteral("Reset Protocol?")) != UserInterface::Yes)
+    if (ui.loeschfrage(QStringLiteral("Should the protocol be reset?"),
+                       UserInterface::Question | UserInterface::YesNo, QStringLiteral("Reset Protocol?"),
+                       0) != UserInterface::Yes)
         return;
     if (Existiert(app_.ProtokollPfad) && IstSchreibgeschuetzt(app_.ProtokollPfad)) {
         ui.meldung(QStringLiteral("Protocol is write-protected and because of that it can't be reset."),

@@ -47,4 +47,5 @@ private:
     QCheckBox* ShowAllUsers_ = nullptr;
     QPushButton* Reset_ = nullptr;
     QMenu* PMnu_ = nullptr;
+    int schmalsteDatumsspalte_ = 0; // the date column is never narrower
 };

@@ -68,7 +68,7 @@ void ProtokollDruck::titelblock(Druckblatt& d, int anzahl) const {
     DruckeTitelzeile(d, QStringLiteral("Users printed:"),
                      alleBenutzer_ ? QStringLiteral("all users") : QStringLiteral("current user"));
     DruckeTitelzeile(d, QStringLiteral("User:"), app_.Benutzer);
-    DruckeTitelzeile(d, QStringLiteral("Date:"), AllgemeinesDatum(jetzt_));
+    DruckeTitelzeile(d, QStringLiteral("Date:"), AllgemeinesDatum(jetzt_, Datumsform::Lang));
     d.drucke(QStringLiteral(" "));
 }
 

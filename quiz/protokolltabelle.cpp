@@ -54,10 +54,10 @@ QVariant ProtokollTabelle::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return zelle(datumsform_);
     case Qt::EditRole:
-        return zelle(Datumsform::Allgemein);
+        return zelle(Datumsform::Lang);
     case Qt::ToolTipRole:
-        return index.column() == ProtokollDatumSpalte && datumsform_ != Datumsform::Allgemein
-                   ? QVariant(zelle(Datumsform::Allgemein))
+        return index.column() == ProtokollDatumSpalte && datumsform_ != Datumsform::Lang
+                   ? QVariant(zelle(Datumsform::Lang))
                    : QVariant();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignLeft | Qt::AlignVCenter);

@@ -17,7 +17,8 @@ public:
 
     // Chooses the rows anew from the protocol table.
     void fuellen(bool alleBenutzer);
-    // The form the date column shows its dates in; the edit role and the tip keep the general text.
+    // The form the date column shows its dates in; the edit role, and the tip where the column shows
+    // another, hold the long form.
     void setzeDatumsform(Datumsform form);
     Datumsform datumsform() const { return datumsform_; }
 
@@ -29,5 +30,5 @@ public:
 private:
     const AppState& app_;
     QList<int> eintraege_; // index into ProtokollEintraege of each shown row
-    Datumsform datumsform_ = Datumsform::Allgemein;
+    Datumsform datumsform_ = Datumsform::Lang;
 };

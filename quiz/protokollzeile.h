@@ -21,7 +21,7 @@ bool ProtokollEintragGezeigt(const ProtokollEintrag& e, const QString& benutzer,
 // The text of one cell; `nummer` is the running number of the shown row. `appLanguage` decides between
 // grade numbers and letters; the date is written in the form its column holds.
 QString ProtokollZelle(const ProtokollEintrag& e, int spalte, int nummer, const QString& appLanguage,
-                       Datumsform datumsform = Datumsform::Allgemein);
+                       Datumsform datumsform = Datumsform::Lang);
 
 // "Protocol (No Entries)", "Protocol (1 Entry)", "Protocol (n Entries)".
 QString ProtokollTitel(int gezeigt);

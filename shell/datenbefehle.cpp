@@ -52,10 +52,9 @@ void SpracheLoeschen(FrmVokabelTrainer& fenster) {
                UserInterface::Critical, titel);
         return;
     }
-    if (melden(app,
-               QStringLiteral("Deleting the language '") + sprache +
-                   QStringLiteral("' you remove all the included units! Do you want to go on?"),
-               UserInterface::Critical + UserInterface::YesNo, titel) != UserInterface::Yes)
+    if (app.ui().loeschfrage(QStringLiteral("Deleting the language '") + sprache +
+                                 QStringLiteral("' you remove all the included units! Do you want to go on?"),
+                             UserInterface::Critical + UserInterface::YesNo, titel, 0) != UserInterface::Yes)
         return;
 
     LektionsdateienLoeschung loeschung;
@@ -104,8 +103,9 @@ void LektionLoeschen(FrmVokabelTrainer& fenster) {
             UserInterface::Critical, titel);
         return;
     }
-    if (melden(app, QStringLiteral("Should unit '") + lektion + QStringLiteral("' really be deleted?"),
-               UserInterface::Question + UserInterface::YesNo, titel) != UserInterface::Yes)
+    if (app.ui().loeschfrage(QStringLiteral("Should unit '") + lektion +
+                                 QStringLiteral("' really be deleted?"),
+                             UserInterface::Question + UserInterface::YesNo, titel, 0) != UserInterface::Yes)
         return;
     if (fenster.lektionen()->count() > 0 && !app.LektionPfad.isEmpty() && !IstSchreibgeschuetzt(pfad) &&
         !QFile::remove(pfad))

@@ -83,6 +83,9 @@ FrmEinstellungen::FrmEinstellungen(AppState& app, FrmVokabelTrainer* hauptfenste
 
     tbsOptions_ = new QTabWidget(this);
     tbsOptions_->setObjectName(QStringLiteral("tbsOptions"));
+    // Every tab in sight: the window grows for them rather than hiding some behind scroll arrows.
+    tbsOptions_->setUsesScrollButtons(false);
+    tbsOptions_->setElideMode(Qt::ElideNone);
     const struct {
         const char* titel;
         const char* tipp;

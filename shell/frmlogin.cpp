@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -44,7 +45,6 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     auto* kopf = new QFrame(this);
     kopf->setObjectName(QStringLiteral("frmInfo"));
     hintergrundSetzen(kopf, Qt::white);
-    kopf->setFixedHeight(twipsZuPixelY(880 - 240));
     auto* icon = new QLabel(kopf);
     icon->setObjectName(QStringLiteral("imgIcon"));
     icon->setPixmap(SymbolBild(QStringLiteral("benutzer"), 32));
@@ -53,8 +53,11 @@ FrmLogin::FrmLogin(AppState& app, QWidget* hauptfenster, QWidget* owner)
     textfarbeSetzen(info, QColor(0, 0, 128));
     fettVergroessern(info, 1.3);
     auto* kopfLayout = new QHBoxLayout(kopf);
+    kopfLayout->setContentsMargins(12, 4, 12, 4);
     kopfLayout->addWidget(info, 1);
     kopfLayout->addWidget(icon);
+    // The band's height, or what its picture and greeting need where that is more.
+    kopf->setFixedHeight(std::max(twipsZuPixelY(880 - 240), kopfLayout->totalMinimumSize().height()));
 
     auto* name = new QLabel(QStringLiteral("&Username:"), this);
     name->setObjectName(QStringLiteral("lblLabels"));

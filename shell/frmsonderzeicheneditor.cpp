@@ -182,9 +182,9 @@ void FrmSonderzeichenEditor::cmdRemove_Click() {
 }
 
 void FrmSonderzeichenEditor::cmdReset_Click() {
-    if (app_.ui().meldung(QStringLiteral("Do you really want to reset the peculiars?"),
-                          UserInterface::YesNo | UserInterface::Question,
-                          QStringLiteral("Reset?")) != UserInterface::Yes)
+    if (app_.ui().loeschfrage(QStringLiteral("Do you really want to reset the peculiars?"),
+                              UserInterface::YesNo | UserInterface::Question, QStringLiteral("Reset?"),
+                              0) != UserInterface::Yes)
         return;
     LoadList(app_.DefaultPeculiars);
     ListeGeaendert_ = true;

@@ -137,8 +137,9 @@ void frmSpracheSichern::OKButton_Click() {
     }
     const QString kopie = ziel + sprache_ + QStringLiteral(".spr/");
     if (Existiert(kopie)) {
-        if (melden(QStringLiteral("Should the existing copy be overwritten?"),
-                   UserInterface::Question + UserInterface::YesNo) != UserInterface::Yes)
+        if (app_.ui().loeschfrage(QStringLiteral("Should the existing copy be overwritten?"),
+                                  UserInterface::Question + UserInterface::YesNo, titel,
+                                  0) != UserInterface::Yes)
             return;
         if (IstSchreibgeschuetzt(kopie)) {
             melden(QStringLiteral("The existing copy of this language is write-protcted and because of that "

@@ -70,9 +70,6 @@ FrmTip::FrmTip(QWidget* owner)
     haupt->addLayout(unten);
     setFixedWidth(520);
     setFixedHeight(sizeHint().height());
-    // Centred on the screen, not over the owner.
-    if (const QScreen* schirm = owner ? owner->screen() : QGuiApplication::primaryScreen())
-        move(schirm->availableGeometry().center() - rect().center());
 
     connect(weiter, &QPushButton::clicked, this, &FrmTip::NextTip);
     connect(vor, &QPushButton::clicked, this, &FrmTip::PrevTip);
@@ -148,6 +145,15 @@ bool FrmTip::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     return QDialog::eventFilter(o, e);
+}
+
+void FrmTip::showEvent(QShowEvent* e) {
+    // Centred on the screen, not over the owner, at the size it opens with (larger for a larger text).
+    const QWidget* owner = parentWidget();
+    if (!e->spontaneous())
+        if (const QScreen* schirm = owner ? owner->screen() : QGuiApplication::primaryScreen())
+            move(schirm->availableGeometry().center() - rect().center());
+    QDialog::showEvent(e);
 }
 
 void FrmTip::keyPressEvent(QKeyEvent* e) {

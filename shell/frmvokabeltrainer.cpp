@@ -506,6 +506,11 @@ void FrmVokabelTrainer::Form_Resize() {
     const int knopfOben = std::max(oben + ty(1000), ty(2000));
     for (int i = 0; i < 4; ++i)
         knoepfe_[i]->setGeometry(tx(240), knopfOben + i * ty(800), tx(2600), ty(660));
+    // The work area is never smaller than what it holds, however large the text: the window keeps the
+    // buttons and the status block whole above the status bar.
+    Arbeitsflaeche_->setMinimumSize(
+        std::max(knoepfe_[3]->geometry().right(), tx(3200) + InfoArea_->width()) + 1 + tx(240),
+        std::max(knoepfe_[3]->geometry().bottom(), oben + InfoArea_->volleHoehe() - 1) + 1 + ty(240));
     RefreshToolBar();
 }
 
@@ -641,6 +646,11 @@ int FrmVokabelTrainer::meldung(const QString& text, int stil, const QString& tit
 int FrmVokabelTrainer::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
     return meldungsziel_ ? meldungsziel_->meldungMitHilfe(text, stil, titel, hilfeThema)
                          : QtUserInterface::meldungMitHilfe(text, stil, titel, hilfeThema);
+}
+
+int FrmVokabelTrainer::loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    return meldungsziel_ ? meldungsziel_->loeschfrage(text, stil, titel, hilfeThema)
+                         : QtUserInterface::loeschfrage(text, stil, titel, hilfeThema);
 }
 
 void FrmVokabelTrainer::abfrageBefehleAktivieren(bool an) {

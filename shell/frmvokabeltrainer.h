@@ -48,6 +48,7 @@ public:
     // What the core and the other windows reach.
     int meldung(const QString& text, int stil, const QString& titel) override;
     int meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) override;
+    int loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) override;
     void abfrageBefehleAktivieren(bool an) override;
     void statusleisteAktualisieren() override;
     void vokabelAnzahlAnzeigen(int anzahl) override;

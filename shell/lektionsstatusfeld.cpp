@@ -79,6 +79,10 @@ void Lektionsstatusfeld::anordnen() {
     resize(breite, y + hoehe);
 }
 
+int Lektionsstatusfeld::volleHoehe() const {
+    return lblLetzteAbfrage_->geometry().bottom() + 1;
+}
+
 void Lektionsstatusfeld::farbenSetzen() {
     textfarbeSetzen(Vokabelanzahl_, vbFarbe(0xB16138));
     textfarbeSetzen(lblLetzteAbfrage_, vbFarbe(0xB16138));

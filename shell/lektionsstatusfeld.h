@@ -19,6 +19,8 @@ public:
     void anzeigen(const AppState& app, bool lektionenDa);
     void vokabelAnzahlSetzen(int anzahl);
     void farbenSetzen(); // the start-up colours
+    // The panel's height with everything shown.
+    int volleHoehe() const;
 
     const Lernbalken& balken() const { return balken_; }
 

@@ -133,9 +133,13 @@ void HilfeFenster::zeigen(const QUrl& seite) {
         // Opened the first time over its owner's middle, or in the screen's middle without one. The help of
         // a question or a dialog stands beside it, so that what it explains stays in sight. Places are
         // worked out for the windows with their frames: a title bar is part of what must not be covered
-        // and what must fit the screen.
+        // and what must fit the screen, which it is never larger than.
+        const QMargins rahmen = ErwarteterFensterrahmen(this);
         wunschgroesse_ = size();
-        platzieren(ErwarteterFensterrahmen(this));
+        if (const QScreen* schirm =
+                parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+            wunschgroesse_ = wunschgroesse_.boundedTo(schirm->availableGeometry().size().shrunkBy(rahmen));
+        platzieren(rahmen);
         rahmenOffen_ = true;
         show();
         if (windowHandle()) {

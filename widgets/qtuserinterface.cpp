@@ -114,6 +114,16 @@ int QtUserInterface::meldung(const QString& text, int stil, const QString& titel
 }
 
 int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    return zeigen(text, stil, titel, hilfeThema, vorgabeKnopf(stil));
+}
+
+int QtUserInterface::loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    return zeigen(text, stil, titel, hilfeThema,
+                  knoepfe(stil).testFlag(QMessageBox::No) ? QMessageBox::No : vorgabeKnopf(stil));
+}
+
+int QtUserInterface::zeigen(const QString& text, int stil, const QString& titel, int hilfeThema,
+                            QMessageBox::StandardButton vorgabe) {
     QWidget* eltern = elternFenster();
     letztesEltern_ = eltern;
     QMessageBox box(eltern);
@@ -122,7 +132,7 @@ int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QStrin
     box.setText(text);
     box.setIcon(symbol(stil));
     box.setStandardButtons(knoepfe(stil));
-    box.setDefaultButton(vorgabeKnopf(stil));
+    box.setDefaultButton(vorgabe);
     QPushButton* hilfe = nullptr;
     if (stil & HelpButton) {
         hilfe = box.addButton(QMessageBox::Help);
@@ -151,7 +161,7 @@ int QtUserInterface::meldungMitHilfe(const QString& text, int stil, const QStrin
     }
     const auto gedrueckt = box.standardButton(box.clickedButton());
     if (gedrueckt == QMessageBox::NoButton) // closed by the window manager or Esc without a cancel button
-        return antwort(box.escapeButton() ? box.standardButton(box.escapeButton()) : vorgabeKnopf(stil));
+        return antwort(box.escapeButton() ? box.standardButton(box.escapeButton()) : vorgabe);
     return antwort(gedrueckt);
 }
 

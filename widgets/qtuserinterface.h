@@ -17,6 +17,7 @@ public:
 
     int meldung(const QString& text, int stil, const QString& titel) override;
     int meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) override;
+    int loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) override;
     void beschaeftigt(bool an) override;
     bool schriftartInstalliert(const QString& name) override;
     bool druckerVorhanden() override;
@@ -48,6 +49,8 @@ protected:
     virtual QWidget* elternFenster() const;
 
 private:
+    int zeigen(const QString& text, int stil, const QString& titel, int hilfeThema,
+               QMessageBox::StandardButton vorgabe);
     void hilfeNebenFrage(QMessageBox& box, int thema);
 
     std::function<void(int)> hilfeAufruf_;

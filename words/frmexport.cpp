@@ -123,10 +123,10 @@ void frmExport::cmdExportieren_Click() {
     }
     const QString name = Zerlegen(pfad).name;
     if (Existiert(pfad)) {
-        const int antwort =
-            melden(QStringLiteral("The file '") + name +
-                       QStringLiteral("' yet exists. Should it be completly replaced by the new file?"),
-                   UserInterface::Question | UserInterface::YesNo);
+        const int antwort = app_.ui().loeschfrage(
+            QStringLiteral("The file '") + name +
+                QStringLiteral("' yet exists. Should it be completly replaced by the new file?"),
+            UserInterface::Question | UserInterface::YesNo, MappenExport::Titel, 0);
         if (antwort != UserInterface::Yes)
             return;
         if (IstSchreibgeschuetzt(pfad)) {

@@ -20,11 +20,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -137,9 +139,17 @@ void FrmVokabelDisplay::Aktualisiere_Display() {
 }
 
 void FrmVokabelDisplay::SetCols() {
-    const QList<qint32> breiten = DisplaySpaltenbreiten(pixelZuTwipsX(o_.gitter->width()), o_.gitter->Cols());
+    // No heading is cut, whatever the font and the language's name: the grid is at least as wide as its
+    // columns then need, and no column narrower than its heading.
+    VokabelGitter* g = o_.gitter;
+    QList<double> noetig;
+    for (int i = 0; i < g->Cols(); ++i)
+        noetig.append(pixelZuTwipsX(g->horizontalHeader()->sectionSizeHint(i)));
+    g->setMinimumWidth(twipsZuPixelX(DisplayMindestbreite(noetig)));
+    const QList<qint32> breiten = DisplaySpaltenbreitenFuer(pixelZuTwipsX(g->width()), noetig);
     for (int i = 0; i < breiten.size(); ++i)
-        o_.gitter->setColumnWidth(i, twipsZuPixelX(breiten.at(i)));
+        g->setColumnWidth(i,
+                          std::max(twipsZuPixelX(breiten.at(i)), g->horizontalHeader()->sectionSizeHint(i)));
 }
 
 void FrmVokabelDisplay::SetFonts() {
@@ -234,8 +244,8 @@ void FrmVokabelDisplay::PMnu_Vokabeln_loeschen_Click() {
                 loeschTitel);
         return;
     }
-    if (meldung(LoeschFrage(row, rowSel), UserInterface::YesNo | UserInterface::Question,
-                LoeschFrageTitel(row, rowSel)) != UserInterface::Yes)
+    if (app_.ui().loeschfrage(LoeschFrage(row, rowSel), UserInterface::YesNo | UserInterface::Question,
+                              LoeschFrageTitel(row, rowSel), 0) != UserInterface::Yes)
         return;
     const Wortstand vorher(app_);
     VokabelnLoeschen(app_, row, rowSel);

@@ -8,6 +8,7 @@
 #include "core/rundung.h"
 
 #include <algorithm>
+#include <cmath>
 
 int LernstatusBildNr(int note) {
     switch (note) {
@@ -60,6 +61,34 @@ QList<qint32> DisplaySpaltenbreiten(double breite, int spalten) {
     else
         b << qint32(RundeGerade(double(w) / 2)) << qint32(RundeGerade(double(w) / 2));
     return b;
+}
+
+namespace {
+
+// What the two columns of fixed width lack for their headings.
+double festeFehlen(const QList<double>& noetig) {
+    const std::array<double, 2> fest{500, 400};
+    double mehr = 0;
+    for (std::size_t i = 0; i < fest.size() && qsizetype(i) < noetig.size(); ++i)
+        mehr += std::max(0.0, noetig.at(qsizetype(i)) - fest[i]);
+    return mehr;
+}
+
+} // namespace
+
+QList<qint32> DisplaySpaltenbreitenFuer(double breite, const QList<double>& noetig) {
+    QList<qint32> b = DisplaySpaltenbreiten(breite - festeFehlen(noetig), int(noetig.size()));
+    for (qsizetype i = 0; i < b.size() && i < noetig.size(); ++i)
+        b[i] = std::max(b.at(i), qint32(std::ceil(noetig.at(i))));
+    return b;
+}
+
+double DisplayMindestbreite(const QList<double>& noetig) {
+    const QList<double> anteile = noetig.size() >= 5 ? QList<double>{43, 43, 14} : QList<double>{50, 50};
+    double rest = 0;
+    for (qsizetype i = 0; i < anteile.size() && i + 2 < noetig.size(); ++i)
+        rest = std::max(rest, (noetig.at(i + 2) + 1) * 100 / anteile.at(i)); // a twip more: shares round
+    return 1350 + std::ceil(rest) + 1 + festeFehlen(noetig);
 }
 
 std::optional<int> SelCellZeile(int row, int rowSel, int r, int rows) {

@@ -31,6 +31,15 @@ QStringList DisplayUeberschriften(int reihenfolge, const QString& sprache, bool 
 // Column widths in twips of a grid `breite` twips wide with `spalten` columns (4, or 5 with annotations).
 QList<qint32> DisplaySpaltenbreiten(double breite, int spalten);
 
+// The column widths for headings that need `noetig` twips each (one per column: 4, or 5 with annotations):
+// those of DisplaySpaltenbreiten, none narrower than its heading; what the first two, of fixed width, lack
+// comes off the width the others share.
+QList<qint32> DisplaySpaltenbreitenFuer(double breite, const QList<double>& noetig);
+
+// The least grid width in twips at which DisplaySpaltenbreitenFuer gives every column its heading's room
+// and leaves the room of the fixed widths' design beside them (the scroll bar's).
+double DisplayMindestbreite(const QList<double>& noetig);
+
 // The row a right click on grid row r selects, or nothing when the selection stays: it stays inside a
 // selection of several rows (rows `row` to `rowSel`, either way round) and on the heading row or beyond
 // the last of `rows` rows.

@@ -641,6 +641,7 @@ private slots:
             QStringLiteral("Should unit 'Lesson 1' really be reset and according to that all the previous "
                            "files about the Learning Progress be deleted?"));
         QCOMPARE(f_->ui.meldungen[0].stil, hilfe ? 16420 : 36);
+        QVERIFY(f_->ui.meldungen[0].neinVorgabe);
         if (hilfe)
             QCOMPARE(f_->ui.meldungen[0].hilfeThema, 20);
         QCOMPARE(f_->ui.meldungen[0].titel, QStringLiteral("Reset Unit?"));

@@ -7,6 +7,7 @@
 #include "druck/tabellealstext.h"
 #include "gebietsschema.h"
 #include "quiz/frmprotokoll.h"
+#include "quiz/protokolltabelle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -27,9 +28,8 @@ private slots:
     void benutzerfilter();
     void zellen_data();
     void zellen();
-    void datumNieGekuerzt();
-    void schmaleDatumsspalte_data();
-    void schmaleDatumsspalte();
+    void datumsspalte_data();
+    void datumsspalte();
     void filterBleibtGespeichert();
     void aktualisieren();
     void kopieren();
@@ -80,64 +80,84 @@ QList<int> gewaehlteZeilen(FrmProtokoll& w) {
 
 } // namespace
 
-// Where the locale's short date is wider than the date column (the C locale's "13 Dec 2026"), the column
-// shows the numeric date whole; wide enough, it shows the locale's date and time. The tip and the copy keep
-// the time.
-void TstFrmProtokoll::datumNieGekuerzt() {
-    const Gebietsschema gebiet(QLocale::c());
+namespace {
+
+// How wide the test makes the date column.
+enum class Spalte { Vorgabe, Breiter, Schmaler, Schmalste };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spalte)
+
+void TstFrmProtokoll::datumsspalte_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<Spalte>("spalte");
+    QTest::addColumn<QString>("gezeigt");
+    const QLocale c = QLocale::c();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    // C: the short date has its four-digit year; narrower, the numeric date is the narrowest.
+    QTest::newRow("C, default width") << c << Spalte::Vorgabe << "13 Dec 2026";
+    QTest::newRow("C, wider") << c << Spalte::Breiter << "13 Dec 2026";
+    QTest::newRow("C, narrower") << c << Spalte::Schmaler << "2026-12-13";
+    QTest::newRow("C, narrower than every form") << c << Spalte::Schmalste << "2026-12-13";
+    QTest::newRow("US, default width") << us << Spalte::Vorgabe << "12/13/2026";
+    QTest::newRow("US, wider") << us << Spalte::Breiter << "12/13/2026";
+    QTest::newRow("US, narrower") << us << Spalte::Schmaler << "12/13/26";
+    QTest::newRow("US, narrower than every form") << us << Spalte::Schmalste << "12/13/26";
+    QTest::newRow("Germany, default width") << de << Spalte::Vorgabe << "13.12.2026";
+    QTest::newRow("Germany, wider") << de << Spalte::Breiter << "13.12.2026";
+    QTest::newRow("Germany, narrower") << de << Spalte::Schmaler << "13.12.26";
+    QTest::newRow("Germany, narrower than every form") << de << Spalte::Schmalste << "13.12.26";
+}
+
+// The date column shows the locale's date with its four-digit year, as it opens and wider; narrowed, the
+// locale's short date, else the narrowest form; dragged narrower still, it stops where that form fits. A
+// quiz just ended shows its date as it shows after the protocol was read again from its file, which keeps
+// the date alone; the tip and the copy hold the four-digit year.
+void TstFrmProtokoll::datumsspalte() {
+    QFETCH(QLocale, ort);
+    QFETCH(Spalte, spalte);
+    QFETCH(QString, gezeigt);
+    const Gebietsschema gebiet(ort);
     ProtokollFixture f;
     f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22)));
     FrmProtokoll w(f.st);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTableView* g = grid(w);
-    const auto passt = [g](const QString& text) {
-        return g->fontMetrics().horizontalAdvance(text) + 8 <= g->columnWidth(10);
-    };
-    const QString allgemein = QStringLiteral("13 Dec 2026 14:03:22");
-    const QString gezeigt = zelle(w, 0, 10);
-    QVERIFY2(passt(gezeigt), qPrintable(gezeigt));
-    if (!passt(QStringLiteral("13 Dec 2026")))
-        QCOMPARE(gezeigt, QStringLiteral("2026-12-13"));
-    QCOMPARE(g->model()->index(0, 10).data(Qt::ToolTipRole).toString(), allgemein);
-    w.kopieren();
-    QVERIFY(QApplication::clipboard()->text().contains(allgemein));
-    g->setColumnWidth(10, g->fontMetrics().horizontalAdvance(QStringLiteral("28 Sep 2000 22:58:58")) + 60);
-    QCOMPARE(zelle(w, 0, 10), allgemein);
-}
-
-void TstFrmProtokoll::schmaleDatumsspalte_data() {
-    QTest::addColumn<QLocale>("ort");
-    QTest::addColumn<QString>("kurz");       // the short date, narrower there than the numeric one
-    QTest::addColumn<QString>("breitester"); // the widest short date of any month and day
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
-    QTest::newRow("US") << us << "9/28/25"
-                        << "12/28/00";
-    QTest::newRow("Germany") << de << "28.09.25"
-                             << "28.12.00";
-}
-
-// A column narrowed by the user below the numeric date shows the short date where the locale's is narrower,
-// also where even that no longer fits whole.
-void TstFrmProtokoll::schmaleDatumsspalte() {
-    QFETCH(QLocale, ort);
-    QFETCH(QString, kurz);
-    QFETCH(QString, breitester);
-    const Gebietsschema gebiet(ort);
-    ProtokollFixture f;
-    f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2025, 9, 28), QTime(14, 3, 22)));
-    FrmProtokoll w(f.st);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTableView* g = grid(w);
     const QFontMetrics schrift = g->fontMetrics();
-    QVERIFY(schrift.horizontalAdvance(breitester) < schrift.horizontalAdvance(QStringLiteral("2000-12-28")));
-    QCOMPARE(zelle(w, 0, 10), QStringLiteral("2025-09-28"));
-    g->setColumnWidth(10, schrift.horizontalAdvance(breitester) + 12);
-    QCOMPARE(zelle(w, 0, 10), kurz);
-    g->setColumnWidth(10, schrift.horizontalAdvance(kurz) / 2);
-    QCOMPARE(zelle(w, 0, 10), kurz);
+    const auto breite = [&schrift](const QString& text) { return qreal(schrift.horizontalAdvance(text)); };
+    const auto passt = [g](qreal text) { return text + 8 <= g->columnWidth(10); };
+    const QString lang = DatumInForm(datumAus(QDate(2026, 12, 13)), Datumsform::Lang);
+    switch (spalte) {
+    case Spalte::Vorgabe:
+        break;
+    case Spalte::Breiter:
+        g->setColumnWidth(10, g->columnWidth(10) + 100);
+        break;
+    case Spalte::Schmaler:
+        g->setColumnWidth(10, int(SchmalsteDatumsbreite(breite)) + 12);
+        QVERIFY(!passt(DatumsformBreite(breite, Datumsform::Lang))); // too narrow for the four-digit year
+        break;
+    case Spalte::Schmalste:
+        g->setColumnWidth(10, 1);
+        QVERIFY(passt(SchmalsteDatumsbreite(breite)));
+        QVERIFY(g->columnWidth(10) < int(SchmalsteDatumsbreite(breite)) + 20);
+        break;
+    }
+    QCOMPARE(zelle(w, 0, 10), gezeigt);
+    // Every date the form writes fits, whatever its month.
+    QVERIFY(passt(DatumsformBreite(breite, qobject_cast<ProtokollTabelle*>(g->model())->datumsform())));
+    QCOMPARE(g->model()->index(0, 10).data(Qt::ToolTipRole).toString(), gezeigt == lang ? QString() : lang);
+    w.kopieren();
+    QVERIFY(QApplication::clipboard()->text().contains(u'\t' + lang + u'\t'));
+
+    QCOMPARE(ProtokollSpeichern(f.st), 1);
+    w.Refresh_Click();
+    QCOMPARE(zelle(w, 0, 10), gezeigt);
+    w.kopieren();
+    QVERIFY(QApplication::clipboard()->text().contains(u'\t' + lang + u'\t'));
 }
 
 void TstFrmProtokoll::leer() {
@@ -196,7 +216,7 @@ void TstFrmProtokoll::zellen_data() {
     QTest::addColumn<QString>("sprache");
     QTest::addColumn<QString>("proVokabel");
     QTest::addColumn<QStringList>("texte");
-    const QString datum = QLocale().toString(QDate(2024, 5, 1), QLocale::ShortFormat);
+    const QString datum = DatumInForm(datumAus(QDate(2024, 5, 1)), Datumsform::Lang);
     QTest::newRow("typed, foreign language")
         << 0 << 1 << "en"
         << "7.8"
@@ -232,7 +252,7 @@ void TstFrmProtokoll::zellen() {
     e.AbgefragteBedeutung = bedeutung;
     e.ZeitProVokabel = proVokabel;
     FrmProtokoll w(f.st);
-    grid(w)->setColumnWidth(10, 400); // room for the locale's date
+    grid(w)->setColumnWidth(10, 400); // room for the four-digit year
     QStringList ist;
     for (int c = 0; c < 13; ++c)
         ist.append(zelle(w, 0, c));
@@ -299,7 +319,7 @@ void TstFrmProtokoll::kopieren() {
     f.eintrag(QStringLiteral("Pupil"), QStringLiteral("Unit C")).ZeitProVokabel.clear();
     FrmProtokoll w(f.st);
     QTest::keyClick(grid(w), Qt::Key_C, Qt::ControlModifier);
-    const QString datum = QLocale().toString(QDate(2024, 5, 1), QLocale::ShortFormat);
+    const QString datum = DatumInForm(datumAus(QDate(2024, 5, 1)), Datumsform::Lang);
     const QString zeile = QStringLiteral("%1\tFrench\t%2\t%3\tForeign language\t%4\t13\t16\t81 %\tB\t") +
                           datum + QStringLiteral("\t00:02:05\t%5");
     QCOMPARE(QApplication::clipboard()->text(), zeile.arg("1", "Unit A", "No", "pupil", "7.8") + "\r\n" +
@@ -361,6 +381,7 @@ void TstFrmProtokoll::zuruecksetzen() {
 
     QCOMPARE(f.ui.meldungen.at(0).text, QStringLiteral("Should the protocol be reset?"));
     QCOMPARE(f.ui.meldungen.at(0).stil, 36);
+    QVERIFY(f.ui.meldungen.at(0).neinVorgabe);
     QCOMPARE(f.ui.meldungen.at(0).titel, QStringLiteral("Reset Protocol?"));
     if (meldung.isEmpty()) {
         QCOMPARE(f.ui.meldungen.size(), 1);

@@ -93,8 +93,9 @@ void TstProtokollDruck::ohneZeilen() {
     QCOMPARE(ZeileMitX(s, 750), (QStringList{"Entries:@350", "-@3850"}));
     QCOMPARE(ZeileMitX(s, 950), (QStringList{"Users printed:@350", gedruckt + "@3850"}));
     QCOMPARE(ZeileMitX(s, 1150), (QStringList{"User:@350", "pupil@3850"}));
-    QCOMPARE(ZeileMitX(s, 1350), (QStringList{"Date:@350", AllgemeinesDatum(jetzt) + "@3850"}));
-    QVERIFY(AllgemeinesDatum(jetzt).contains(QStringLiteral("14:15:16")));
+    QCOMPARE(ZeileMitX(s, 1350),
+             (QStringList{"Date:@350", AllgemeinesDatum(jetzt, Datumsform::Lang) + "@3850"}));
+    QVERIFY(AllgemeinesDatum(jetzt, Datumsform::Lang).contains(QStringLiteral("14:15:16")));
 
     const QList<DruckText> hinweis = TexteMit(s, meldung);
     QCOMPARE(hinweis.size(), 1);
@@ -133,7 +134,7 @@ void TstProtokollDruck::tabelle() {
         QCOMPARE(k.schrift.groesse, 9);
     }
 
-    const QString datum = AllgemeinesDatum(f.st.ProtokollEintraege[1].Datum);
+    const QString datum = DatumInForm(f.st.ProtokollEintraege[1].Datum, Datumsform::Lang);
     // Cut to n - 1 blanks: 45 characters of the unit name; the last column only at the margin.
     const QStringList erste{
         "1", "French", QString(45, u'U'), "No", "Foreign language", "Pupil", "13", "16", "81 %",
@@ -206,30 +207,45 @@ void TstProtokollDruck::spaltenAufA4UndLetter() {
 void TstProtokollDruck::datumNieGekuerzt_data() {
     QTest::addColumn<QLocale>("ort");
     QTest::addColumn<QString>("datum");
-    QTest::newRow("C: the short date is too wide") << QLocale::c() << "2026-12-13";
-    QTest::newRow("US: the numeric date fits, and is wider than the short one")
-        << QLocale(QLocale::English, QLocale::UnitedStates) << "2026-12-13";
+    QTest::addColumn<QString>("kopf"); // the date of the print in the title block
+    QTest::newRow("C: the month's name is too wide, the numeric date the narrowest")
+        << QLocale::c() << "2026-12-13"
+        << "3 Jun 2024 14:15:16";
+    QTest::newRow("US: the four-digit year fits")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/2026"
+        << "6/3/2024 2:15:16 PM";
+    QTest::newRow("Germany: the four-digit year fits")
+        << QLocale(QLocale::German, QLocale::Germany) << "13.12.2026"
+        << "03.06.2024 14:15:16";
 }
 
-// The date of a quiz is printed whole in its column, on the real font: the numeric date where the locale's
-// short date would be cut, and where it is the fuller of the two.
+// The date of a quiz is printed whole in its column, on the real font, by the rule of the window's column:
+// the locale's date with its four-digit year where it fits, else the short date, else the narrowest form.
+// The title block's date has room for its four-digit year.
 void TstProtokollDruck::datumNieGekuerzt() {
     QFETCH(QLocale, ort);
     QFETCH(QString, datum);
+    QFETCH(QString, kopf);
     const Gebietsschema gebiet(ort);
     ProtokollFixture f;
     f.eintrag(QStringLiteral("pupil")).Datum = datumAus(QDateTime(QDate(2026, 12, 13), QTime(14, 3, 22)));
     const Druckschrift schrift(QStringLiteral("Liberation Sans"));
     Druckblatt d(schrift, PapierFlaeche(QPageSize::A4, true), true);
     ProtokollDruck(f.st, true, jetzt).drucken(d);
-    const QList<DruckText> texte = d.dokument().seiten.at(0).texte;
-    const auto kopf =
+    const DruckSeite s = d.dokument().seiten.at(0);
+    const QList<DruckText>& texte = s.texte;
+    const auto kopfzeile =
         std::find_if(texte.begin(), texte.end(), [](const DruckText& t) { return t.text == u"Date"; });
-    QVERIFY(kopf != texte.end());
-    const auto wert = std::find_if(texte.begin(), texte.end(),
-                                   [&kopf](const DruckText& t) { return t.x == kopf->x && t.y > kopf->y; });
+    QVERIFY(kopfzeile != texte.end());
+    const auto wert = std::find_if(texte.begin(), texte.end(), [&kopfzeile](const DruckText& t) {
+        return t.x == kopfzeile->x && t.y > kopfzeile->y;
+    });
     QVERIFY(wert != texte.end());
     QCOMPARE(wert->text, datum);
+    const auto titel =
+        std::find_if(texte.begin(), texte.end(), [](const DruckText& t) { return t.text == u"Date:"; });
+    QVERIFY(titel != texte.end());
+    QCOMPARE(Zeile(s, titel->y), (QStringList{"Date:", kopf}));
 }
 
 // From the Print button to the PDF file, through the printing layer and the real painter.

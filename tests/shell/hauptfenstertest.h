@@ -7,7 +7,11 @@
 #include "shell/frmvokabeltrainer.h"
 #include "testenv.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -50,9 +54,42 @@ struct HauptfensterFixture {
     }
 };
 
+// The main window on "Lesson 1" of a language "French" of two units, shown, with the program's own message
+// boxes and the real windows.
+inline FrmVokabelTrainer& MitEchtenMeldungen(HauptfensterFixture& f) {
+    f.daten.lektion(QStringLiteral("French.spr"), QStringLiteral("Lesson 1.lek"), 3);
+    f.daten.lektion(QStringLiteral("French.spr"), QStringLiteral("Lesson 2.lek"), 3);
+    FrmVokabelTrainer& haupt = f.echtesFenster(QStringLiteral("French"), QStringLiteral("Lesson 1"));
+    haupt.setMeldungsziel(nullptr);
+    haupt.show();
+    return haupt;
+}
+
 inline QStringList listenEintraege(const QComboBox* liste) {
     QStringList l;
     for (int i = 0; i < liste->count(); ++i)
         l.append(liste->itemText(i));
     return l;
+}
+
+// Opens the window as its command does and, once it is up as the active modal window, runs `handeln` in it;
+// closes it afterwards where it is still open. False where the window never came up.
+inline bool ImFenster(Fenster fenster, AppState& app, QWidget* hauptfenster,
+                      const std::function<void(QDialog*)>& handeln) {
+    bool gehandelt = false;
+    QObject solange; // no look is left waiting once the window has gone
+    std::function<void()> schauen = [&] {
+        QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d == hauptfenster) {
+            QTimer::singleShot(20, &solange, schauen);
+            return;
+        }
+        handeln(d);
+        gehandelt = true;
+        if (d && d->isVisible())
+            d->reject();
+    };
+    QTimer::singleShot(0, &solange, schauen);
+    FensterOeffnen(fenster, app, hauptfenster);
+    return gehandelt;
 }

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 #include <optional>
 
 // The messages of the program's windows, shown as the program shows them: each stands in front of the window
@@ -145,11 +144,7 @@ private slots:
         QFETCH(int, fall);
         const Fall& c = faelle().at(fall);
         HauptfensterFixture f(std::function<bool(Fenster)>{}); // the real windows
-        f.daten.lektion(QStringLiteral("French.spr"), QStringLiteral("Lesson 1.lek"), 3);
-        f.daten.lektion(QStringLiteral("French.spr"), QStringLiteral("Lesson 2.lek"), 3);
-        FrmVokabelTrainer& haupt = f.echtesFenster(QStringLiteral("French"), QStringLiteral("Lesson 1"));
-        haupt.setMeldungsziel(nullptr); // the program's own message boxes
-        haupt.show();
+        FrmVokabelTrainer& haupt = MitEchtenMeldungen(f);
         QVERIFY(QTest::qWaitForWindowActive(&haupt));
         if (c.vorbereiten)
             c.vorbereiten(f);
@@ -160,20 +155,11 @@ private slots:
         MeldungsBeobachter beobachter([](const QString&) { return QMessageBox::Yes; });
         const QDialog* fenster = nullptr;
         const QWindow* fensterFenster = nullptr;
-        bool gehandelt = false;
-        QTimer::singleShot(0, [&] {
-            QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d)
-                return;
+        QVERIFY(ImFenster(c.fenster, f.app, &haupt, [&](QDialog* d) {
             fenster = d;
             fensterFenster = d->windowHandle();
             c.handeln(d, f);
-            gehandelt = true;
-            if (d && d->isVisible())
-                d->reject();
-        });
-        FensterOeffnen(c.fenster, f.app, &haupt);
-        QVERIFY(gehandelt);
+        }));
         QStringList texte = beobachter.texte();
         for (qsizetype i = 0; i < qMin(texte.size(), c.texte.size()); ++i)
             if (c.texte.at(i).endsWith(u'…') && texte.at(i).startsWith(c.texte.at(i).chopped(1)))

@@ -182,6 +182,7 @@ private slots:
         QCOMPARE(ui().letzterText(), QStringLiteral("Do you really want to reset the peculiars?"));
         QCOMPARE(ui().meldungen.last().titel, QStringLiteral("Reset?"));
         QCOMPARE(ui().meldungen.last().stil, int(UserInterface::YesNo | UserInterface::Question));
+        QVERIFY(ui().meldungen.last().neinVorgabe);
         QCOMPARE(dialog().eintraege(), zeichen("x y"));
         ui().antworten = {UserInterface::Yes};
         knopf("cmdReset")->click();

@@ -169,6 +169,7 @@ void TstSpracheSichern::relativGemerkt() {
     const Lauf l = sichern(QString(), [&](QDialog* d) { QCOMPARE(ort(d)->text(), ziel + u'/'); });
     QVERIFY(!l.offen); // the existing copy, overwritten after the (scripted) Yes
     QCOMPARE(f_->ui.letzterText(), QStringLiteral("Should the existing copy be overwritten?"));
+    QVERIFY(f_->ui.meldungen.last().neinVorgabe);
 }
 
 void TstSpracheSichern::gemerkterOrdnerFehlt() {

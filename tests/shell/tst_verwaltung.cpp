@@ -114,6 +114,7 @@ void TstVerwaltung::spracheLoeschen() {
              QStringLiteral("Deleting the language 'B' you remove all the included units! "
                             "Do you want to go on?"));
     QCOMPARE(f_->ui.meldungen.last().stil, 20);
+    QVERIFY(f_->ui.meldungen.last().neinVorgabe);
     QCOMPARE(f_->ui.meldungen.last().titel, spracheTitel);
     QVERIFY(!QFileInfo::exists(pfad(QStringLiteral("B.spr"))));
     QCOMPARE(listenEintraege(f.sprachen()), (QStringList{"A", "C"}));
@@ -242,6 +243,7 @@ void TstVerwaltung::lektionLoeschen() {
     QCOMPARE(f_->ui.meldungen.size(), 1);
     QCOMPARE(f_->ui.letzterText(), QStringLiteral("Should unit 'b3' really be deleted?"));
     QCOMPARE(f_->ui.meldungen.last().stil, 36);
+    QVERIFY(f_->ui.meldungen.last().neinVorgabe);
     QCOMPARE(f_->ui.meldungen.last().titel, lektionTitel);
     QCOMPARE(ordnerInhalt(pfad(QStringLiteral("B.spr"))), (QStringList{"b1.lek", "b2.lek"}));
     QCOMPARE(listenEintraege(f.lektionen()), (QStringList{"b1", "b2"}));

@@ -5,10 +5,18 @@ int ScriptedUi::meldung(const QString& text, int stil, const QString& titel) {
 }
 
 int ScriptedUi::meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) {
-    meldungen.append({text, stil, titel, hilfeThema});
+    return beantworten({text, stil, titel, hilfeThema, false});
+}
+
+int ScriptedUi::loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) {
+    return beantworten({text, stil, titel, hilfeThema, true});
+}
+
+int ScriptedUi::beantworten(const Meldung& m) {
+    meldungen.append(m);
     if (!antworten.isEmpty())
         return antworten.takeFirst();
-    switch (stil & 7) {
+    switch (m.stil & 7) {
     case YesNo:
     case YesNoCancel:
         return Yes;

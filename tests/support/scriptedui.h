@@ -13,6 +13,7 @@ public:
         int stil = 0;
         QString titel;
         int hilfeThema = 0;
+        bool neinVorgabe = false; // asked as a question that deletes or resets data: No is the default
     };
 
     QList<Meldung> meldungen;
@@ -30,6 +31,7 @@ public:
 
     int meldung(const QString& text, int stil, const QString& titel) override;
     int meldungMitHilfe(const QString& text, int stil, const QString& titel, int hilfeThema) override;
+    int loeschfrage(const QString& text, int stil, const QString& titel, int hilfeThema) override;
     void beschaeftigt(bool an) override;
     bool schriftartInstalliert(const QString& name) override { return installierteSchriften.contains(name); }
     bool druckerVorhanden() override { return drucker; }
@@ -41,4 +43,7 @@ public:
     QString gewaehlteLektion() const override { return lektion; }
 
     QString letzterText() const { return meldungen.isEmpty() ? QString() : meldungen.last().text; }
+
+private:
+    int beantworten(const Meldung& m);
 };

@@ -350,6 +350,7 @@ private slots:
         QTEST(f.u.ui.meldungen.at(0).text, "frage");
         QTEST(f.u.ui.meldungen.at(0).titel, "titel");
         QCOMPARE(f.u.ui.meldungen.at(0).stil, 36);
+        QVERIFY(f.u.ui.meldungen.at(0).neinVorgabe);
         QCOMPARE(f.u.imSpeicher(), danach);
         QCOMPARE(f.u.gespeichert(), danach);
         QCOMPARE(f.g().Rows(), danach.size() + 1);

@@ -300,6 +300,7 @@ void TstMappenExport::vorhandeneDatei() {
             "The file 'da.xlsx' is write-protected and because of that it could not be deleted!");
     QCOMPARE(u.texte(), erwartet);
     QCOMPARE(u.ui.meldungen[0].stil, int(UserInterface::Question | UserInterface::YesNo));
+    QVERIFY(u.ui.meldungen[0].neinVorgabe);
     QCOMPARE(dlg.isVisible(), !ersetzt);
     QCOMPARE(u.inhalt(pfad) == "old content", !ersetzt);
     if (ersetzt)

@@ -4,6 +4,7 @@
 #include "words/vokabeldisplaylogik.h"
 
 #include <QTest>
+#include <numeric>
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 Q_DECLARE_METATYPE(DisplayBefehl)
@@ -109,6 +110,35 @@ private slots:
         QFETCH(double, breite);
         QFETCH(int, spalten);
         QTEST(DisplaySpaltenbreiten(breite, spalten), "breiten");
+    }
+
+    void mindestbreite_data() {
+        QTest::addColumn<QList<double>>("noetig");
+        QTest::addColumn<double>("breite"); // the least width the shares need, a little rounding aside
+        QTest::newRow("four columns, the headings fit the design")
+            << QList<double>{300, 300, 600, 700} << 1350.0 + 1400;
+        QTest::newRow("five columns: the annotation's small share decides")
+            << QList<double>{300, 300, 900, 900, 1400} << 1350.0 + 10000;
+        QTest::newRow("five columns: a long language name decides")
+            << QList<double>{300, 300, 4300, 900, 700} << 1350.0 + 10000;
+        QTest::newRow("wide number and status headings widen the grid")
+            << QList<double>{700, 650, 500, 500} << 1350.0 + 1000 + 450;
+    }
+    // At the least width every column holds its heading and the columns leave the scroll bar its room;
+    // narrower, the headings still get their room, and the columns no longer fit.
+    void mindestbreite() {
+        QFETCH(QList<double>, noetig);
+        QFETCH(double, breite);
+        const double mindest = DisplayMindestbreite(noetig);
+        QVERIFY2(mindest >= breite && mindest <= breite + 20, qPrintable(QString::number(mindest)));
+        for (const double b : {mindest, mindest - 300}) {
+            const QList<qint32> spalten = DisplaySpaltenbreitenFuer(b, noetig);
+            QCOMPARE(spalten.size(), noetig.size());
+            for (qsizetype i = 0; i < noetig.size(); ++i)
+                QVERIFY2(spalten.at(i) >= noetig.at(i), qPrintable(QString::number(i)));
+            const qint32 summe = std::accumulate(spalten.begin(), spalten.end(), 0);
+            QCOMPARE(summe <= b - 450 + 5, b == mindest);
+        }
     }
 
     void rechtsklick_data() {
