@@ -18,6 +18,7 @@
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
 #include "widgets/zugangsname.h"
+#include "widgets/umbruchlabel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -130,15 +131,10 @@ void AbfrageFenster::aufbauen() {
 
     Angabe_ = beschriftung(QStringLiteral("Angabe"), QStringLiteral("Name of language"));
     Antwort_ = beschriftung(QStringLiteral("Antwort"), QStringLiteral("Name of language"));
-    AngabeK_ = new QLineEdit(this);
-    AngabeK_->setObjectName(QStringLiteral("AngabeK"));
-    AngabeK_->setReadOnly(true);
-    AngabeK_->setFocusPolicy(Qt::ClickFocus);
+    // The question and its annotation wrap, inside a word too, so that every character of a long one shows.
+    AngabeK_ = UmbruchFeld(this, QStringLiteral("AngabeK"));
+    AnmerkungK_ = UmbruchFeld(this, QStringLiteral("AnmerkungK"));
     NachBeschriftungBenennen(AngabeK_, Angabe_);
-    AnmerkungK_ = new QLineEdit(this);
-    AnmerkungK_->setObjectName(QStringLiteral("AnmerkungK"));
-    AnmerkungK_->setReadOnly(true);
-    AnmerkungK_->setFocusPolicy(Qt::ClickFocus);
     AnmerkungK_->setToolTip(QStringLiteral("Annotations"));
     NachTippBenennen(AnmerkungK_);
 
@@ -303,10 +299,10 @@ void AbfrageFenster::NaechsteVokabelAbfragen() {
     zustand_.AntwortEingabe.clear();
     zustand_.AntwortAnzeige.clear();
 
-    FeldFuellen(AngabeK_, zustand_.frage());
+    AngabeK_->setText(zustand_.frage());
     const Vokabel* v = wahl.vokabel > 0 ? &st_.Vokabeln[size_t(wahl.vokabel)] : nullptr;
     if (st_.BeiAbfrageAnmerkungenAnzeigen) {
-        FeldFuellen(AnmerkungK_, v ? v->Anmerkung : QString());
+        AnmerkungK_->setText(v ? v->Anmerkung : QString());
         AnmerkungK_->show();
     } else {
         AnmerkungK_->clear();
@@ -318,9 +314,25 @@ void AbfrageFenster::NaechsteVokabelAbfragen() {
         lblHerkunftslektion_->setToolTip(KlartextTipp(name));
     }
     wortAnzeigen();
+    hoeheAnpassen();
     VokabelNoteBerechnen(st_);
     VokabelStatusAnzeigen(this, st_);
     woerterVerfuegbarkeit();
+}
+
+void AbfrageFenster::hoeheAnpassen() {
+    // Before it shows, the window takes the height its contents ask for anyway.
+    if (!isVisible() || !layout())
+        return;
+    // Another height is the user's, unless the window only grew to a larger minimum of its contents.
+    if (gesetzteHoehe_ >= 0 && height() != gesetzteHoehe_ && height() != minimumHeight())
+        nutzerHoehe_ = height();
+    layout()->activate();
+    const int bevorzugt = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                        : layout()->totalSizeHint().height();
+    gesetzteHoehe_ = std::max({nutzerHoehe_.value_or(0), minimumHeight(), bevorzugt});
+    if (gesetzteHoehe_ != height())
+        resize(width(), gesetzteHoehe_);
 }
 
 void AbfrageFenster::woerterVerfuegbarkeit() {

@@ -3,6 +3,7 @@
 #include "quiz/abfragezustand.h"
 
 #include <QDialog>
+#include <optional>
 
 class AppState;
 class QCheckBox;
@@ -16,6 +17,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class UmbruchLabel;
 
 // What the typed and the multiple-choice quiz window share: header band, statistics, learning bars,
 // clock, pause, counting and the end of the quiz. Each window adds its answer controls.
@@ -58,8 +60,8 @@ protected:
     // Layout pieces for the windows to place.
     QLineEdit* angabeBeschriftung() const { return Angabe_; }
     QLineEdit* antwortBeschriftung() const { return Antwort_; }
-    QLineEdit* angabeFeld() const { return AngabeK_; }
-    QLineEdit* anmerkungFeld() const { return AnmerkungK_; }
+    UmbruchLabel* angabeFeld() const { return AngabeK_; }
+    UmbruchLabel* anmerkungFeld() const { return AnmerkungK_; }
     QPushButton* pruefenKnopf() const { return TEST_; }
     QPushButton* tipKnopf() const { return Tip_; }
     QPushButton* pauseKnopf() const { return Uhr_an_aus_; }
@@ -86,6 +88,10 @@ protected:
     // Whether the answer was right; the typed window compares, the multiple-choice one matches.
     virtual bool istRichtig(const QString& antwort) const = 0;
 
+    // The window as high as the word shown needs, or as the user made it where that is more: it grows for a
+    // long question and goes back for a shorter one.
+    void hoeheAnpassen();
+
     // Prepares the quiz as the window loads; the windows call it last in their constructors.
     void formLaden();
     virtual void ladenEigenes() {}
@@ -106,6 +112,8 @@ private:
     bool multipleChoice_ = false;
     bool beendet_ = false;
     bool geladen_ = false;
+    int gesetzteHoehe_ = -1;         // the height last given here; any other is the user's
+    std::optional<int> nutzerHoehe_; // the height the user gave the window
 
     QFrame* frmInfo_ = nullptr;
     QLabel* imgIcon_ = nullptr;
@@ -114,8 +122,8 @@ private:
     QProgressBar* AbfrageStatus_ = nullptr;
     QLineEdit* Angabe_ = nullptr;
     QLineEdit* Antwort_ = nullptr;
-    QLineEdit* AngabeK_ = nullptr;
-    QLineEdit* AnmerkungK_ = nullptr;
+    UmbruchLabel* AngabeK_ = nullptr;
+    UmbruchLabel* AnmerkungK_ = nullptr;
     QPushButton* TEST_ = nullptr;
     QPushButton* Tip_ = nullptr;
     QPushButton* Uhr_an_aus_ = nullptr;

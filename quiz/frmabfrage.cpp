@@ -13,6 +13,7 @@
 #include "widgets/sonderzeichenleiste.h"
 #include "widgets/tastenregel.h"
 #include "widgets/zugangsname.h"
+#include "widgets/umbruchlabel.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
 
     auto* felder = new QGridLayout;
     felder->setHorizontalSpacing(8);
-    felder->addWidget(angabeBeschriftung(), 0, 0);
+    felder->addWidget(angabeBeschriftung(), 0, 0, Qt::AlignTop);
     felder->addWidget(angabeFeld(), 0, 1);
     felder->addWidget(antwortBeschriftung(), 1, 0);
     felder->addWidget(AntwortK_, 1, 1);
@@ -108,7 +109,6 @@ void FrmAbfrage::ladenEigenes() {
 void FrmAbfrage::wortAnzeigen() {
     AntwortK_->clear();
     angabeFeld()->setToolTip(KlartextTipp(angabeFeld()->text()));
-    angabeFeld()->setCursorPosition(0);
     AbfrageHilfeAktualisieren();
 }
 
@@ -175,7 +175,10 @@ void FrmAbfrage::ShowSZeichen(bool show) {
     SonderzeichenleisteAufbauen(st_, this, show);
     if (layout())
         layout()->activate();
-    resize(width(), sizeHint().height());
+    if (isVisible())
+        hoeheAnpassen();
+    else
+        resize(width(), sizeHint().height());
 }
 
 void FrmAbfrage::sonderzeichenEinfuegen(const QString& zeichen) {

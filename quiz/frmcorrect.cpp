@@ -5,13 +5,13 @@
 #include "quiz/beschriftungsfeld.h"
 #include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
-#include "widgets/feldfuellen.h"
 #include "widgets/fensterposition.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
 #include "widgets/zugangsname.h"
+#include "widgets/umbruchlabel.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -22,15 +22,13 @@
 
 namespace {
 
-QLineEdit* textfeld(QWidget* parent, const QString& name, const QString& text = QString()) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setAutoFillBackground(true);
-    QPalette p = e->palette();
+// A white box whose text wraps, inside a word too, so that every character of a long word shows.
+UmbruchLabel* textfeld(QWidget* parent, const QString& name) {
+    UmbruchLabel* feld = UmbruchFeld(parent, name);
+    QPalette p = feld->palette();
     p.setColor(QPalette::Base, Qt::white);
-    e->setPalette(p);
-    return e;
+    feld->setPalette(p);
+    return feld;
 }
 
 } // namespace
@@ -65,7 +63,7 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
     NachBeschriftungBenennen(Bedeutung_, txtSprachenname);
     NachBeschriftungBenennen(CE_, txtRichtigeEingabe);
     NachBeschriftungBenennen(ICE_, txtVorgabe);
-    for (QLineEdit* e : {CE_, ICE_}) {
+    for (UmbruchLabel* e : {CE_, ICE_}) {
         QPalette p = e->palette();
         p.setColor(QPalette::Text, e == CE_ ? vbFarbe(QuizFarbe::Richtig) : vbFarbe(QuizFarbe::Falsch));
         e->setPalette(p);
@@ -83,11 +81,11 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
     kopf->addWidget(icon);
     kopf->addWidget(lblMessage, 1);
     g->addLayout(kopf, 0, 0, 1, 2);
-    g->addWidget(txtSprachenname, 1, 0);
+    g->addWidget(txtSprachenname, 1, 0, Qt::AlignTop);
     g->addWidget(Bedeutung_, 1, 1);
-    g->addWidget(txtRichtigeEingabe, 2, 0);
+    g->addWidget(txtRichtigeEingabe, 2, 0, Qt::AlignTop);
     g->addWidget(CE_, 2, 1);
-    g->addWidget(txtVorgabe, 3, 0);
+    g->addWidget(txtVorgabe, 3, 0, Qt::AlignTop);
     g->addWidget(ICE_, 3, 1);
     g->addWidget(Aha, 4, 0, 1, 2, Qt::AlignHCenter);
     g->setColumnStretch(1, 1);
@@ -103,12 +101,11 @@ FrmCorrect::FrmCorrect(AppState& state, const AbfrageZustand& zustand, QWidget* 
 }
 
 void FrmCorrect::fuellen(const AbfrageZustand& zustand) {
-    FeldFuellen(CE_, zustand.loesung());
-    FeldFuellen(Bedeutung_, zustand.frage());
+    CE_->setText(zustand.loesung());
+    Bedeutung_->setText(zustand.frage());
     CE_->setToolTip(KlartextTipp(CE_->text()));
     Bedeutung_->setToolTip(KlartextTipp(Bedeutung_->text()));
-    FeldFuellen(ICE_,
-                zustand.AntwortAnzeige.isEmpty() ? QStringLiteral("<No input>") : zustand.AntwortAnzeige);
+    ICE_->setText(zustand.AntwortAnzeige.isEmpty() ? QStringLiteral("<No input>") : zustand.AntwortAnzeige);
     ICE_->setToolTip(KlartextTipp(ICE_->text()));
 }
 

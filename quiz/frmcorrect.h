@@ -4,7 +4,7 @@
 
 class AbfrageZustand;
 class AppState;
-class QLineEdit;
+class UmbruchLabel;
 
 // Shown after a wrong answer: the question, the right answer and the user's answer.
 class FrmCorrect : public QDialog {
@@ -22,7 +22,7 @@ private:
     void fuellen(const AbfrageZustand& zustand);
 
     AppState& st_;
-    QLineEdit* Bedeutung_ = nullptr;
-    QLineEdit* CE_ = nullptr;
-    QLineEdit* ICE_ = nullptr;
+    UmbruchLabel* Bedeutung_ = nullptr;
+    UmbruchLabel* CE_ = nullptr;
+    UmbruchLabel* ICE_ = nullptr;
 };

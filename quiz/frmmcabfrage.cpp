@@ -3,15 +3,19 @@
 #include "core/appstate.h"
 #include "widgets/programmfont.h"
 #include "widgets/zugangsname.h"
+#include "widgets/umbruchlabel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 FrmMCAbfrage::FrmMCAbfrage(AppState& state, QWidget* owner)
     : AbfrageFenster(state, true, owner) {
@@ -24,14 +28,14 @@ FrmMCAbfrage::FrmMCAbfrage(AppState& state, QWidget* owner)
     f.setFamily(st_.DefaultFont);
     f.setPointSizeF(f.pointSizeF() * 1.15);
     Antwortmoeglichkeiten_->setFont(f);
-    Antwortmoeglichkeiten_->setFixedHeight(QFontMetrics(f).lineSpacing() * 5 +
-                                           2 * Antwortmoeglichkeiten_->frameWidth() + 8);
+    Antwortmoeglichkeiten_->horizontalScrollBar()->installEventFilter(this);
+    listenhoeheSetzen();
     beendenKnopf()->setText(QStringLiteral("Exit quiz"));
     NachBeschriftungBenennen(Antwortmoeglichkeiten_, antwortBeschriftung());
 
     auto* felder = new QGridLayout;
     felder->setHorizontalSpacing(8);
-    felder->addWidget(angabeBeschriftung(), 0, 0);
+    felder->addWidget(angabeBeschriftung(), 0, 0, Qt::AlignTop);
     felder->addWidget(angabeFeld(), 0, 1);
     felder->addWidget(antwortBeschriftung(), 1, 0, Qt::AlignTop);
     felder->addWidget(Antwortmoeglichkeiten_, 1, 1);
@@ -55,7 +59,6 @@ FrmMCAbfrage::FrmMCAbfrage(AppState& state, QWidget* owner)
 }
 
 void FrmMCAbfrage::wortAnzeigen() {
-    angabeFeld()->setCursorPosition(0);
     if (st_.AktuelleVokabel < 1) {
         Antwortmoeglichkeiten_->clear();
         auswahl_ = MCAuswahl();
@@ -72,6 +75,28 @@ void FrmMCAbfrage::Antworten_generieren(int k) {
     for (const MCAntwort& a : auswahl_.antworten)
         Antwortmoeglichkeiten_->addItem(a.Text);
     Antwortmoeglichkeiten_->setCurrentRow(0);
+    listenhoeheSetzen();
+}
+
+void FrmMCAbfrage::listenhoeheSetzen() {
+    QListWidget* liste = Antwortmoeglichkeiten_;
+    // Rows as high as the list lays them out; before it has any, a line of its font.
+    int zeile = liste->count() > 0 ? 0 : liste->fontMetrics().lineSpacing();
+    for (int i = 0; i < liste->count(); ++i)
+        zeile = std::max(zeile, liste->sizeHintForRow(i));
+    const QScrollBar* leiste = liste->horizontalScrollBar();
+    const int unten = leiste->isHidden() ? 0 : leiste->sizeHint().height();
+    liste->setFixedHeight(5 * zeile + 2 * liste->frameWidth() + unten);
+}
+
+bool FrmMCAbfrage::eventFilter(QObject* o, QEvent* e) {
+    // The scroll bar comes and goes with the answers' length and the list's width.
+    if (o == Antwortmoeglichkeiten_->horizontalScrollBar() &&
+        (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)) {
+        listenhoeheSetzen();
+        hoeheAnpassen();
+    }
+    return AbfrageFenster::eventFilter(o, e);
 }
 
 QString FrmMCAbfrage::antwortText() const {
@@ -115,4 +140,5 @@ void FrmMCAbfrage::eingabeFokussieren() {
 
 void FrmMCAbfrage::SetFonts() {
     ProgrammFontAnwenden(st_, {angabeFeld(), Antwortmoeglichkeiten_, anmerkungFeld()});
+    listenhoeheSetzen();
 }

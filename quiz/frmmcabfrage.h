@@ -25,8 +25,12 @@ protected:
     int ergebnisRichtig() const override { return 6; }
     int ergebnisMitTip() const override { return 3; }
     bool istRichtig(const QString& antwort) const override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The list as high as its five rows, and the horizontal scroll bar long answers bring below them.
+    void listenhoeheSetzen();
+
     QListWidget* Antwortmoeglichkeiten_ = nullptr;
     MCAuswahl auswahl_;
 };

@@ -3,9 +3,11 @@
 #include "core/appstate.h"
 #include "quiz/klartext.h"
 #include "widgets/fensterposition.h"
+#include "widgets/fokusrollflaeche.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/tastenregel.h"
+#include "widgets/umbruchlabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QStyle>
@@ -67,15 +68,20 @@ QPixmap playLampe() {
     return bild;
 }
 
-void wortLabel(QLabel* l, double faktor, bool fett, bool kursiv) {
+UmbruchLabel* wortLabel(QWidget* parent, const QString& name, const QString& text, double faktor, bool fett,
+                        bool kursiv) {
+    auto* l = new UmbruchLabel(text, parent);
+    l->setObjectName(name);
     QFont f = l->font();
     f.setPointSizeF(f.pointSizeF() * faktor);
     f.setBold(fett);
     f.setItalic(kursiv);
     l->setFont(f);
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
     l->setMinimumWidth(360);
+    // The window works out the texts' heights for the widths it tries.
+    l->setHoeheHalten(false);
+    return l;
 }
 
 constexpr int GrundBreite = 440;
@@ -121,12 +127,12 @@ void FrmVokabelShow::aufbauen() {
     band->setContentsMargins(12, 10, 12, 10);
     band->addWidget(VokabelNr_, 0, Qt::AlignCenter);
 
-    Vokabeltext1_ = beschriftung(this, QStringLiteral("Vokabeltext1"), QStringLiteral("WordText1"));
-    Vokabeltext2_ = beschriftung(this, QStringLiteral("Vokabeltext2"), QStringLiteral("WordText2"));
-    AnmerkungsText_ = beschriftung(this, QStringLiteral("AnmerkungsText"), QStringLiteral("AnnotationText"));
-    wortLabel(Vokabeltext1_, 1.8, true, false);
-    wortLabel(Vokabeltext2_, 1.6, false, false);
-    wortLabel(AnmerkungsText_, 1.1, false, true);
+    Vokabeltext1_ =
+        wortLabel(this, QStringLiteral("Vokabeltext1"), QStringLiteral("WordText1"), 1.8, true, false);
+    Vokabeltext2_ =
+        wortLabel(this, QStringLiteral("Vokabeltext2"), QStringLiteral("WordText2"), 1.6, false, false);
+    AnmerkungsText_ =
+        wortLabel(this, QStringLiteral("AnmerkungsText"), QStringLiteral("AnnotationText"), 1.1, false, true);
 
     Fortschritt_ = new QProgressBar(this);
     Fortschritt_->setObjectName(QStringLiteral("Fortschritt"));
@@ -213,9 +219,8 @@ void FrmVokabelShow::aufbauen() {
     texte->addWidget(Vokabeltext2_);
     texte->addWidget(AnmerkungsText_);
     texte->addStretch(1);
-    worte_ = new QScrollArea(this);
+    worte_ = new FokusRollflaeche(this);
     worte_->setObjectName(QStringLiteral("Worte"));
-    worte_->setFrameShape(QFrame::NoFrame);
     worte_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     worte_->setWidgetResizable(true);
     worte_->setWidget(worteInhalt_);
@@ -237,21 +242,26 @@ void FrmVokabelShow::aufbauen() {
     gesamt->setSpacing(0);
     gesamt->addWidget(frmInfo);
     gesamt->addLayout(inhalt, 1);
-    setMinimumWidth(GrundBreite);
-    resize(GrundBreite, GrundHoehe);
-    hoeheAnpassen(true);
+    // A larger text makes the controls wider and taller than the window's usual size: they keep their room.
+    grundgroesse_ = QSize(GrundBreite, GrundHoehe).expandedTo(layout()->totalMinimumSize());
+    setMinimumWidth(grundgroesse_.width());
+    resize(grundgroesse_);
+    eigeneGroesse(grundgroesse_);
+    groesseAnpassen(true);
 }
 
-void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
+void FrmVokabelShow::groesseAnpassen(bool breiterErlaubt) {
     // The nested layouts keep the heights of the texts shown before until the next layout pass: they are
     // measured afresh here, or a longer word would be laid out in the old room.
     layout()->invalidate();
     for (QLayout* innen : findChildren<QLayout*>())
         innen->invalidate();
 
-    // The window, frame included, stays within the screen's free area: the texts wrap to as many lines as
-    // the width needs, the window grows so that the controls below them keep their room, and where the
-    // screen's height is not enough it widens, so that the texts take fewer lines; only then do they scroll.
+    // The window, frame included, stays within the screen's free area. It has its usual size, the one it
+    // opened with or the user gave it, unless the word needs more: as wide as the word's longest single word,
+    // which breaks only where the screen is narrower; as high as the texts wrap to at that width, with the
+    // controls below them; and where the screen's height is not enough it widens, so that the texts take
+    // fewer lines; only then do they scroll.
     const QMargins raender = ErwarteterFensterrahmen(this);
     const QScreen* schirm = screen();
     const QRect frei =
@@ -263,9 +273,13 @@ void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
     };
     const auto texte = [this](int breite) { return worteInhalt_->heightForWidth(breite - 2 * Rand); };
     const auto passt = [&](int breite) { return rest(breite) + texte(breite) <= frei.height(); };
-    int breite = width();
-    if (breiterErlaubt && !passt(breite) && frei.width() > breite)
-        breite = SchmalsteBreite(breite, frei.width(), passt);
+    int breite = std::max(grundgroesse_.width(), minimumWidth());
+    if (breiterErlaubt) {
+        for (const UmbruchLabel* l : {Vokabeltext1_, Vokabeltext2_, AnmerkungsText_})
+            breite = std::max(breite, std::min(l->wortbreite() + 2 * Rand, frei.width()));
+        if (!passt(breite) && frei.width() > breite)
+            breite = SchmalsteBreite(breite, frei.width(), passt);
+    }
     const int textHoehe = std::min(texte(breite), std::max(MindestTextHoehe, frei.height() - rest(breite)));
     worte_->setMinimumHeight(textHoehe);
     // The scroll area would judge by the texts' height at their preferred width, not at the one they get.
@@ -273,35 +287,67 @@ void FrmVokabelShow::hoeheAnpassen(bool breiterErlaubt) {
     const bool rollen = textHoehe < texte(breite);
     worte_->setVerticalScrollBarPolicy(rollen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     worte_->setFocusPolicy(rollen ? Qt::StrongFocus : Qt::NoFocus);
-    worte_->setFrameShape(rollen ? QFrame::StyledPanel : QFrame::NoFrame);
+    worte_->setGerahmt(rollen);
     const int hoehe = std::max(rest(breite) + textHoehe, std::min(GrundHoehe, frei.height()));
+    const QSize groesse(breite, std::max(hoehe, std::min(grundgroesse_.height(), frei.height())));
+    // A larger minimum resizes the window at once: that size is not the user's either.
+    eigeneGroesse(QSize(width(), std::max(height(), hoehe)));
     setMinimumHeight(hoehe);
-    const QSize groesse(breite, std::max(hoehe, height()));
-    if (!isVisible()) {
-        resize(groesse);
-        return;
-    }
-    // A window that grows moves up, or left, as far as it must to stay on the screen.
-    const QRect aussen(frameGeometry().topLeft(), groesse.grownBy(raender));
-    const QRect ziel = AufBildschirm(aussen, frei.marginsAdded(raender));
+    eigeneGroesse(groesse);
     geplanteRaender_ = raender;
-    if (ziel != aussen || groesse != size())
+    if (isVisible())
+        platzieren(groesse, raender, frei);
+    else
+        resize(groesse);
+}
+
+void FrmVokabelShow::platzieren(const QSize& groesse, const QMargins& raender, const QRect& frei) {
+    // A window that grows moves up, or left, as far as it must to stay on the screen; back to its usual
+    // size it goes back to where it stood, unless the user has moved it in between. The frame is taken as
+    // the window manager reports it now: the widget's own idea of its frame may lag behind.
+    const QPoint jetzt = geometry().marginsAdded(raender).topLeft();
+    if (grundort_ && jetzt != gesetzterOrt_)
+        grundort_.reset();
+    const QRect aussen(grundort_.value_or(jetzt), groesse.grownBy(raender));
+    const QRect ziel = AufBildschirm(aussen, frei.marginsAdded(raender));
+    if (ziel.topLeft() == aussen.topLeft())
+        grundort_.reset();
+    else if (!grundort_)
+        grundort_ = jetzt;
+    gesetzterOrt_ = ziel.topLeft();
+    if (ziel.topLeft() != jetzt || groesse != size())
         setGeometry(ziel.marginsRemoved(raender));
+}
+
+void FrmVokabelShow::eigeneGroesse(const QSize& groesse) {
+    // A busy window manager may answer an earlier request after a later one: those sizes are not the
+    // user's either.
+    gesetzt_.removeAll(groesse);
+    gesetzt_.append(groesse);
+    if (gesetzt_.size() > 4)
+        gesetzt_.removeFirst();
 }
 
 void FrmVokabelShow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    // A width the user chose is kept: the texts scroll where it leaves them too little room.
+    // A size the user chose is the window's usual size from now on, and a width the user chose is kept: the
+    // texts scroll where it leaves them too little room.
+    if (!isVisible() || gesetzt_.contains(e->size()))
+        return;
+    grundgroesse_ = e->size();
     if (e->size().width() != e->oldSize().width())
-        hoeheAnpassen(false);
+        groesseAnpassen(false);
 }
 
 void FrmVokabelShow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    geplanteRaender_ = ErwarteterFensterrahmen(this);
     if (windowHandle()) {
         windowHandle()->removeEventFilter(this);
         windowHandle()->installEventFilter(this);
+        // A platform that frames the window at once: fitted with that frame now.
+        const QMargins echt = windowHandle()->frameMargins();
+        if (!echt.isNull() && echt != geplanteRaender_)
+            groesseAnpassen(true);
     }
 }
 
@@ -311,7 +357,7 @@ bool FrmVokabelShow::eventFilter(QObject* o, QEvent* e) {
     if (o == windowHandle() && e->type() == QEvent::Expose && isVisible()) {
         const QMargins echt = windowHandle()->frameMargins();
         if (!echt.isNull() && echt != geplanteRaender_)
-            hoeheAnpassen(true);
+            groesseAnpassen(true);
     }
     return QDialog::eventFilter(o, e);
 }
@@ -346,7 +392,7 @@ void FrmVokabelShow::anzeigen() {
         label->setToolTip(KlartextTipp(*text));
     }
     VokabelNr_->setText(t.nummer);
-    hoeheAnpassen(true);
+    groesseAnpassen(true);
 
     // A bar of fewer than two words cannot move: it stays empty.
     const VokabelShowAblauf::Fortschritt& f = ablauf_.fortschritt();

@@ -3,16 +3,18 @@
 #include "quiz/vokabelshowablauf.h"
 
 #include <QDialog>
+#include <optional>
 
 class AppState;
+class FokusRollflaeche;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QScrollArea;
 class QSlider;
 class QTimer;
+class UmbruchLabel;
 
 // "Word Show": plays the loaded unit word by word at an adjustable speed. It changes no word and saves
 // only its own three settings when it closes.
@@ -47,18 +49,29 @@ private:
     void aufbauen();
     QWidget* lampenBauen();
     void anzeigen();
-    void hoeheAnpassen(bool breiterErlaubt);
+    void groesseAnpassen(bool breiterErlaubt);
+    // Gives the shown window the size, its frame within the free area.
+    void platzieren(const QSize& groesse, const QMargins& raender, const QRect& frei);
+    void eigeneGroesse(const QSize& groesse);
     void piep();
 
     AppState& app_;
     VokabelShowAblauf ablauf_;
 
-    QLabel* Vokabeltext1_ = nullptr;
-    QLabel* Vokabeltext2_ = nullptr;
-    QLabel* AnmerkungsText_ = nullptr;
-    QScrollArea* worte_ = nullptr;
+    UmbruchLabel* Vokabeltext1_ = nullptr;
+    UmbruchLabel* Vokabeltext2_ = nullptr;
+    UmbruchLabel* AnmerkungsText_ = nullptr;
+    FokusRollflaeche* worte_ = nullptr;
     QWidget* worteInhalt_ = nullptr;
     QMargins geplanteRaender_;
+    // The size the window opened with or the user gave it; it is larger only while a word needs more.
+    QSize grundgroesse_;
+    // The sizes the window was last given here: any other is the user's.
+    QList<QSize> gesetzt_;
+    // Where the frame stood before the window moved to keep a larger word on the screen, and where it was
+    // moved to: it goes back there with the word that needs no more, unless the user has moved it since.
+    std::optional<QPoint> grundort_;
+    QPoint gesetzterOrt_;
     QLabel* VokabelNr_ = nullptr;
     QProgressBar* Fortschritt_ = nullptr;
     QPushButton* PlayPause_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -24,6 +25,79 @@ void schreiben(const QString& schluessel, int n) {
 std::function<void(QWidget*)>& fensterZieher() {
     static std::function<void(QWidget*)> z;
     return z;
+}
+
+// A stretch of pixels, both ends included.
+struct Strecke {
+    int von = 0;
+    int bis = -1;
+    int laenge() const { return bis + 1 - von; }
+};
+
+// The longest part of the stretch that none of the blocked stretches touches.
+Strecke laengsteLuecke(Strecke ganz, std::vector<Strecke> gesperrt) {
+    std::sort(gesperrt.begin(), gesperrt.end(), [](Strecke a, Strecke b) { return a.von < b.von; });
+    Strecke beste{ganz.von, ganz.von - 1};
+    int anfang = ganz.von;
+    const auto bis = [&](int ende) {
+        if (ende + 1 - anfang > beste.laenge())
+            beste = {anfang, ende};
+    };
+    for (const Strecke& s : gesperrt) {
+        if (s.von > ganz.bis)
+            break;
+        if (s.bis >= anfang) {
+            bis(s.von - 1);
+            anfang = s.bis + 1;
+        }
+    }
+    bis(ganz.bis);
+    return beste;
+}
+
+int gemeinsameFlaeche(const QRect& a, const QRect& b) {
+    const QRect s = a.intersected(b);
+    return s.isEmpty() ? 0 : s.width() * s.height();
+}
+
+// A window of the least size at an edge of the screen, over as little of the owner as it can and over no
+// button; as long or as wide as it wants where the buttons leave room for that.
+QRect PlatzUeber(const QRect& besitzer, int w, int h, const QRect& bildschirm, const QSize& mindestens,
+                 const QList<QRect>& knoepfe) {
+    constexpr int luft = 4; // between the window and a button
+    // The stretch of a strip of the screen, across or down, that no button's stretch touches.
+    const auto frei = [&](bool senkrecht, int von, int bis) {
+        std::vector<Strecke> gesperrt;
+        for (const QRect& k : knoepfe) {
+            const QRect r = k.adjusted(-luft, -luft, luft, luft);
+            if (senkrecht && r.right() >= von && r.left() <= bis)
+                gesperrt.push_back({r.top(), r.bottom()});
+            if (!senkrecht && r.bottom() >= von && r.top() <= bis)
+                gesperrt.push_back({r.left(), r.right()});
+        }
+        return senkrecht ? laengsteLuecke({bildschirm.top(), bildschirm.bottom()}, gesperrt)
+                         : laengsteLuecke({bildschirm.left(), bildschirm.right()}, gesperrt);
+    };
+    std::vector<QRect> moeglich;
+    for (const int x : {bildschirm.right() + 1 - mindestens.width(), bildschirm.left()}) {
+        const Strecke l = frei(true, x, x + mindestens.width() - 1);
+        const int hoehe = std::min(h, l.laenge());
+        if (hoehe >= mindestens.height())
+            moeglich.emplace_back(x, std::clamp(besitzer.top(), l.von, l.bis + 1 - hoehe), mindestens.width(),
+                                  hoehe);
+    }
+    for (const int y : {bildschirm.bottom() + 1 - mindestens.height(), bildschirm.top()}) {
+        const Strecke l = frei(false, y, y + mindestens.height() - 1);
+        const int breite = std::min(w, l.laenge());
+        if (breite >= mindestens.width())
+            moeglich.emplace_back(std::clamp(besitzer.left(), l.von, l.bis + 1 - breite), y, breite,
+                                  mindestens.height());
+    }
+    if (moeglich.empty()) // buttons everywhere: at least the owner's left part stays in sight
+        return {bildschirm.right() + 1 - mindestens.width(), bildschirm.top(), mindestens.width(), h};
+    return *std::min_element(moeglich.begin(), moeglich.end(), [&besitzer](const QRect& a, const QRect& b) {
+        return gemeinsameFlaeche(a, besitzer) < gemeinsameFlaeche(b, besitzer);
+    });
 }
 
 } // namespace
@@ -75,31 +149,41 @@ int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>
     return genug;
 }
 
-QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm) {
+QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm,
+                 const QSize& mindestens, const QList<QRect>& knoepfe) {
     constexpr int abstand = 8; // room for the window's frame
-    const int w = groesse.width();
-    const int h = groesse.height();
+    const int w = std::min(groesse.width(), bildschirm.width());
+    const int h = std::min(groesse.height(), bildschirm.height());
+    const int minW = std::min(mindestens.width(), w);
+    const int minH = std::min(mindestens.height(), h);
     const int oben =
         std::clamp(besitzer.top(), bildschirm.top(), std::max(bildschirm.top(), bildschirm.bottom() + 1 - h));
     const int links = std::clamp(besitzer.left(), bildschirm.left(),
                                  std::max(bildschirm.left(), bildschirm.right() + 1 - w));
     const int rechtsFrei = bildschirm.right() - besitzer.right() - abstand;
     const int linksFrei = besitzer.left() - abstand - bildschirm.left();
+    const int untenFrei = bildschirm.bottom() - besitzer.bottom() - abstand;
+    const int obenFrei = besitzer.top() - abstand - bildschirm.top();
     if (rechtsFrei >= w)
         return {besitzer.right() + 1 + abstand, oben, w, h};
     if (linksFrei >= w)
         return {besitzer.left() - abstand - w, oben, w, h};
-    if (besitzer.bottom() + 1 + abstand + h <= bildschirm.bottom() + 1)
+    if (untenFrei >= h)
         return {links, besitzer.bottom() + 1 + abstand, w, h};
-    if (besitzer.top() - abstand - h >= bildschirm.top())
+    if (obenFrei >= h)
         return {links, besitzer.top() - abstand - h, w, h};
-    // A narrower help still reads well; one over the question would hide what it explains.
-    if (std::max(rechtsFrei, linksFrei) >= w / 2) {
+    // A narrower or a shorter window still reads well; one over the owner would hide what it explains.
+    if (std::max(rechtsFrei, linksFrei) >= minW) {
         if (rechtsFrei >= linksFrei)
             return {besitzer.right() + 1 + abstand, oben, rechtsFrei, h};
         return {bildschirm.left(), oben, linksFrei, h};
     }
-    return {besitzer.center() - QPoint(w / 2, h / 2), groesse};
+    if (std::max(untenFrei, obenFrei) >= minH) {
+        if (untenFrei >= obenFrei)
+            return {links, besitzer.bottom() + 1 + abstand, w, untenFrei};
+        return {links, bildschirm.top(), w, obenFrei};
+    }
+    return PlatzUeber(besitzer, w, h, bildschirm, QSize(minW, minH), knoepfe);
 }
 
 void FensterpositionLaden(QWidget* fenster) {

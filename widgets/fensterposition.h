@@ -24,10 +24,14 @@ QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm);
 int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>& passt);
 
 // Where a window of the size goes so that it leaves the owner in sight: right of it, else left of it, a
-// small gap away, its top at the owner's top as far as the screen allows; else below or above it; else
-// narrowed into the wider side where that still holds half its width; centred on the owner only where
-// none of these has room. Rectangles in screen pixels; the result's size is the window's new size.
-QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm);
+// small gap away, its top at the owner's top as far as the screen allows; else below or above it. Where
+// none of these has room for the whole window, it is narrowed into the wider side, down to the least size's
+// width, else shortened into the higher of the rooms below and above, down to the least size's height. Only
+// where even that is not possible does it lie over the owner, of the least size at an edge of the screen,
+// over as little of the owner as it can and over none of the buttons. Rectangles in screen pixels; the
+// result's size is the window's new size.
+QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm,
+                 const QSize& mindestens, const QList<QRect>& knoepfe = {});
 
 // The frame the window manager put round a shown window, as X reports it now; none before it is framed.
 QMargins Fensterrahmen(const QWidget* fenster);

@@ -6,15 +6,31 @@
 #include "widgets/fensterposition.h"
 #include "widgets/zugangsname.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
+
+namespace {
+
+// The least the help is narrowed to, in average characters of its text on a line; the least it is shortened
+// to, in lines.
+constexpr int MindestZeichen = 30;
+constexpr int MindestZeilen = 10;
+
+} // namespace
 
 HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -35,6 +51,9 @@ HilfeFenster::HilfeFenster(AppState& app, QWidget* parent)
     l->addWidget(browser_);
     resize(640, 560);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HilfeFenster::linkGeklickt);
+    // The program's own window: Escape closes it, as it would a dialog.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
     browser_->viewport()->installEventFilter(this);
     if (parent)
         parent->installEventFilter(this);
@@ -82,6 +101,20 @@ bool HilfeFenster::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+QSize HilfeFenster::mindestgroesse() const {
+    // Besides the text's column: the browser's frame and scroll bar, and the page's margins (the document's
+    // own, which its root frame has, and its paragraphs').
+    const QTextDocument* seite = browser_->document();
+    const QTextFrameFormat wurzel = seite->rootFrame()->frameFormat();
+    qreal textRand = wurzel.leftMargin() + wurzel.rightMargin();
+    if (const QTextBlock absatz = seite->firstBlock(); absatz.isValid())
+        textRand += absatz.blockFormat().leftMargin() + absatz.blockFormat().rightMargin();
+    const int leiste = browser_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, browser_);
+    const int rest = 2 * browser_->frameWidth() + leiste + int(std::ceil(textRand));
+    const QFontMetrics masse(browser_->font());
+    return {rest + MindestZeichen * masse.averageCharWidth(), MindestZeilen * masse.lineSpacing()};
+}
+
 void HilfeFenster::platzieren(const QMargins& raender) {
     const QWidget* eltern = parentWidget();
     const QRect rahmen =
@@ -89,12 +122,19 @@ void HilfeFenster::platzieren(const QMargins& raender) {
                : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                    : QRect(QPoint(0, 0), wunschgroesse_));
     const QSize mitRahmen = wunschgroesse_.grownBy(raender);
-    const QRect platz =
-        qobject_cast<const QDialog*>(eltern) && eltern->screen()
-            ? PlatzNeben(rahmen, mitRahmen, eltern->screen()->availableGeometry())
-            : QRect(rahmen.center() - QPoint(mitRahmen.width() / 2, mitRahmen.height() / 2), mitRahmen);
+    QRect platz(rahmen.center() - QPoint(mitRahmen.width() / 2, mitRahmen.height() / 2), mitRahmen);
+    if (qobject_cast<const QDialog*>(eltern) && eltern->screen()) {
+        // The owner's buttons stay in sight and can be clicked, whatever else the help must cover.
+        QList<QRect> knoepfe;
+        for (const QAbstractButton* k : eltern->findChildren<QAbstractButton*>())
+            if (k->isVisible() && !qobject_cast<const QCheckBox*>(k) && !qobject_cast<const QRadioButton*>(k))
+                knoepfe.append(QRect(k->mapToGlobal(QPoint(0, 0)), k->size()));
+        platz = PlatzNeben(rahmen, mitRahmen, eltern->screen()->availableGeometry(),
+                           mindestgroesse().grownBy(raender), knoepfe);
+    }
     // The inside is placed, not the frame: Qt learns of a frame only some time after the window manager
     // put it round the window, and a move in between would take the frame's corner for the inside's.
+    gesetzteGroesse_ = platz.marginsRemoved(raender).size();
     setGeometry(platz.marginsRemoved(raender));
     geplanteRaender_ = raender;
 }
@@ -135,10 +175,15 @@ void HilfeFenster::zeigen(const QUrl& seite) {
         // worked out for the windows with their frames: a title bar is part of what must not be covered
         // and what must fit the screen, which it is never larger than.
         const QMargins rahmen = ErwarteterFensterrahmen(this);
-        wunschgroesse_ = size();
+        // The size it was last given for want of room is not the one it wants: the user's, or its first.
+        if (size() != gesetzteGroesse_)
+            wunschgroesse_ = size();
         if (const QScreen* schirm =
                 parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
             wunschgroesse_ = wunschgroesse_.boundedTo(schirm->availableGeometry().size().shrunkBy(rahmen));
+        // The page is there before the window is placed: its margins are part of the least width.
+        if (browser_->source().adjusted(QUrl::RemoveFragment) != seite.adjusted(QUrl::RemoveFragment))
+            browser_->setSource(seite);
         platzieren(rahmen);
         rahmenOffen_ = true;
         show();

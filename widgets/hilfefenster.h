@@ -37,11 +37,14 @@ private:
     // Beside its owner (a question or a dialog), else over its owner's or the screen's middle, for a frame
     // of these margins.
     void platzieren(const QMargins& raender);
+    // The least size at which the help still reads well, its frame aside.
+    QSize mindestgroesse() const;
     void rahmenPruefen();
 
     AppState& app_;
     QTextBrowser* browser_ = nullptr;
     QSize wunschgroesse_;
+    QSize gesetzteGroesse_; // the size it was last placed with
     QMargins geplanteRaender_;
     bool rahmenOffen_ = false; // shown, and the window manager's frame not yet seen
 };

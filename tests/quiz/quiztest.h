@@ -51,6 +51,12 @@ struct QuizFixture {
         }
     }
 
+    // Word i's foreign word, meaning and annotation all the same text.
+    void texte(int i, const QString& text) {
+        Vokabel& v = st.Vokabeln[std::size_t(i)];
+        v.Fremdwort = v.Deutschwort = v.Anmerkung = text;
+    }
+
     Vokabel& aktuell() { return st.Vokabeln[std::size_t(st.AktuelleVokabel)]; }
 };
 

@@ -3,6 +3,7 @@
 #include "quiz/frmmcabfrage.h"
 #include "quiz/klartext.h"
 
+#include "../widgets/zeilentest.h"
 #include "quiztest.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ class TestFrmAbfrage : public QObject {
         const auto wache = beimDialog(QStringLiteral("frmCorrect"), [korrektur](QDialog* d) {
             if (korrektur) {
                 for (const char* n : {"txtSprachenname", "Bedeutung", "CE", "ICE"})
-                    korrektur->insert(QLatin1String(n), d->findChild<QLineEdit*>(QLatin1String(n))->text());
+                    korrektur->insert(QLatin1String(n), text(*d, n));
             }
             d->findChild<QPushButton*>(QStringLiteral("Aha"))->click();
         });
@@ -129,6 +130,78 @@ private slots:
         QCOMPARE(feld->cursorPosition(), 0);
         w.NaechsteVokabelAbfragen();
         QCOMPARE(feld->cursorPosition(), 0);
+    }
+
+    void langesWort_data() {
+        QTest::addColumn<bool>("multipleChoice");
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<bool>("zuerst"); // the window opens with it; else it follows a short word
+        const QString kompositum = LangesKompositum();
+        for (const bool mc : {false, true}) {
+            const char* art = mc ? "multiple choice" : "typed";
+            QTest::addRow("%s, 48-character compound", art) << mc << kompositum << true;
+            QTest::addRow("%s, 48-character compound after a short word", art) << mc << kompositum << false;
+            QTest::addRow("%s, 300 characters without a blank", art) << mc << QString(300, u'w') << true;
+            QTest::addRow("%s, 300 characters without a blank after a short word", art)
+                << mc << QString(300, u'w') << false;
+        }
+    }
+    // A long question and annotation show every character: their lines fit the boxes by the font's
+    // measure, the boxes hold all the lines, and the window holds the boxes.
+    void langesWort() {
+        QFETCH(bool, multipleChoice);
+        QFETCH(QString, wort);
+        QFETCH(bool, zuerst);
+        QuizFixture f(6);
+        f.st.BeiAbfrageAnmerkungenAnzeigen = true;
+        const auto langeWoerter = [&f, &wort] {
+            for (int i = 1; i <= 6; ++i)
+                f.texte(i, wort);
+        };
+        if (zuerst)
+            langeWoerter();
+        const std::unique_ptr<AbfrageFenster> fenster = abfrageFenster(multipleChoice, f);
+        AbfrageFenster& w = *fenster;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (!zuerst) {
+            langeWoerter();
+            w.NaechsteVokabelAbfragen();
+        }
+        for (const char* name : {"AngabeK", "AnmerkungK"}) {
+            auto* l = kind<UmbruchLabel>(w, name);
+            QTRY_VERIFY2(l->height() >= l->heightForWidth(l->width()), name);
+            PruefeAlleZeichen(l, wort);
+            const QRect ort(l->mapTo(&w, QPoint(0, 0)), l->size());
+            QVERIFY2(w.rect().contains(ort), name);
+        }
+    }
+
+    // The correction shows every character of a long question, solution and answer.
+    void korrekturLangesWort_data() {
+        QTest::addColumn<QString>("wort");
+        QTest::newRow("48-character compound") << LangesKompositum();
+        QTest::newRow("300 characters without a blank") << QString(300, u'w');
+    }
+    void korrekturLangesWort() {
+        QFETCH(QString, wort);
+        QuizFixture f(3);
+        for (int i = 1; i <= 3; ++i)
+            f.st.Vokabeln[std::size_t(i)].Fremdwort = f.st.Vokabeln[std::size_t(i)].Deutschwort = wort;
+        AbfrageZustand zustand(f.st);
+        zustand.vorbereiten(false);
+        zustand.naechsteVokabelWaehlen();
+        zustand.AntwortAnzeige = wort + QStringLiteral("x");
+        FrmCorrect d(f.st, zustand);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        for (const auto& [name, text] : {std::pair{"Bedeutung", wort}, std::pair{"CE", wort},
+                                         std::pair{"ICE", zustand.AntwortAnzeige}}) {
+            auto* l = kind<UmbruchLabel>(d, name);
+            QTRY_VERIFY2(l->height() >= l->heightForWidth(l->width()), name);
+            PruefeAlleZeichen(l, text);
+            QVERIFY2(d.rect().contains(QRect(l->mapTo(&d, QPoint(0, 0)), l->size())), name);
+        }
     }
 
     void ergebnisse_data() {

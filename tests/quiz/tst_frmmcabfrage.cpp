@@ -1,12 +1,13 @@
 #include "quiz/frmmcabfrage.h"
 #include "quiz/mcantworten.h"
 
+#include "../widgets/zeilentest.h"
 #include "quiztest.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -31,7 +32,7 @@ class TestFrmMCAbfrage : public QObject {
     static QString pruefen(FrmMCAbfrage& w) {
         QString ice;
         const auto wache = beimDialog(QStringLiteral("frmCorrect"), [&ice](QDialog* d) {
-            ice = d->findChild<QLineEdit*>(QStringLiteral("ICE"))->text();
+            ice = d->findChild<QLabel*>(QStringLiteral("ICE"))->text();
         });
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("TEST")), Qt::LeftButton);
         return ice;
@@ -67,11 +68,39 @@ private slots:
                 QCOMPARE(liste(w)->item(i)->text(), bedeutung == 1 ? v.Fremdwort : v.Deutschwort);
             }
             QCOMPARE(liste(w)->currentRow(), 0);
-            QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("AngabeK"))->text(),
+            QCOMPARE(w.findChild<QLabel*>(QStringLiteral("AngabeK"))->text(),
                      bedeutung == 1 ? f.aktuell().Deutschwort : f.aktuell().Fremdwort);
             liste(w)->setCurrentRow(a.RichtigePosition - 1);
             pruefen(w);
         }
+    }
+
+    // Long answers bring the horizontal scroll bar below the list; all five answers stay in sight above it.
+    void langeAntworten_data() {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<bool>("leiste");
+        QTest::newRow("short answers: no scroll bar") << QStringLiteral("fw") << false;
+        QTest::newRow("two compounds") << LangesKompositum().repeated(2) << true;
+        QTest::newRow("300 characters without a blank") << QString(300, u'w') << true;
+    }
+    void langeAntworten() {
+        QFETCH(QString, wort);
+        QFETCH(bool, leiste);
+        QuizFixture f(6);
+        for (int i = 1; i <= 6; ++i)
+            f.st.Vokabeln[std::size_t(i)].Fremdwort = wort + QString::number(i);
+        FrmMCAbfrage w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QListWidget* l = liste(w);
+        QTRY_COMPARE(l->horizontalScrollBar()->isVisible(), leiste);
+        QCOMPARE(l->count(), 5);
+        for (int i = 0; i < 5; ++i) {
+            const QRect zeile = l->visualItemRect(l->item(i));
+            QVERIFY2(zeile.top() >= 0 && zeile.bottom() < l->viewport()->height(),
+                     qPrintable(QString::number(i)));
+        }
+        QVERIFY(!l->verticalScrollBar()->isVisible());
     }
 
     void richtigePositionGleichverteilt() {
@@ -219,7 +248,7 @@ private slots:
         w.show();
         QCOMPARE(f.ui.letzterText(), QStringLiteral("There are not enough words for a quiz!"));
         QCOMPARE(liste(w)->count(), 0);
-        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("AngabeK"))->text(), QString());
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("AngabeK"))->text(), QString());
         QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("TEST"))->isEnabled());
         QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Tip"))->isEnabled());
         w.Tip_Click();

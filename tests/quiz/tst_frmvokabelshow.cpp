@@ -14,7 +14,9 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 
 // The slideshow window over the fixture's unit "French" / "Unit 1". Timer steps are driven by hand, so
 // they do not depend on the machine's clock.
@@ -23,6 +25,12 @@ class TestFrmVokabelShow : public QObject {
 
     static QString text(QWidget& w, const QString& name) { return w.findChild<QLabel*>(name)->text(); }
     static QPushButton* knopf(QWidget& w, const QString& name) { return w.findChild<QPushButton*>(name); }
+    static QLabel* tippLabel() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"qtooltip_label")
+                return qobject_cast<QLabel*>(w);
+        return nullptr;
+    }
     static QSlider* slider(QWidget& w) { return w.findChild<QSlider*>(QStringLiteral("TempoSlider")); }
     static bool sichtbar(QWidget& w, const QString& name) {
         return w.findChild<QWidget*>(name)->isVisibleTo(&w);
@@ -251,6 +259,13 @@ private slots:
         QTest::newRow("short") << QStringLiteral("fw") << 1 << false;
         QTest::newRow("250 characters in words") << saetze.left(250) << 1 << false;
         QTest::newRow("one word of 250 characters") << QString(250, u'm') << 1 << false;
+        QTest::newRow("48-character compound") << LangesKompositum() << 1 << false;
+        QTest::newRow("48-character compound after a short word, at the foot")
+            << LangesKompositum() << 2 << true;
+        QTest::newRow("300 characters without a blank after a short word")
+            << QString(300, u'w') << 2 << false;
+        QTest::newRow("3000 characters without a blank after a short word")
+            << QString(3000, u'w') << 2 << true;
         QTest::newRow("80 characters after a short word") << saetze.left(80) << 2 << false;
         QTest::newRow("250 characters after a short word") << saetze.left(250) << 2 << false;
         QTest::newRow("250 characters after a short word, at the foot") << saetze.left(250) << 2 << true;
@@ -266,10 +281,7 @@ private slots:
         QFETCH(int, stelle);
         QFETCH(bool, unten);
         QuizFixture f(2);
-        Vokabel& v = f.st.Vokabeln[stelle];
-        v.Fremdwort = text;
-        v.Deutschwort = text;
-        v.Anmerkung = text;
+        f.texte(stelle, text);
         FrmVokabelShow w(f.st);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -277,13 +289,131 @@ private slots:
             const QRect schirm = w.screen()->availableGeometry();
             w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
         }
-        for (int schritt = 0; schritt < 2; ++schritt) {
+        for (int schritt = 1; schritt <= 2; ++schritt) {
             QApplication::processEvents();
             PruefeVokabelShowPlatz(w);
             if (QTest::currentTestFailed())
                 return;
+            if (schritt == stelle)
+                QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Vokabeltext2"))->text(), text);
             knopf(w, QStringLiteral("cmdNext"))->click();
         }
+    }
+
+    // A long word that the screen has room for stands whole on its line: the window widens for it, as it
+    // grows for a long text, within the screen; only where the screen is narrower does it break.
+    void wortGanz_data() {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("48-character compound: whole") << LangesKompositum() << true;
+        QTest::newRow("twice that: broken") << LangesKompositum() + LangesKompositum() << false;
+    }
+    void wortGanz() {
+        QFETCH(QString, wort);
+        QFETCH(bool, ganz);
+        QuizFixture f(2);
+        f.texte(2, wort);
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        knopf(w, QStringLiteral("cmdNext"))->click();
+        QApplication::processEvents();
+        PruefeVokabelShowPlatz(w);
+        auto* erster = w.findChild<UmbruchLabel*>(QStringLiteral("Vokabeltext1"));
+        QCOMPARE(erster->zeilen().size() == 1, ganz);
+        if (!ganz) // as wide as the screen allows
+            QCOMPARE(w.frameGeometry().width(), w.screen()->availableGeometry().width());
+    }
+
+    // Where the window grew for a word, it goes back for a word that needs less to the size it had, and to
+    // its place where it had to move; a size the user chose stays the user's.
+    void zurueckNachLangemWort_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QSize>("nutzer"); // the size the user gives the window before the long word
+        QTest::addColumn<bool>("unten");   // the window stands at the screen's foot
+        QString saetze;
+        while (saetze.size() < 1000)
+            saetze += QStringLiteral("a long meaning in many words ");
+        QTest::newRow("1000 characters in words") << saetze << QSize() << false;
+        QTest::newRow("300 characters without a blank") << QString(300, u'w') << QSize() << false;
+        QTest::newRow("a compound") << LangesKompositum() << QSize() << false;
+        QTest::newRow("at the foot: back to its place") << saetze << QSize() << true;
+        QTest::newRow("the user's size") << saetze << QSize(600, 520) << false;
+        QTest::newRow("the user's size, at the foot") << QString(300, u'w') << QSize(500, 450) << true;
+    }
+    void zurueckNachLangemWort() {
+        QFETCH(QString, lang);
+        QFETCH(QSize, nutzer);
+        QFETCH(bool, unten);
+        QuizFixture f(3);
+        f.texte(2, lang);
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (nutzer.isValid())
+            w.resize(nutzer);
+        if (unten) {
+            const QRect schirm = w.screen()->availableGeometry();
+            w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
+        }
+        QApplication::processEvents();
+        const QRect vorher = w.frameGeometry();
+        knopf(w, QStringLiteral("cmdNext"))->click();
+        QApplication::processEvents();
+        QVERIFY(w.frameGeometry() != vorher);
+        knopf(w, QStringLiteral("cmdNext"))->click();
+        QApplication::processEvents();
+        QCOMPARE(w.frameGeometry(), vorher);
+        PruefeVokabelShowPlatz(w);
+    }
+
+    // The texts that scroll show the focus on their frame as plainly as a button shows it.
+    void fokusSichtbar() {
+        QuizFixture f(1);
+        f.texte(1, QString(3000, u'w'));
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* worte = w.findChild<QWidget*>(QStringLiteral("Worte"));
+        QCOMPARE(worte->focusPolicy(), Qt::StrongFocus);
+        knopf(w, QStringLiteral("Beenden"))->setFocus();
+        QApplication::processEvents();
+        const QImage ohne = worte->grab().toImage();
+        // Reached by Tab from Exit, the last of the controls.
+        QTest::keyClick(knopf(w, QStringLiteral("Beenden")), Qt::Key_Tab);
+        QTRY_VERIFY(worte->hasFocus());
+        const QImage mit = worte->grab().toImage();
+        QCOMPARE(mit.size(), ohne.size());
+        // The frame differs all round, not in a pixel or two.
+        int anders = 0;
+        for (int x = 0; x < mit.width(); ++x)
+            anders += mit.pixel(x, 0) != ohne.pixel(x, 0);
+        QVERIFY2(anders > mit.width() / 2, qPrintable(QString::number(anders)));
+        knopf(w, QStringLiteral("Beenden"))->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(worte->grab().toImage(), ohne);
+    }
+
+    // With text half as large again in a wider font, every control keeps the room it needs: the display
+    // order's box shows its longest text whole.
+    void grosseSchrift() {
+        const QFont vorher = QApplication::font();
+        QFont gross(QStringLiteral("DejaVu Sans"));
+        gross.setPointSizeF(vorher.pointSizeF() * 1.5);
+        QApplication::setFont(gross);
+        QuizFixture f(2);
+        f.st.Vokabeln[2].Fremdwort = LangesKompositum();
+        {
+            FrmVokabelShow w(f.st);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            for (int schritt = 0; schritt < 2 && !QTest::currentTestFailed(); ++schritt) {
+                QApplication::processEvents();
+                PruefeVokabelShowPlatz(w);
+                knopf(w, QStringLiteral("cmdNext"))->click();
+            }
+        }
+        QApplication::setFont(vorher);
     }
 
     // A word that looks like markup is shown and tipped as written.
@@ -296,6 +426,48 @@ private slots:
         QCOMPARE(l->text(), QStringLiteral("<b>bold</b>"));
         QCOMPARE(l->toolTip(), KlartextTipp(QStringLiteral("<b>bold</b>")));
         QVERIFY(l->toolTip().contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt;")));
+    }
+
+    void tipp_data() {
+        QTest::addColumn<QString>("wort");
+        QTest::addColumn<bool>("umbrochen"); // the tip takes more than one line
+        QString saetze;
+        while (saetze.size() < 300)
+            saetze += QStringLiteral("a long meaning in many words ");
+        QTest::newRow("a short word") << QStringLiteral("fw") << false;
+        QTest::newRow("48-character compound") << LangesKompositum() << false;
+        QTest::newRow("300 characters without a blank") << QString(300, u'w') << true;
+        QTest::newRow("3000 characters without a blank") << QString(3000, u'w') << true;
+        QTest::newRow("300 characters in words") << saetze.left(300) << true;
+        QTest::newRow("markup without a blank") << QStringLiteral("<b>") + QString(300, u'w') << true;
+    }
+    // A word's tool tip stays on the screen: a long one wraps, inside a word too; it reads as written.
+    void tipp() {
+        QFETCH(QString, wort);
+        QFETCH(bool, umbrochen);
+        QuizFixture f(1);
+        f.st.Vokabeln[1].Deutschwort = wort;
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* l = w.findChild<QLabel*>(QStringLiteral("Vokabeltext2"));
+        QCOMPARE(l->text(), wort);
+        QToolTip::showText(l->mapToGlobal(l->rect().center()), l->toolTip(), l);
+        QLabel* tipp = nullptr;
+        QTRY_VERIFY((tipp = tippLabel()) && tipp->isVisible());
+        const QRect schirm = l->screen()->geometry();
+        QVERIFY2(schirm.contains(tipp->frameGeometry()),
+                 qPrintable(vokabelShowLage(tipp->frameGeometry()) + QStringLiteral(" on ") +
+                            vokabelShowLage(schirm)));
+        QCOMPARE(tipp->height() > 2 * tipp->fontMetrics().lineSpacing(), umbrochen);
+        // What the tip shows, its breaks aside, is the word.
+        QTextDocument gezeigt;
+        if (Qt::mightBeRichText(tipp->text()))
+            gezeigt.setHtml(tipp->text());
+        else
+            gezeigt.setPlainText(tipp->text());
+        QCOMPARE(gezeigt.toPlainText().remove(QChar(0x200B)), wort);
+        QToolTip::hideText();
     }
 };
 

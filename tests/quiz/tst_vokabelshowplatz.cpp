@@ -1,3 +1,4 @@
+#include "../widgets/rahmentest.h"
 #include "fenstermanager.h"
 #include "quiztest.h"
 #include "testausgang.h"
@@ -13,65 +14,108 @@
 class TstVokabelShowPlatz : public QObject {
     Q_OBJECT
 
-    QRect zuletzt_;
+    Rahmenblick blick_;
 
-    // Whether the window manager has framed the window and its place was the same at the last look.
-    bool ruhig(QWidget& w) {
-        if (!w.isVisible() || !w.windowHandle() || w.windowHandle()->frameMargins().isNull())
-            return false;
-        const QRect jetzt = w.frameGeometry();
-        const bool gleich = jetzt == zuletzt_;
-        zuletzt_ = jetzt;
-        return gleich;
-    }
-
+    // Waits until the window's place has not changed for a few looks: a busy machine's window manager may
+    // answer late.
     bool warteAufRuhe(QWidget& w) {
-        zuletzt_ = QRect();
-        for (int i = 0; i < 400; ++i) {
+        blick_.vergessen();
+        for (int i = 0, gleich = 0; i < 400; ++i) {
             QTest::qWait(50);
-            if (ruhig(w))
+            gleich = blick_.ruhig(&w) ? gleich + 1 : 0;
+            if (gleich == 3)
                 return true;
         }
         return false;
     }
 
-private slots:
-    void langesWort_data() {
-        QTest::addColumn<int>("laenge"); // of each of the word's three texts
-        QTest::addColumn<QPoint>("ort"); // where the frame stands before; -1: as the window opened
-        QTest::newRow("250 characters, where it opened") << 250 << QPoint(-1, -1);
-        QTest::newRow("250 characters, moved to the foot") << 250 << QPoint(300, 10000);
-        QTest::newRow("250 characters, moved to the right foot") << 250 << QPoint(10000, 10000);
-        QTest::newRow("3000 characters, where it opened") << 3000 << QPoint(-1, -1);
-        QTest::newRow("3000 characters, moved to the foot") << 3000 << QPoint(300, 10000);
-    }
-    // After Next to a long word, meaning and annotation the frame is still within the screen's free area
-    // and every control, Exit among them, inside the window.
-    void langesWort() {
-        QFETCH(int, laenge);
-        QFETCH(QPoint, ort);
-        QuizFixture f(2);
+    static QString saetze(int laenge) {
         QString text;
         while (text.size() < laenge)
             text += QStringLiteral("a long meaning in many words ");
-        Vokabel& v = f.st.Vokabeln[2];
-        v.Fremdwort = v.Deutschwort = v.Anmerkung = text.left(laenge);
-        FrmVokabelShow w(f.st);
+        return text.left(laenge);
+    }
+
+    // Opens the slideshow, moves its frame as far towards the place as the screen allows (-1: where it
+    // opened) and waits for the window manager to have placed it; says what went wrong where it did not.
+    QString oeffnen(FrmVokabelShow& w, QPoint ort) {
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w, 20000));
-        QVERIFY(warteAufRuhe(w));
+        if (!QTest::qWaitForWindowExposed(&w, 20000) || !warteAufRuhe(w))
+            return QStringLiteral("not framed");
+        if (ort.x() < 0)
+            return {};
         const QRect schirm = w.screen()->availableGeometry();
-        QCOMPARE(schirm.size(), QSize(1280, 800));
-        if (ort.x() >= 0) {
-            const QSize aussen = w.frameGeometry().size();
-            const QPoint ziel(std::min(ort.x(), schirm.right() + 1 - aussen.width()),
-                              std::min(ort.y(), schirm.bottom() + 1 - aussen.height()));
-            w.move(ziel);
-            QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().topLeft() == ziel, 20000);
-            QVERIFY(warteAufRuhe(w));
-        }
+        const QSize groesse = MitRahmen(&w).size();
+        const QPoint ziel(std::min(ort.x(), schirm.right() + 1 - groesse.width()),
+                          std::min(ort.y(), schirm.bottom() + 1 - groesse.height()));
+        // The inside is placed: the widget's own idea of its frame, which a move would go by, may lag.
+        w.setGeometry(QRect(ziel, groesse).marginsRemoved(w.windowHandle()->frameMargins()));
+        if (QTest::qWaitFor([&] { return MitRahmen(&w).topLeft() == ziel; }, 20000) && warteAufRuhe(w) &&
+            MitRahmen(&w).topLeft() == ziel)
+            return {};
+        return QStringLiteral("moved to %1,%2, stands at %3")
+            .arg(ziel.x())
+            .arg(ziel.y())
+            .arg(vokabelShowLage(MitRahmen(&w)));
+    }
+
+private slots:
+    void langesWort_data() {
+        QTest::addColumn<QString>("text"); // each of the word's three texts
+        QTest::addColumn<QPoint>("ort");   // where the frame stands before; -1: as the window opened
+        const QString kompositum = LangesKompositum();
+        QTest::newRow("250 characters, where it opened") << saetze(250) << QPoint(-1, -1);
+        QTest::newRow("250 characters, moved to the foot") << saetze(250) << QPoint(300, 10000);
+        QTest::newRow("250 characters, moved to the right foot") << saetze(250) << QPoint(10000, 10000);
+        QTest::newRow("3000 characters, where it opened") << saetze(3000) << QPoint(-1, -1);
+        QTest::newRow("3000 characters, moved to the foot") << saetze(3000) << QPoint(300, 10000);
+        QTest::newRow("48-character compound, moved to the right") << kompositum << QPoint(10000, 100);
+        QTest::newRow("300 characters without a blank, where it opened")
+            << QString(300, u'w') << QPoint(-1, -1);
+        QTest::newRow("300 characters without a blank, at the right foot")
+            << QString(300, u'w') << QPoint(10000, 10000);
+    }
+    // After Next to a long word, meaning and annotation the frame is still within the screen's free area,
+    // every control, Exit among them, inside the window, and every character of the texts in sight.
+    void langesWort() {
+        QFETCH(QString, text);
+        QFETCH(QPoint, ort);
+        QuizFixture f(2);
+        f.texte(2, text);
+        FrmVokabelShow w(f.st);
+        const QString fehler = oeffnen(w, ort);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        QCOMPARE(w.screen()->availableGeometry().size(), QSize(1280, 800));
         w.findChild<QPushButton*>(QStringLiteral("cmdNext"))->click();
         QVERIFY(warteAufRuhe(w));
+        PruefeVokabelShowPlatz(w);
+    }
+
+    void zurueck_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("ort");
+        QTest::newRow("3000 characters, where it opened") << saetze(3000) << QPoint(-1, -1);
+        QTest::newRow("1000 characters, at the right foot") << saetze(1000) << QPoint(10000, 10000);
+        QTest::newRow("300 characters without a blank, at the foot")
+            << QString(300, u'w') << QPoint(200, 10000);
+    }
+    // With the short word after the long one the window is back where it stood, as large as it was.
+    void zurueck() {
+        QFETCH(QString, text);
+        QFETCH(QPoint, ort);
+        QuizFixture f(3);
+        f.texte(2, text);
+        FrmVokabelShow w(f.st);
+        const QString fehler = oeffnen(w, ort);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        const QRect vorher = MitRahmen(&w);
+        auto* weiter = w.findChild<QPushButton*>(QStringLiteral("cmdNext"));
+        weiter->click();
+        QVERIFY(warteAufRuhe(w));
+        QVERIFY(MitRahmen(&w) != vorher);
+        weiter->click();
+        QVERIFY(warteAufRuhe(w));
+        QCOMPARE(MitRahmen(&w), vorher);
         PruefeVokabelShowPlatz(w);
     }
 };

@@ -2,7 +2,8 @@
 
 // What a user of the slideshow must be able to see and reach, whatever its word: the window's frame lies on
 // the screen's free area, every control lies inside the window with the room it needs and over no other,
-// and the texts have the lines they wrap to, scrolled to where they don't all fit.
+// and the texts have the lines they wrap to, every character of them, scrolled to where they don't all fit.
+#include "../widgets/zeilentest.h"
 #include "quiz/frmvokabelshow.h"
 
 #include <QLabel>
@@ -37,10 +38,17 @@ inline void PruefeVokabelShowPlatz(FrmVokabelShow& w) {
         QVERIFY2(c && c->isVisible(), qPrintable(name));
         const QRect ort(c->mapTo(&w, QPoint(0, 0)), c->size());
         QVERIFY2(w.rect().contains(ort), qPrintable(name + u' ' + vokabelShowLage(ort)));
-        if (name != u"Worte")
+        if (name != u"Worte") {
             QVERIFY2(c->height() >= vokabelShowNoetig(c),
                      qPrintable(
                          QStringLiteral("%1: %2 < %3").arg(name).arg(c->height()).arg(vokabelShowNoetig(c))));
+            // Whatever the font's size: the display order's box shows its texts whole.
+            QVERIFY2(c->width() >= c->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 wide < %3")
+                                    .arg(name)
+                                    .arg(c->width())
+                                    .arg(c->minimumSizeHint().width())));
+        }
         for (qsizetype i = 0; i < orte.size(); ++i)
             QVERIFY2(!orte[i].intersects(ort), qPrintable(namen[i] + QStringLiteral(" / ") + name));
         orte.append(ort);
@@ -51,13 +59,16 @@ inline void PruefeVokabelShowPlatz(FrmVokabelShow& w) {
     const QWidget* inhalt = worte->widget();
     int unten = 0;
     for (const char* name : {"Vokabeltext1", "Vokabeltext2", "AnmerkungsText"}) {
-        auto* l = w.findChild<QLabel*>(QLatin1String(name));
+        auto* l = w.findChild<UmbruchLabel*>(QLatin1String(name));
         QVERIFY2(l->parentWidget() == inhalt && l->isVisible(), name);
         QVERIFY2(l->y() >= unten, name);
         QVERIFY2(l->width() <= worte->viewport()->width(), name);
         QVERIFY2(
             l->height() >= vokabelShowNoetig(l),
             qPrintable(QStringLiteral("%1: %2 < %3").arg(name).arg(l->height()).arg(vokabelShowNoetig(l))));
+        PruefeAlleZeichen(l, l->text());
+        if (QTest::currentTestFailed())
+            return;
         unten = l->y() + l->height();
     }
     // Scrolled by the keyboard too: only then is the area a stop of the Tab key.

@@ -2,14 +2,17 @@
 
 // A private X server with openbox on it, for the tests where the window manager's frames matter. It is
 // started before the application object, which then connects to it; where it can't be started, `grund()`
-// says why (see `Testausgang::nichtsLauffaehig`).
+// says why (see `Testausgang::nichtsLauffaehig`). A panel of the given height along the screen's foot
+// reserves its rows as a desktop's panel does: windows keep out of them.
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,16 +23,20 @@ extern char** environ;
 
 class Fenstermanager {
 public:
-    explicit Fenstermanager(QSize schirm = QSize(1280, 1024)) {
+    explicit Fenstermanager(QSize schirm = QSize(1280, 1024), int leiste = 0) {
         if (!xServerStarten(schirm))
             return;
         if (!wmStarten())
+            return;
+        if (leiste > 0 && !leisteAufstellen(schirm, leiste))
             return;
         qputenv("DISPLAY", anzeige_);
         qputenv("QT_QPA_PLATFORM", "xcb");
         laeuft_ = true;
     }
     ~Fenstermanager() {
+        if (leiste_)
+            xcb_disconnect(leiste_);
         beenden(wm_);
         beenden(x_);
     }
@@ -121,22 +128,16 @@ private:
             grund_ = QStringLiteral("openbox could not be started");
             return false;
         }
-        // The window manager is up once it names its check window on the root window.
+        // The window manager is up once it names its check window on the root window, and ready once it
+        // shows a window asked to be shown: one that comes while it is still starting may be lost.
         const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-        const QByteArray name = "_NET_SUPPORTING_WM_CHECK";
-        auto* atomAntwort =
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(name.size()), name.constData()), nullptr);
-        const xcb_atom_t atom = atomAntwort ? atomAntwort->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(atomAntwort);
         bool da = false;
-        for (int i = 0; i < 500 && !da && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
-            auto* p = xcb_get_property_reply(x, xcb_get_property(x, 0, wurzel, atom, XCB_ATOM_WINDOW, 0, 1),
-                                             nullptr);
-            da = p && xcb_get_property_value_length(p) == 4;
-            std::free(p);
+        for (int i = 0; i < 1500 && !da && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
+            da = eigenschaft(x, wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).size() == 1;
             if (!da)
                 warte(20);
         }
+        da = da && zeigtFenster(x);
         xcb_disconnect(x);
         if (!da) {
             grund_ = QStringLiteral("openbox did not come up on Xvfb");
@@ -145,8 +146,111 @@ private:
         return true;
     }
 
+    static xcb_atom_t atom(xcb_connection_t* x, const QByteArray& name) {
+        auto* antwort =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(name.size()), name.constData()), nullptr);
+        const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(antwort);
+        return a;
+    }
+
+    // Whether the window manager shows a window of ours that asks to be shown, asked again now and then.
+    bool zeigtFenster(xcb_connection_t* x) {
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+        const xcb_window_t probe = xcb_generate_id(x);
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, probe, s->root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
+        bool gezeigt = false;
+        for (int i = 0; i < 1500 && !gezeigt && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
+            if (i % 50 == 0) {
+                xcb_map_window(x, probe);
+                xcb_flush(x);
+            }
+            warte(20);
+            gezeigt = sichtbar(x, probe);
+        }
+        xcb_destroy_window(x, probe);
+        xcb_flush(x);
+        return gezeigt;
+    }
+
+    static bool sichtbar(xcb_connection_t* x, xcb_window_t fenster) {
+        auto* a = xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, fenster), nullptr);
+        const bool ja = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return ja;
+    }
+
+    // The 32-bit values of a property of a window, as many as it has (at most 16).
+    static std::vector<uint32_t> eigenschaft(xcb_connection_t* x, xcb_window_t fenster,
+                                             const QByteArray& name, xcb_atom_t typ) {
+        auto* p =
+            xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, atom(x, name), typ, 0, 16), nullptr);
+        std::vector<uint32_t> werte;
+        if (p && p->format == 32) {
+            const auto* anfang = static_cast<const uint32_t*>(xcb_get_property_value(p));
+            werte.assign(anfang, anfang + xcb_get_property_value_length(p) / 4);
+        }
+        std::free(p);
+        return werte;
+    }
+
+    // A dock window with its struts, as a panel sets them; it lasts as long as its connection.
+    bool leisteAufstellen(QSize schirm, int hoehe) {
+        leiste_ = xcb_connect(anzeige_.constData(), nullptr);
+        if (xcb_connection_has_error(leiste_)) {
+            grund_ = QStringLiteral("no connection to Xvfb for the panel");
+            return false;
+        }
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(leiste_)).data;
+        // The height of the first desktop's work area.
+        const auto freieHoehe = [&]() -> std::optional<uint32_t> {
+            const std::vector<uint32_t> flaeche =
+                eigenschaft(leiste_, s->root, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+            return flaeche.size() >= 4 ? std::optional(flaeche[3]) : std::nullopt;
+        };
+        const xcb_window_t fenster = xcb_generate_id(leiste_);
+        xcb_create_window(leiste_, XCB_COPY_FROM_PARENT, fenster, s->root, 0,
+                          int16_t(schirm.height() - hoehe), uint16_t(schirm.width()), uint16_t(hoehe), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
+        const xcb_atom_t dock = atom(leiste_, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(leiste_, XCB_PROP_MODE_REPLACE, fenster, atom(leiste_, "_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
+        const uint32_t unten = uint32_t(hoehe);
+        const uint32_t strut[12] = {0, 0, 0, unten, 0, 0, 0, 0, 0, 0, 0, uint32_t(schirm.width() - 1)};
+        const xcb_atom_t teilweise = atom(leiste_, "_NET_WM_STRUT_PARTIAL");
+        const xcb_atom_t ganz = atom(leiste_, "_NET_WM_STRUT");
+        const auto strutSetzen = [&] {
+            xcb_change_property(leiste_, XCB_PROP_MODE_REPLACE, fenster, teilweise, XCB_ATOM_CARDINAL, 32, 12,
+                                strut);
+            xcb_change_property(leiste_, XCB_PROP_MODE_REPLACE, fenster, ganz, XCB_ATOM_CARDINAL, 32, 4,
+                                strut);
+            xcb_flush(leiste_);
+        };
+        strutSetzen();
+        xcb_map_window(leiste_, fenster);
+        xcb_flush(leiste_);
+        // The panel stands once the window manager's work area leaves its rows out. Its struts are set again
+        // now and then, which the window manager reads as a change, and it is shown again where it was lost.
+        for (int i = 1; i <= 1500; ++i) {
+            if (freieHoehe() == uint32_t(schirm.height() - hoehe))
+                return true;
+            warte(20);
+            if (i % 50 == 0) {
+                strutSetzen();
+                if (!sichtbar(leiste_, fenster)) {
+                    xcb_map_window(leiste_, fenster);
+                    xcb_flush(leiste_);
+                }
+            }
+        }
+        grund_ = QStringLiteral("openbox did not leave the panel's rows out of its work area");
+        return false;
+    }
+
     QByteArray anzeige_;
     QString grund_;
+    xcb_connection_t* leiste_ = nullptr;
     pid_t x_ = 0;
     pid_t wm_ = 0;
     bool laeuft_ = false;

@@ -1,4 +1,5 @@
 #include "core/appstate.h"
+#include "rahmentest.h"
 #include "scriptedui.h"
 #include "testenv.h"
 #include "widgets/audio.h"
@@ -185,26 +186,46 @@ void TstFenster::positionZurueck() {
 
 void TstFenster::platzNeben_data() {
     QTest::addColumn<QRect>("besitzer");
+    QTest::addColumn<QList<QRect>>("knoepfe");
     QTest::addColumn<QRect>("platz");
-    // A 1920 x 1080 screen (its bar takes the last 40 rows), a window of 640 x 560.
-    QTest::newRow("room on the right") << QRect(760, 460, 400, 160) << QRect(1168, 460, 640, 560);
-    QTest::newRow("room on the left only") << QRect(1300, 100, 400, 160) << QRect(652, 100, 640, 560);
-    QTest::newRow("neither side: below") << QRect(500, 200, 900, 200) << QRect(500, 408, 640, 560);
-    QTest::newRow("neither side: above") << QRect(500, 700, 900, 200) << QRect(500, 132, 640, 560);
-    QTest::newRow("neither side nor below or above: the wider side narrowed")
-        << QRect(400, 300, 1000, 500) << QRect(1408, 300, 512, 560);
-    QTest::newRow("no room anywhere: centred") << QRect(200, 300, 1500, 500) << QRect(629, 269, 640, 560);
-    QTest::newRow("low owner: kept on the screen") << QRect(100, 900, 400, 160) << QRect(508, 480, 640, 560);
-    QTest::newRow("right edge exactly") << QRect(1264, 0, 8, 10) << QRect(1280, 0, 640, 560);
+    // A 1920 x 1080 screen (its bar takes the last 40 rows), a window of 640 x 560 that reads well down to
+    // 300 x 150.
+    const QList<QRect> keine;
+    QTest::newRow("room on the right") << QRect(760, 460, 400, 160) << keine << QRect(1168, 460, 640, 560);
+    QTest::newRow("room on the left only")
+        << QRect(1300, 100, 400, 160) << keine << QRect(652, 100, 640, 560);
+    QTest::newRow("neither side: below") << QRect(500, 200, 900, 200) << keine << QRect(500, 408, 640, 560);
+    QTest::newRow("neither side: above") << QRect(500, 700, 900, 200) << keine << QRect(500, 132, 640, 560);
+    QTest::newRow("no room for the whole: the wider side narrowed")
+        << QRect(400, 300, 1000, 500) << keine << QRect(1408, 300, 512, 560);
+    QTest::newRow("no side wide enough: the higher of the rooms above and below, shortened")
+        << QRect(200, 300, 1500, 500) << keine << QRect(200, 0, 640, 292);
+    QTest::newRow("low owner: kept on the screen")
+        << QRect(100, 900, 400, 160) << keine << QRect(508, 480, 640, 560);
+    QTest::newRow("right edge exactly") << QRect(1264, 0, 8, 10) << keine << QRect(1280, 0, 640, 560);
+    // No room of the least size anywhere: over as little of the owner as can be, at the least size.
+    const QRect gross(20, 20, 1880, 1000);
+    QTest::newRow("over the owner: a strip at the foot") << gross << keine << QRect(20, 890, 640, 150);
+    QTest::newRow("over the owner, beside its buttons at the foot")
+        << gross << QList<QRect>{QRect(40, 980, 80, 24), QRect(130, 980, 80, 24)}
+        << QRect(214, 890, 640, 150);
+    QTest::newRow("over the owner, between bars of buttons at its top and foot")
+        << gross << QList<QRect>{QRect(20, 990, 1880, 30), QRect(20, 20, 1880, 30)}
+        << QRect(1620, 54, 300, 560);
 }
 
-// The help of a question leaves the question in sight where the screen has room for it.
+// The help of a question leaves the question in sight where the screen has room for it, at least at a size
+// that reads well; where it must cover some of the question it covers none of its buttons.
 void TstFenster::platzNeben() {
     QFETCH(QRect, besitzer);
+    QFETCH(QList<QRect>, knoepfe);
     QFETCH(QRect, platz);
     const QRect schirm(0, 0, 1920, 1040);
-    const QSize groesse(640, 560);
-    QCOMPARE(PlatzNeben(besitzer, groesse, schirm), platz);
+    const QRect ergebnis = PlatzNeben(besitzer, QSize(640, 560), schirm, QSize(300, 150), knoepfe);
+    QCOMPARE(ergebnis, platz);
+    QVERIFY(schirm.contains(ergebnis));
+    for (const QRect& k : knoepfe)
+        QVERIFY(!k.intersects(ergebnis));
 }
 
 void TstFenster::hilfe() {
@@ -239,13 +260,6 @@ void TstFenster::hilfe() {
 
 namespace {
 
-HilfeFenster* hilfeFenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-            return h;
-    return nullptr;
-}
-
 // A desktop without a browser or mail program: nothing opens, and every address asked for is kept.
 struct OhneBrowser {
     QList<QUrl> gefragt;
@@ -274,7 +288,7 @@ void TstFenster::hilfeOhneBrowser() {
     QVERIFY(QFile::exists(app.HilfePfad));
 
     HilfeThemaZeigen(app, 26);
-    HilfeFenster* h = hilfeFenster();
+    HilfeFenster* h = OffeneHilfe();
     QVERIFY(h);
     QTextBrowser* b = h->findChild<QTextBrowser*>(QStringLiteral("Hilfetext"));
     QCOMPARE(b->source().fragment(), QStringLiteral("26"));
@@ -283,7 +297,7 @@ void TstFenster::hilfeOhneBrowser() {
     QVERIFY(b->verticalScrollBar()->value() > 0); // scrolled down to the last topic
 
     HilfeInhaltZeigen(app);
-    QCOMPARE(hilfeFenster(), h); // one help window
+    QCOMPARE(OffeneHilfe(), h); // one help window
     QVERIFY(!b->source().hasFragment());
     QCOMPARE(b->verticalScrollBar()->value(), 0);
 
@@ -304,13 +318,13 @@ void TstFenster::hilfeAusDialog() {
     QWidget* besitzer = nullptr;
     QTimer::singleShot(0, &dlg, [&] {
         HilfeThemaZeigen(app, 5);
-        if (HilfeFenster* h = hilfeFenster())
+        if (HilfeFenster* h = OffeneHilfe())
             besitzer = h->parentWidget();
         dlg.reject();
     });
     dlg.exec();
     QCOMPARE(besitzer, &dlg);
-    QVERIFY(!hilfeFenster()); // gone with its dialog
+    QVERIFY(!OffeneHilfe()); // gone with its dialog
 }
 
 void TstFenster::hilfeThemaOben_data() {
@@ -344,7 +358,7 @@ void TstFenster::hilfeThemaOben() {
     };
 
     HilfeThemaZeigen(app, thema);
-    HilfeFenster* h = hilfeFenster();
+    HilfeFenster* h = OffeneHilfe();
     QVERIFY(h);
     auto [text, oben] = obenAufSeite(h->browser());
     QCOMPARE(text, ueberschrift);
@@ -382,7 +396,7 @@ void TstFenster::linksOhneBrowser() {
     app.setUi(&ui);
     app.HilfePfad = hilfeDatei();
     HilfeInhaltZeigen(app);
-    HilfeFenster* h = hilfeFenster();
+    HilfeFenster* h = OffeneHilfe();
     QVERIFY(h);
     emit h->browser()->anchorClicked(QUrl(link));
     QCOMPARE(desktop.gefragt, QList<QUrl>{QUrl(link)});

@@ -1,5 +1,6 @@
 #include "core/appstate.h"
 #include "fenstermanager.h"
+#include "rahmentest.h"
 #include "scriptedui.h"
 #include "testausgang.h"
 #include "testenv.h"
@@ -20,32 +21,10 @@ class TstHilfeplatz : public QObject {
     Q_OBJECT
 
 private:
-    QHash<const QWidget*, QRect> zuletzt_;
-
-    static HilfeFenster* hilfeFenster() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-                return h;
-        return nullptr;
-    }
-
-    // The window with the frame X reports round it now.
-    static QRect aussen(const QWidget* w) {
-        return w->geometry().marginsAdded(w->windowHandle()->frameMargins());
-    }
-
-    // Whether the window manager has framed the window and its place was the same at the last look.
-    bool gerahmt(QWidget* w) {
-        if (!w->isVisible() || !w->windowHandle() || w->windowHandle()->frameMargins().isNull())
-            return false;
-        const QRect jetzt = aussen(w);
-        const bool ruhig = zuletzt_.value(w) == jetzt;
-        zuletzt_[w] = jetzt;
-        return ruhig;
-    }
+    Rahmenblick blick_;
 
 private slots:
-    void init() { zuletzt_.clear(); }
+    void init() { blick_.vergessen(); }
 
     void nebenDemBesitzer_data() {
         QTest::addColumn<bool>("frage"); // a question's message box; else a dialog with its own help
@@ -77,9 +56,9 @@ private slots:
         besitzer.setWindowModality(Qt::ApplicationModal);
         besitzer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&besitzer, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&besitzer), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(&besitzer), 20000);
         const QRect schirm = besitzer.screen()->availableGeometry();
-        const QSize groesse = aussen(&besitzer).size();
+        const QSize groesse = MitRahmen(&besitzer).size();
         QPoint ziel = ort;
         if (ziel.x() < 0)
             ziel.setX(schirm.center().x() - groesse.width() / 2);
@@ -89,16 +68,16 @@ private slots:
         ziel.setX(std::min(ziel.x(), schirm.right() + 1 - groesse.width()));
         ziel.setY(std::min(ziel.y(), schirm.bottom() + 1 - groesse.height()));
         besitzer.setGeometry(QRect(ziel, groesse).marginsRemoved(besitzer.windowHandle()->frameMargins()));
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(&besitzer) && aussen(&besitzer).topLeft() == ziel, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(&besitzer) && MitRahmen(&besitzer).topLeft() == ziel, 20000);
         QTRY_VERIFY(QApplication::activeModalWidget() == &besitzer);
 
         HilfeThemaZeigen(app, 20);
-        HilfeFenster* hilfe = hilfeFenster();
+        HilfeFenster* hilfe = OffeneHilfe();
         QVERIFY(hilfe);
         QCOMPARE(hilfe->parentWidget(), &besitzer);
-        QTRY_VERIFY_WITH_TIMEOUT(gerahmt(hilfe), 20000);
-        const QRect h = aussen(hilfe);
-        const QRect b = aussen(&besitzer);
+        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(hilfe), 20000);
+        const QRect h = MitRahmen(hilfe);
+        const QRect b = MitRahmen(&besitzer);
         const QString lage = QStringLiteral("help %1,%2 %3x%4, owner %5,%6 %7x%8")
                                  .arg(h.x())
                                  .arg(h.y())
