@@ -8,6 +8,20 @@
 namespace {
 
 const char* const fensterMerkmal = "morvFenster";
+const char* const beschriftetMerkmal = "morvBeschriftet";
+
+// A label that shows a word beside its caption is called by the caption; the word it shows is its value,
+// and its description too, which screen readers read with the name.
+class BeschriftetesLabel : public QAccessibleWidget {
+public:
+    explicit BeschriftetesLabel(QLabel* l)
+        : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
 
 // "&Filename:" reads "Filename:", "A && B" reads "A & B".
 QString ohneKuerzel(const QString& text) {
@@ -24,10 +38,23 @@ QString ohneKuerzel(const QString& text) {
     return aus;
 }
 
-QAccessibleInterface* fensterZugang(const QString&, QObject* o) {
-    if (!o || !o->isWidgetType() || !o->property(fensterMerkmal).toBool())
+QAccessibleInterface* eigenerZugang(const QString&, QObject* o) {
+    if (!o || !o->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
+    if (o->property(fensterMerkmal).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
+    if (auto* l = qobject_cast<QLabel*>(o); l && l->property(beschriftetMerkmal).toBool())
+        return new BeschriftetesLabel(l);
+    return nullptr;
+}
+
+// Before anything asks for the interface of a widget marked here: Qt keeps the first it made.
+void zugangEinrichten() {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(&eigenerZugang);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
 }
 
 } // namespace
@@ -38,6 +65,10 @@ void NachBeschriftungBenennen(QWidget* feld, QLabel* beschriftung) {
 }
 
 void NachBeschriftungBenennen(QWidget* feld, QLineEdit* beschriftung) {
+    if (qobject_cast<QLabel*>(feld)) {
+        zugangEinrichten();
+        feld->setProperty(beschriftetMerkmal, true);
+    }
     feld->setAccessibleName(beschriftung->text());
     QObject::connect(beschriftung, &QLineEdit::textChanged, feld,
                      [feld](const QString& text) { feld->setAccessibleName(text); });
@@ -48,10 +79,6 @@ void NachTippBenennen(QWidget* feld) {
 }
 
 void AlsFensterMelden(QWidget* fenster) {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(&fensterZugang);
-        return true;
-    }();
-    Q_UNUSED(eingerichtet);
+    zugangEinrichten();
     fenster->setProperty(fensterMerkmal, true);
 }

@@ -10,7 +10,8 @@ class QWidget;
 // A label caption becomes the control's buddy (its mnemonic, and the relation a screen reader follows) and
 // gives the control its text as the name, mnemonic ampersands taken out.
 void NachBeschriftungBenennen(QWidget* feld, QLabel* beschriftung);
-// A text box used as a caption gives the control its text as the name, now and after every change.
+// A text box used as a caption gives the control its text as the name, now and after every change; a label
+// so named keeps what it shows as its value and description.
 void NachBeschriftungBenennen(QWidget* feld, QLineEdit* beschriftung);
 // A control with no caption beside it, an icon button for one, is named after its tooltip.
 void NachTippBenennen(QWidget* feld);

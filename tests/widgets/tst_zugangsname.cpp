@@ -53,6 +53,23 @@ private slots:
         beschriftung->setText(QStringLiteral("Suomi:"));
     }
 
+    // A label that shows the quiz's word is called by its caption, and the word stays what it tells.
+    void beschriftetesLabel() {
+        QWidget fenster;
+        auto* beschriftung = new QLineEdit(QStringLiteral("Deutsch:"), &fenster);
+        auto* feld = new QLabel(&fenster);
+        NachBeschriftungBenennen(feld, beschriftung);
+        feld->setText(QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmütze"));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Deutsch:"));
+        QCOMPARE(zugang->text(QAccessible::Value), feld->text());
+        QCOMPARE(zugang->text(QAccessible::Description), feld->text());
+        QCOMPARE(zugang->role(), QAccessible::StaticText);
+        // A label without a caption keeps Qt's own: its text is its name.
+        QLabel allein(QStringLiteral("Haus"));
+        QCOMPARE(name(&allein), QStringLiteral("Haus"));
+    }
+
     void tipp() {
         QToolButton knopf;
         knopf.setToolTip(QStringLiteral("Select file name"));
