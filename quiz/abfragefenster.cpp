@@ -10,15 +10,15 @@
 #include "quiz/beschriftungsfeld.h"
 #include "quiz/frmcorrect.h"
 #include "quiz/frmresults.h"
-#include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/feldfuellen.h"
+#include "widgets/klartext.h"
 #include "widgets/lernbalkenanzeige.h"
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
-#include "widgets/zugangsname.h"
 #include "widgets/umbruchlabel.h"
+#include "widgets/zugangsname.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -4,16 +4,16 @@
 #include "core/einstellungen.h"
 #include "quiz/abfragehilfe.h"
 #include "quiz/antwortvergleich.h"
-#include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/feldfuellen.h"
+#include "widgets/klartext.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/sonderzeichenleiste.h"
 #include "widgets/tastenregel.h"
-#include "widgets/zugangsname.h"
 #include "widgets/umbruchlabel.h"
+#include "widgets/zugangsname.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

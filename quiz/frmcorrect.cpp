@@ -3,15 +3,15 @@
 #include "core/appstate.h"
 #include "quiz/abfragezustand.h"
 #include "quiz/beschriftungsfeld.h"
-#include "quiz/klartext.h"
 #include "quiz/quizfarben.h"
 #include "widgets/fensterposition.h"
+#include "widgets/klartext.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/symbole.h"
 #include "widgets/tastenregel.h"
-#include "widgets/zugangsname.h"
 #include "widgets/umbruchlabel.h"
+#include "widgets/zugangsname.h"
 
 #include <QApplication>
 #include <QGridLayout>

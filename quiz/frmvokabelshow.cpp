@@ -1,9 +1,9 @@
 #include "quiz/frmvokabelshow.h"
 
 #include "core/appstate.h"
-#include "quiz/klartext.h"
 #include "widgets/fensterposition.h"
 #include "widgets/fokusrollflaeche.h"
+#include "widgets/klartext.h"
 #include "widgets/masse.h"
 #include "widgets/programmfont.h"
 #include "widgets/tastenregel.h"

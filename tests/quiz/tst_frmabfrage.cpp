@@ -1,7 +1,7 @@
 #include "quiz/frmabfrage.h"
 #include "quiz/frmcorrect.h"
 #include "quiz/frmmcabfrage.h"
-#include "quiz/klartext.h"
+#include "widgets/klartext.h"
 
 #include "../widgets/zeilentest.h"
 #include "quiztest.h"

@@ -1,9 +1,9 @@
 #include "quiz/frmvokabelshow.h"
 
 #include "core/einstellungstabelle.h"
-#include "quiz/klartext.h"
 #include "quiztest.h"
 #include "vokabelshowtest.h"
+#include "widgets/klartext.h"
 
 #include <QApplication>
 #include <QCheckBox>

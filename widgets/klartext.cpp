@@ -1,4 +1,4 @@
-#include "quiz/klartext.h"
+#include "widgets/klartext.h"
 
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
