@@ -12,6 +12,7 @@
 #include "quiz/protokolltabelle.h"
 #include "quiz/protokollzeile.h"
 #include "widgets/dialogknoepfe.h"
+#include "widgets/gekuerztezelle.h"
 #include "widgets/masse.h"
 #include "widgets/rechtsklickmenue.h"
 #include "widgets/symbole.h"
@@ -60,6 +61,7 @@ FrmProtokoll::FrmProtokoll(AppState& app, QWidget* parent)
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("Protokoll_Grid"));
     grid_->setAccessibleName(QStringLiteral("Protocol"));
+    GekuerzteZellenZeigen(grid_);
     grid_->setModel(tabelle_);
     grid_->verticalHeader()->hide();
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,5 +1,6 @@
 #include "words/vokabelgitter.h"
 
+#include "widgets/gekuerztezelle.h"
 #include "widgets/symbole.h"
 #include "words/vokabelmodell.h"
 
@@ -48,6 +49,7 @@ VokabelGitter::VokabelGitter(QWidget* parent)
     , modell_(new VokabelModell(this)) {
     setObjectName(QStringLiteral("VokabelAnzeige"));
     setAccessibleName(QStringLiteral("Words"));
+    GekuerzteZellenZeigen(this);
     setModel(modell_);
     setItemDelegateForColumn(1, new LernstatusDelegat(this));
     // The selection is ours: one range of whole rows, kept from the start row and the focus.

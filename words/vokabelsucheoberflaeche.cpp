@@ -1,6 +1,7 @@
 #include "words/vokabelsucheoberflaeche.h"
 
 #include "widgets/dialogknoepfe.h"
+#include "widgets/gekuerztezelle.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
 #include "widgets/sonderzeichenleiste.h"
@@ -108,6 +109,7 @@ void VokabelSucheOberflaeche::ergebnisAufbauen() {
     ergebnis = new QTableWidget(0, 5, inhalt);
     ergebnis->setObjectName(QStringLiteral("Suchergebnis"));
     ergebnis->setAccessibleName(QStringLiteral("Search results"));
+    GekuerzteZellenZeigen(ergebnis);
     ergebnis->verticalHeader()->hide();
     ergebnis->setSelectionBehavior(QAbstractItemView::SelectItems);
     ergebnis->setSelectionMode(QAbstractItemView::ContiguousSelection);
