@@ -9,8 +9,9 @@ namespace {
 // whole.
 constexpr qsizetype LangesWort = 60;
 
-// The text with a place to break, a zero-width space, after each character of a word too long for a line:
-// a tooltip breaks lines only where the text allows it.
+// The text with a place to break, a zero-width space, after every line's length of a word too long for a
+// line: a tooltip breaks lines only where the text allows it, and narrows a short text to a quarter of its
+// width where it may break anywhere.
 QString umbrechbar(const QString& text) {
     QString ergebnis;
     qsizetype i = 0;
@@ -22,7 +23,10 @@ QString umbrechbar(const QString& text) {
         if (wort.size() > LangesWort) {
             QTextBoundaryFinder zeichen(QTextBoundaryFinder::Grapheme, wort);
             qsizetype vorher = 0;
+            qsizetype gezaehlt = 0;
             for (qsizetype grenze = zeichen.toNextBoundary(); grenze > 0; grenze = zeichen.toNextBoundary()) {
+                if (++gezaehlt % LangesWort != 0 && grenze < wort.size())
+                    continue;
                 ergebnis += QStringView(wort).mid(vorher, grenze - vorher);
                 ergebnis += QChar(0x200B);
                 vorher = grenze;
