@@ -55,7 +55,9 @@ bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
         return false;
     }
     if (!IstWebAdresse(adresse)) {
-        fehler_ = QStringLiteral("Only http and https addresses can be downloaded.");
+        fehler_ = WebAbruf::ungueltigeWebAdresse(adresse)
+                      ? WebAbruf::ungueltigeAdresse()
+                      : QStringLiteral("Only http and https addresses can be downloaded.");
         return false;
     }
     empfangen_ = 0;

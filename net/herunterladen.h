@@ -28,7 +28,8 @@ public:
     explicit Herunterladen(QObject* parent = nullptr);
     ~Herunterladen() override;
 
-    // False, with nothing started, when the address is not http(s) or the target can't be written.
+    // False, with nothing started, when the address is not http(s), or not valid, or the target can't be
+    // written.
     bool starten(const QUrl& adresse, const QString& ziel);
     // Ends a running download as Abgebrochen at once: the answer is dropped and the temporary file removed.
     void abbrechen();
