@@ -48,16 +48,22 @@ Herunterladen::~Herunterladen() {
     dateiVerwerfen();
 }
 
+QString Herunterladen::adressfehler(const QUrl& adresse) {
+    if (IstWebAdresse(adresse))
+        return {};
+    return WebAbruf::ungueltigeWebAdresse(adresse) ? WebAbruf::ungueltigeAdresse()
+                                                   : QStringLiteral("Only http and https addresses can be downloaded.");
+}
+
 bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {
     fehler_.clear();
     if (abruf_->laeuft() || datei_) {
         fehler_ = QStringLiteral("A download is already running.");
         return false;
     }
-    if (!IstWebAdresse(adresse)) {
-        fehler_ = QStringLiteral("Only http and https addresses can be downloaded.");
+    fehler_ = adressfehler(adresse);
+    if (!fehler_.isEmpty())
         return false;
-    }
     empfangen_ = 0;
     empfangenBeiMessung_ = 0;
     // Neither a folder nor a file the user may not write is replaced, though the rename could; the system

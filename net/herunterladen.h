@@ -28,8 +28,12 @@ public:
     explicit Herunterladen(QObject* parent = nullptr);
     ~Herunterladen() override;
 
-    // False, with nothing started, when the address is not http(s) or the target can't be written.
+    // False, with nothing started, when the address is not http(s), or not valid, or the target can't be
+    // written.
     bool starten(const QUrl& adresse, const QString& ziel);
+    // Why an address can't be downloaded at all (not http(s), or not valid), in the user's words; empty
+    // where it can. Checked before the user is asked for a target.
+    static QString adressfehler(const QUrl& adresse);
     // Ends a running download as Abgebrochen at once: the answer is dropped and the temporary file removed.
     void abbrechen();
 

@@ -13,8 +13,8 @@ InternetText::InternetText(QObject* parent)
     uhr_->setSingleShot(true);
     // Also answers at once, but after the call, for an address that is never fetched.
     connect(uhr_, &QTimer::timeout, this, [this] {
-        beenden(QString(), keineWebAdresse_
-                               ? QStringLiteral("The address is not an http or https address.")
+        beenden(QString(), !adressfehler_.isEmpty()
+                               ? adressfehler_
                                : QStringLiteral("The %1 did not answer within %2 seconds.")
                                      .arg(abruf_->gegenueber(), QString::number(zeitlimit_ / 1000.0)));
     });
@@ -29,8 +29,11 @@ void InternetText::InternetTextLaden(const QString& adresse) {
     laeuft_ = true;
     fehler_.clear();
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
-    keineWebAdresse_ = !IstWebAdresse(url);
-    if (keineWebAdresse_) {
+    adressfehler_.clear();
+    if (!IstWebAdresse(url)) {
+        adressfehler_ = WebAbruf::ungueltigeWebAdresse(url)
+                            ? WebAbruf::ungueltigeAdresse()
+                            : QStringLiteral("The address is not an http or https address.");
         uhr_->start(0);
         return;
     }

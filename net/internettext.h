@@ -47,5 +47,5 @@ private:
     QString fehler_;
     int zeitlimit_ = StandardZeitlimit;
     bool laeuft_ = false;
-    bool keineWebAdresse_ = false;
+    QString adressfehler_; // why the address is never fetched
 };

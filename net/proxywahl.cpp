@@ -1,6 +1,7 @@
 #include "net/proxywahl.h"
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -18,16 +19,16 @@ bool alsAdresse(int familie, const QByteArray& text, unsigned char (&bytes)[16])
     return inet_pton(familie, text.constData(), bytes) == 1;
 }
 
-// `host` lies in the range `netz`/`bits`; without bits, or with 0 as curl reads them, it is `netz` itself.
-bool imBereich(int familie, const unsigned char (&host)[16], const QByteArray& netz, int bits) {
+// `host` lies in the range `netz`/`bits`; with 0 bits it is `netz` itself.
+bool imBereich(int familie, const unsigned char (&host)[16], const QByteArray& netz, unsigned bits) {
     unsigned char b[16] = {};
-    const int laenge = familie == AF_INET ? 32 : 128;
+    const unsigned laenge = familie == AF_INET ? 32 : 128;
     if (bits == 0)
         bits = laenge;
-    if (bits < 0 || bits > laenge || !alsAdresse(familie, netz, b))
+    if (bits > laenge || !alsAdresse(familie, netz, b))
         return false;
-    const int ganze = bits / 8;
-    if (std::memcmp(host, b, size_t(ganze)) != 0)
+    const unsigned ganze = bits / 8;
+    if (std::memcmp(host, b, ganze) != 0)
         return false;
     if (bits % 8 == 0)
         return true;
@@ -35,22 +36,26 @@ bool imBereich(int familie, const unsigned char (&host)[16], const QByteArray& n
     return (host[ganze] & maske) == (b[ganze] & maske);
 }
 
-// An entry for an address: "10.1.2.3", "fd12::1", "[fd12::1]", each with or without "/bits".
+// An entry for an address, with or without "/bits", which are read as curl reads them: the number they
+// begin with, so "/24x" is /24 and "/" is the address alone, a negative one none at all. An IPv6 one may
+// stand in brackets.
 bool adresseTrifft(int familie, const unsigned char (&host)[16], QByteArray eintrag) {
-    const qsizetype schraeg = eintrag.indexOf('/');
-    bool zahl = true;
-    const int bits = schraeg < 0 ? 0 : eintrag.mid(schraeg + 1).toInt(&zahl);
-    if (!zahl)
+    // curl copies an entry into 128 bytes to read it: a longer one is no address.
+    if (eintrag.size() >= 128)
         return false;
-    if (schraeg >= 0)
+    unsigned bits = 0;
+    if (const qsizetype schraeg = eintrag.indexOf('/'); schraeg >= 0) {
+        bits = static_cast<unsigned>(
+            static_cast<int>(std::strtol(eintrag.constData() + schraeg + 1, nullptr, 10)));
         eintrag.truncate(schraeg);
-    if (eintrag.startsWith('[') && eintrag.endsWith(']'))
+    }
+    if (familie == AF_INET6 && eintrag.startsWith('[') && eintrag.endsWith(']'))
         eintrag = eintrag.mid(1, eintrag.size() - 2);
     return imBereich(familie, host, eintrag, bits);
 }
 
-// A name matches itself and the names in its domain; trailing dots, and a leading one of the entry, don't
-// count.
+// A name matches itself and the names in its domain; a trailing dot of either, and a leading one of the
+// entry, don't count.
 bool nameTrifft(QByteArray host, QByteArray eintrag) {
     if (host.endsWith('.'))
         host.chop(1);
@@ -66,7 +71,8 @@ bool nameTrifft(QByteArray host, QByteArray eintrag) {
 }
 
 bool ohneProxy(const QByteArray& host, const QByteArray& liste) {
-    if (liste.trimmed() == "*")
+    // "*" alone, not among others nor with blanks around it.
+    if (liste == "*")
         return true;
     int familie = 0;
     unsigned char bytes[16] = {};
@@ -74,11 +80,18 @@ bool ohneProxy(const QByteArray& host, const QByteArray& liste) {
         familie = AF_INET;
     else if (alsAdresse(AF_INET6, host, bytes))
         familie = AF_INET6;
-    for (const QByteArray& eintrag : liste.simplified().replace(' ', ',').split(',')) {
-        if (eintrag.isEmpty())
+    // Entries end at a comma, a space or a tab; any other character, a line's end too, is part of one.
+    QByteArray eintrag;
+    for (qsizetype i = 0; i <= liste.size(); ++i) {
+        const char c = i < liste.size() ? liste[i] : ',';
+        if (c != ',' && c != ' ' && c != '\t') {
+            eintrag += c;
             continue;
-        if (familie == 0 ? nameTrifft(host, eintrag) : adresseTrifft(familie, bytes, eintrag))
+        }
+        if (!eintrag.isEmpty() &&
+            (familie == 0 ? nameTrifft(host, eintrag) : adresseTrifft(familie, bytes, eintrag)))
             return true;
+        eintrag.clear();
     }
     return false;
 }

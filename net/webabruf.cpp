@@ -4,6 +4,7 @@
 #include "net/curlbefund.h"
 #include "net/curlschleife.h"
 #include "net/entpacker.h"
+#include "net/kopfzeile.h"
 #include "net/proxywahl.h"
 
 #include <QTimer>
@@ -77,7 +78,8 @@ void WebAbruf::starten(const QUrl& adresse) {
     laeuft_ = true;
     if (!IstWebAdresse(adresse)) {
         // Not even asked for: ends as a redirect to such an address would.
-        spaeterScheitern(Fehler::UmleitungNichtWeb);
+        spaeterScheitern(ungueltigeWebAdresse(adresse) ? Fehler::UmleitungUngueltig
+                                                       : Fehler::UmleitungNichtWeb);
         return;
     }
     anfragen(adresse);
@@ -186,33 +188,32 @@ size_t WebAbruf::datenRuf(char* zeichen, size_t groesse, size_t anzahl, void* se
 // ends the hop; what then follows is decided outside curl (abgeschlossen).
 size_t WebAbruf::kopfzeile(const char* zeichen, size_t n) {
     if (angekommen_)
-        return n; // trailers after a chunked body
+        return n; // trailers after a chunked body, which curl checks
     kopfBytes_ += qint64(n);
     lebt_ = true;
     if (kopfBytes_ > HoechstKopf)
         return abbrechenMit(Fehler::Kaputt, kopfZuGross());
-    const QByteArray zeile = QByteArray(zeichen, qsizetype(n)).trimmed();
+    const QByteArray zeile(zeichen, qsizetype(n));
     if (std::exchange(kopfBeginnt_, false)) {
-        statuszeile_ = zeile;
+        statuszeile_ = zeile.trimmed();
         return n;
     }
-    if (zeile.isEmpty())
+    const Kopfzeile k = Kopfzeile::lesen(zeile);
+    if (k.art == Kopfzeile::Art::Ende)
         return kopfEnde() ? n : 0;
-    const qsizetype doppelpunkt = zeile.indexOf(':');
-    if (doppelpunkt <= 0)
-        return n;
-    const QByteArray name = zeile.left(doppelpunkt).trimmed().toLower();
-    const QByteArray wert = zeile.mid(doppelpunkt + 1).trimmed();
+    if (k.art == Kopfzeile::Art::Ungueltig)
+        return abbrechenMit(Fehler::Kaputt,
+                            CurlBefund::keinHttp(CurlBefund::gegenueber(ueberProxy_, tunnel())));
     // Lines of one name count as one list; an address may hold commas of its own.
-    if (name == "location") {
-        orte_ << wert;
-    } else if (name == "content-length") {
-        for (const QByteArray& teil : wert.split(','))
+    if (k.name == "location") {
+        orte_ << k.wert;
+    } else if (k.name == "content-length") {
+        for (const QByteArray& teil : k.wert.split(','))
             laengen_ << teil.trimmed();
-    } else if (name == "transfer-encoding") {
-        transferkodierungen_ << listeAus(wert);
-    } else if (name == "content-encoding") {
-        kodierungen_ << listeAus(wert);
+    } else if (k.name == "transfer-encoding") {
+        transferkodierungen_ << listeAus(k.wert);
+    } else if (k.name == "content-encoding") {
+        kodierungen_ << listeAus(k.wert);
     }
     return n;
 }
@@ -478,9 +479,18 @@ QByteArray WebAbruf::lesen() {
     return teil;
 }
 
+bool WebAbruf::ungueltigeWebAdresse(const QUrl& adresse) {
+    return (adresse.scheme() == u"http" || adresse.scheme() == u"https") && !IstWebAdresse(adresse);
+}
+
+QString WebAbruf::ungueltigeAdresse() {
+    return QStringLiteral("The address is not valid.");
+}
+
 WebAbruf::Fehler WebAbruf::umleitungPruefen(const QUrl& von, const QUrl& nach) {
+    // A relative address that can't be read resolves to an http or https one that is not valid.
     if (!IstWebAdresse(nach))
-        return Fehler::UmleitungNichtWeb;
+        return ungueltigeWebAdresse(nach) ? Fehler::UmleitungUngueltig : Fehler::UmleitungNichtWeb;
     if (von.scheme() == u"https" && nach.scheme() != u"https")
         return Fehler::UmleitungUnsicher;
     return Fehler::Keiner;
@@ -491,6 +501,8 @@ QString WebAbruf::umleitungsText(Fehler f, const QString& gegenstand) {
     case Fehler::UmleitungNichtWeb:
         return QStringLiteral("The server sent the %1 on to an address that is not http or https.")
             .arg(gegenstand);
+    case Fehler::UmleitungUngueltig:
+        return QStringLiteral("The server sent the %1 on to an address that is not valid.").arg(gegenstand);
     case Fehler::UmleitungUnsicher:
         return QStringLiteral("The server sent the %1 on from https to an http address, which is not secure.")
             .arg(gegenstand);
@@ -503,12 +515,17 @@ QString WebAbruf::umleitungsText(Fehler f, const QString& gegenstand) {
     }
 }
 
+long WebAbruf::tunnel() const {
+    long antwort = 0;
+    if (!transfer_ || curl_easy_getinfo(transfer_, CURLINFO_HTTP_CONNECTCODE, &antwort) != CURLE_OK)
+        return 0;
+    return antwort;
+}
+
 QString WebAbruf::gegenueber() const {
-    long tunnel = 0;
-    if (!transfer_ || curl_easy_getinfo(transfer_, CURLINFO_HTTP_CONNECTCODE, &tunnel) != CURLE_OK)
-        tunnel = 0;
+    const long t = tunnel();
     // The proxy has answered once it let the tunnel through, or passed on a head of the server's.
-    const bool proxyHatGeantwortet = kopfBytes_ > 0 || (tunnel >= 200 && tunnel <= 299);
+    const bool proxyHatGeantwortet = kopfBytes_ > 0 || (t >= 200 && t <= 299);
     return ueberProxy_ && !proxyHatGeantwortet ? QStringLiteral("proxy") : QStringLiteral("server");
 }
 
@@ -521,6 +538,7 @@ QString WebAbruf::fehlerText(const QString& gegenstand) const {
     case Fehler::Kaputt:
         return text_;
     case Fehler::UmleitungNichtWeb:
+    case Fehler::UmleitungUngueltig:
     case Fehler::UmleitungUnsicher:
     case Fehler::ZuVieleUmleitungen:
         return umleitungsText(fehler_, gegenstand);

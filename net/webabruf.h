@@ -11,15 +11,16 @@ class CurlSchleife;
 class Entpacker;
 
 // One GET of an http or https address, the way every web access of the program goes, through libcurl on the
-// event loop (CurlSchleife), which checks the HTTP and its chunking; gzip and deflate content is unpacked
-// here (Entpacker), where a cut or damaged stream shows. Redirects are followed here, one request per hop,
-// only to http and https addresses, never from https to http, and at most HoechstUmleitungen times. At most
-// `lesepuffer` bytes of the answer wait in memory: the server is read only as fast as the reader takes the
-// bytes (lesen()), up to the last bytes unpacked after the end. A broken answer (bad chunking, a transfer
-// coding other than chunked once, a body that can't be unpacked or unpacks beyond all measure, one cut short,
-// lengths or redirect addresses that differ, a length that can't be read, a head past HoechstKopf) is a
-// failure, never an end; header lines of one name count as one list, and only the first line of a head is
-// its status line. A failure names the party that failed: the server, the proxy (ProxyFuer) or a certificate
+// event loop (CurlSchleife), which checks the HTTP and alone frames the body, its chunks and its length; gzip
+// and deflate content is unpacked here (Entpacker), where a cut or damaged stream shows. Redirects are
+// followed here, one request per hop, only to valid http and https addresses, never from https to http, and
+// at most HoechstUmleitungen times. At most `lesepuffer` bytes of the answer wait in memory: the server is
+// read only as fast as the reader takes the bytes (lesen()), up to the last bytes unpacked after the end. A
+// broken answer (bad chunking, a transfer coding other than chunked once, a body that can't be unpacked or
+// unpacks beyond all measure, one cut short, lengths or redirect addresses that differ, a length that can't
+// be read, a head past HoechstKopf) is a failure, never an end; so is a head line that curl might read
+// otherwise (Kopfzeile). Header lines of one name count as one list, and only the first line of a head is its
+// status line. A failure names the party that failed: the server, the proxy (ProxyFuer) or a certificate
 // (CurlBefund).
 class WebAbruf : public QObject {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
         Netz,               // no connection, a broken one, or no answer
         Status,             // the answer was not 2xx
         UmleitungNichtWeb,  // a redirect to an address that is not http or https
+        UmleitungUngueltig, // a redirect to an http or https address that is not valid
         UmleitungUnsicher,  // a redirect from https to http
         ZuVieleUmleitungen, // more than HoechstUmleitungen redirects
         Kaputt,             // the answer came but is broken: bad chunking or compression, cut short
@@ -66,9 +68,13 @@ public:
     // on, in a redirect's failure.
     QString fehlerText(const QString& gegenstand = QStringLiteral("request")) const;
 
-    // Whether a hop from `von` may lead to `nach`: only to http and https, and from https only to https,
-    // whose protection the fetch would lose on the way.
+    // Whether a hop from `von` may lead to `nach`: only to a valid http or https address, and from https
+    // only to https, whose protection the fetch would lose on the way.
     static Fehler umleitungPruefen(const QUrl& von, const QUrl& nach);
+    // An http or https address that can't be fetched: without a host, with a host label past 63
+    // characters or a broken IPv6 address, with a port past 65535. Its words are ungueltigeAdresse().
+    static bool ungueltigeWebAdresse(const QUrl& adresse);
+    static QString ungueltigeAdresse();
     static QString umleitungsText(Fehler f, const QString& gegenstand);
 
     // The party the fetch waits for, in words: "proxy" while the proxy of this hop has not answered yet,
@@ -107,6 +113,7 @@ private:
     void spaeterScheitern(Fehler f, const QString& text = {});
     void transferEntfernen();
     void verwerfen();
+    long tunnel() const;
 
     CurlSchleife* schleife_ = nullptr;
     CURL* transfer_ = nullptr;

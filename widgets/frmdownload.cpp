@@ -1,7 +1,6 @@
 #include "widgets/frmdownload.h"
 
 #include "core/appstate.h"
-#include "core/webadresse.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -90,8 +89,8 @@ void FrmDownload::fortschritt(qint64 empfangen, qint64 gesamt) {
 void DownloadStarten(AppState& app, const QString& adresse, QWidget* parent,
                      const std::function<QString(const QString& vorschlag)>& zielWaehlen) {
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
-    if (!IstWebAdresse(url)) {
-        nichtGestartet(app, QStringLiteral("Only http and https addresses can be downloaded."));
+    if (const QString grund = Herunterladen::adressfehler(url); !grund.isEmpty()) {
+        nichtGestartet(app, grund);
         return;
     }
     const QString vorschlag = zielVorschlag(url);

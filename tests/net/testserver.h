@@ -25,6 +25,7 @@ public:
         int verzoegerung = 0;    // ms before the answer
         int tropfen = 0;         // ms between the bytes of the body, sent one by one
         QByteArray vorab;        // sent before the head: interim answers
+        QByteArray roh;          // sent as it is in place of the whole answer, when set
 
         static Antwort schweigend() {
             Antwort a;
@@ -50,6 +51,11 @@ public:
         static Antwort tropfend(QByteArray body, int ms) {
             Antwort a(200, std::move(body));
             a.tropfen = ms;
+            return a;
+        }
+        static Antwort alsRoh(QByteArray bytes) {
+            Antwort a;
+            a.roh = std::move(bytes);
             return a;
         }
     };
@@ -122,6 +128,11 @@ private:
     }
 
     void antworten(QTcpSocket* s, const Antwort& a) {
+        if (!a.roh.isEmpty()) {
+            s->write(a.roh);
+            s->disconnectFromHost();
+            return;
+        }
         QByteArray kopf = a.vorab + "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + grund(a.status) +
                           "\r\n" + "Connection: close\r\nContent-Type: text/plain\r\n" + a.kopfzeilen;
         if (!a.ohneLaenge)

@@ -218,6 +218,11 @@ private slots:
         QTest::newRow("on to ftp")
             << QByteArrayList{"ftp://127.0.0.1/a.zip"} << ""
             << "The server sent the download on to an address that is not http or https.";
+        const QString ungueltig = "The server sent the download on to an address that is not valid.";
+        QTest::newRow("on to an IPv6 address without its closing bracket")
+            << QByteArrayList{"http://[::1"} << "" << ungueltig;
+        QTest::newRow("on to port 99999")
+            << QByteArrayList{"@/h1", "http://127.0.0.1:99999/ende"} << "" << ungueltig;
     }
     void umleitungen() {
         QFETCH(QByteArrayList, ziele);
@@ -293,6 +298,10 @@ private slots:
             << "https://a.example/x"
             << "ftp://a.example/x"
             << "The server sent the download on to an address that is not http or https.";
+        QTest::newRow("https to an http address that is not valid")
+            << "https://a.example/x"
+            << "http://a.example:99999/x"
+            << "The server sent the download on to an address that is not valid.";
     }
     void umleitungGeprueft() {
         QFETCH(QString, von);
@@ -332,12 +341,24 @@ private slots:
         QTEST(abruf.fehler(), "fehler");
     }
 
+    // Only a valid http or https address is fetched or downloaded; the message tells one that is not http
+    // or https from one that is not valid.
     void nurWebAdressen_data() {
         QTest::addColumn<QString>("adresse");
-        QTest::newRow("file") << "file:///etc/hostname";
-        QTest::newRow("javascript") << "javascript:alert(1)";
-        QTest::newRow("empty") << "";
-        QTest::newRow("no host") << "http:///UpdateInfo.txt";
+        QTest::addColumn<QString>("fehler"); // of the update text
+        QTest::addColumn<QString>("grund");  // of the download
+        const QString nichtWeb = "The address is not an http or https address.";
+        const QString nurWeb = "Only http and https addresses can be downloaded.";
+        const QString ungueltig = "The address is not valid.";
+        QTest::newRow("file") << "file:///etc/hostname" << nichtWeb << nurWeb;
+        QTest::newRow("javascript") << "javascript:alert(1)" << nichtWeb << nurWeb;
+        QTest::newRow("empty") << "" << nichtWeb << nurWeb;
+        QTest::newRow("no host") << "http:///UpdateInfo.txt" << ungueltig << ungueltig;
+        QTest::newRow("a host label of 64 characters")
+            << "http://" + QString(64, 'a') + ".example/a.zip" << ungueltig << ungueltig;
+        QTest::newRow("port 65536") << "http://a.example:65536/a.zip" << ungueltig << ungueltig;
+        QTest::newRow("an IPv6 address without its closing bracket")
+            << "https://[::1/a.zip" << ungueltig << ungueltig;
     }
     void nurWebAdressen() {
         QFETCH(QString, adresse);
@@ -347,8 +368,14 @@ private slots:
         QCOMPARE(spy.count(), 0); // reports after the call, as a fetch would
         QVERIFY(spy.wait(2000));
         QCOMPARE(spy.first().first().toString(), QString());
-        QCOMPARE(abruf.fehler(), "The address is not an http or https address.");
+        QTEST(abruf.fehler(), "fehler");
         QVERIFY(!abruf.laeuft());
+
+        TestEnv env;
+        Herunterladen h;
+        QVERIFY(!h.starten(QUrl(adresse, QUrl::StrictMode), env.pfad("a.zip")));
+        QTEST(h.fehler(), "grund");
+        QCOMPARE(dateien(env.pfad()), QStringList());
     }
 
     void keinServer() {
@@ -603,13 +630,6 @@ private slots:
         QTest::newRow("gzip, then identity")
             << Antwort{200, gepackt("inhalt"), "Content-Encoding: gzip\r\nContent-Encoding: identity\r\n"}
             << QByteArray("inhalt") << "";
-        // Only the first line of a head is a status line.
-        QTest::newRow("a line HTTP/ between two lengths")
-            << Antwort{200, muster(21), "Content-Length: 21\r\nHTTP/x: y\r\nContent-Length: 10\r\n", true}
-            << QByteArray() << "The answer is broken: it announces two different lengths.";
-        QTest::newRow("a line HTTP/ after the encoding")
-            << Antwort{200, gepackt("inhalt"), "Content-Encoding: gzip\r\nHTTP/x: y\r\n"}
-            << QByteArray("inhalt") << "";
         Antwort nachHinweisen{200, "inhalt"};
         nachHinweisen.vorab = "HTTP/1.1 103 Early Hints\r\nContent-Encoding: br\r\nContent-Length: 3\r\n\r\n";
         QTest::newRow("an interim answer's lines are its own") << nachHinweisen << QByteArray("inhalt") << "";
@@ -660,6 +680,77 @@ private slots:
         QCOMPARE(dateien(env.pfad()), QStringList{"a.zip"});
         QCOMPARE(Herunterladen::StandardMindestBytes, 1024);
         QCOMPARE(Herunterladen::StandardMindestZeit, 30000);
+    }
+
+    // A head line that curl might read otherwise than the program, for the framing, the length or the
+    // packing, makes the answer broken: its chunk sizes or packed bytes never become the file or the update
+    // text, and the file stays as it was. Lines that both read alike bring the answer whole.
+    void kopfGeprueft_data() {
+        QTest::addColumn<Antwort>("antwort");
+        QTest::addColumn<QByteArray>("inhalt"); // of the file and the text once the answer is taken
+        QTest::addColumn<QString>("grund");
+        const QString keinHttp = "The server's answer is not valid HTTP.";
+        const QByteArray neu = "complete-new-content\n";
+        const QByteArray gerahmt = inStuecken(neu);
+        const auto zeilen = [](QByteArray body, const QByteArray& kopf, bool ohneLaenge = true) {
+            return Antwort{200, std::move(body), kopf, ohneLaenge};
+        };
+        QTest::newRow("a blank before the colon of Transfer-Encoding")
+            << zeilen(gerahmt, "Transfer-Encoding : chunked\r\n") << QByteArray() << keinHttp;
+        QTest::newRow("a tab before the colon of Transfer-Encoding")
+            << zeilen(gerahmt, "Transfer-Encoding\t: chunked\r\n") << QByteArray() << keinHttp;
+        QTest::newRow("a blank before the colon of Content-Length")
+            << zeilen(neu, "Content-Length : 10\r\n") << QByteArray() << keinHttp;
+        QTest::newRow("Transfer-Encoding folded")
+            << zeilen(gerahmt, "Transfer-Encoding:\r\n chunked\r\n") << QByteArray() << keinHttp;
+        QTest::newRow("Content-Encoding folded")
+            << zeilen(gepackt(neu), "Content-Encoding:\r\n gzip\r\n", false) << QByteArray() << keinHttp;
+        QTest::newRow("a field folded into the line before")
+            << zeilen(gerahmt, "X-A: b\r\n\tTransfer-Encoding: chunked\r\n") << QByteArray() << keinHttp;
+        QTest::newRow("a line of blanks before Content-Encoding")
+            << zeilen(gepackt(neu), "  \r\nContent-Encoding: gzip\r\n", false) << QByteArray() << keinHttp;
+        QTest::newRow("a vertical tab before chunked")
+            << zeilen(gerahmt, "Transfer-Encoding: \vchunked\r\n") << QByteArray() << keinHttp;
+        QTest::newRow("a carriage return before Content-Encoding")
+            << zeilen(gepackt(neu), "\rContent-Encoding: gzip\r\n", false) << QByteArray() << keinHttp;
+        QTest::newRow("a blank in the name")
+            << zeilen(gepackt(neu), "Content Encoding: gzip\r\n", false) << QByteArray() << keinHttp;
+        QTest::newRow("a line that begins as a status line")
+            << zeilen(neu, "HTTP/1.1: 200\r\n", false) << QByteArray() << keinHttp;
+        // curl refuses these itself.
+        QTest::newRow("a line without a colon")
+            << zeilen(neu, "no field\r\n", false) << QByteArray() << keinHttp;
+        QTest::newRow("a zero byte") << zeilen(neu, QByteArray("X-A: b\0c\r\n", 10), false) << QByteArray()
+                                     << keinHttp;
+        QTest::newRow("the first line folded")
+            << Antwort::alsRoh("HTTP/1.1 200 OK\r\n Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                               gerahmt)
+            << QByteArray() << keinHttp;
+        QTest::newRow("chunked without a blank after the colon")
+            << zeilen(gerahmt, "Transfer-Encoding:chunked\r\n") << neu << "";
+        QTest::newRow("names in any case, blanks and tabs around the values")
+            << zeilen(gepackt(neu), "cONTENT-eNCODING: \t gzip\t \r\n", false) << neu << "";
+        QTest::newRow("lines that end in a line feed alone")
+            << Antwort::alsRoh("HTTP/1.1 200 OK\nTransfer-Encoding: chunked\nContent-Encoding: gzip\n\n" +
+                               inStuecken(gepackt(neu)))
+            << neu << "";
+    }
+    void kopfGeprueft() {
+        QFETCH(Antwort, antwort);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, grund);
+        TestServer server;
+        server.setze("/a.zip", antwort);
+        TestEnv env;
+        const QString ziel = env.pfad("a.zip");
+        schreiben(ziel, "alt");
+        QCOMPARE(herunterladen(server.url("/a.zip"), ziel), grund);
+        QCOMPARE(::inhalt(ziel), grund.isEmpty() ? inhalt : QByteArray("alt"));
+        QCOMPARE(dateien(env.pfad()), QStringList{"a.zip"});
+
+        InternetText abruf;
+        QCOMPARE(laden(abruf, server.url("/a.zip")), QString::fromLatin1(inhalt));
+        QCOMPARE(abruf.fehler(), grund);
     }
 
     // Through a small read buffer, which makes curl hold back what does not fit: every byte arrives once and

@@ -73,6 +73,11 @@ private slots:
                                             << "x" << false << nurWeb;
         QTest::newRow("empty address") << ""
                                        << "x" << false << nurWeb;
+        QTest::newRow("host label past 63 characters")
+            << "http://" + QString(64, 'a') + ".example/a.zip"
+            << "x" << false << "The address is not valid.";
+        QTest::newRow("port past 65535") << "http://example.org:65536/a.zip"
+                                         << "x" << false << "The address is not valid.";
         QTest::newRow("folder missing")
             << "/a.zip"
             << "fehlt/a.zip" << true << "The file could not be created: No such file or directory.";
