@@ -1,5 +1,6 @@
 #include "druck/druckroutinen.h"
 
+#include "core/allgemeinesdatum.h"
 #include "core/appstate.h"
 #include "core/statuszeile.h"
 #include "druck/druckblatt.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int FussGroesse = 9;
 constexpr int TextGroesse = 10;
+constexpr qint32 TitelwertSpalte = 35;
 
 void spalte(Druckblatt& d, double rand, qint32 n) {
     d.setzeX(rand + double(n) * d.textBreite(QStringLiteral(" ")));
@@ -88,7 +90,14 @@ void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text) {
 
 void DruckeTitelzeile(Druckblatt& d, const QString& name, const QString& wert) {
     DruckeInSpalte(d, 0, name, false);
-    DruckeInSpalte(d, 35, wert, true);
+    DruckeInSpalte(d, TitelwertSpalte, wert, true);
+}
+
+void DruckeDatumszeile(Druckblatt& d, Datum datum) {
+    DruckspalteSetzen(d, TitelwertSpalte);
+    const double platz = DruckRechterRand(d) - d.x();
+    const Datumsform form = DatumsformFuer([&d](const QString& text) { return d.textBreite(text); }, platz);
+    DruckeTitelzeile(d, QStringLiteral("Date:"), DatumInForm(datum, form));
 }
 
 QString Fusszeilentext() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/datum.h"
+
 #include <QString>
 
 class Druckblatt;
@@ -34,6 +36,10 @@ void DruckeFettzeile(Druckblatt& d, qint32 spalte, const QString& text);
 
 // A line of a print's title block: the label in column 0, the value in column 35.
 void DruckeTitelzeile(Druckblatt& d, const QString& name, const QString& wert);
+
+// The title block's "Date:" line: the date alone, as the locale's short date with a four-digit year where
+// that fits before the right margin, else as its short date as it is, else in the narrowest form.
+void DruckeDatumszeile(Druckblatt& d, Datum datum);
 
 // "Morvellanquist 2.6b - " and the copyright line, in size 9 at the foot of the page, from the left
 // margin; size 10 afterwards.

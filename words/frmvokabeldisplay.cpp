@@ -49,10 +49,12 @@ FrmVokabelDisplay::FrmVokabelDisplay(AppState& app, QWidget* parent)
 
     o_.gitter->setFocus(); // the rows are what the keys work on first
     SetFonts();
-    FensterpositionLaden(this);
     einstellungenLaden();
     laden_ = false;
     Aktualisiere_Display();
+    // Only now does the window know its least size, which the columns it shows decide: a stored size is
+    // held to that, not to the one of the columns it would show by default.
+    FensterpositionLaden(this);
 }
 
 void FrmVokabelDisplay::verbinden() {

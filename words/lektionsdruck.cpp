@@ -8,8 +8,6 @@
 #include "widgets/symbole.h"
 #include "words/vokabeldisplaylogik.h"
 
-#include <QLocale>
-
 namespace {
 
 // Print columns, in blanks from the left margin.
@@ -32,7 +30,7 @@ Lektionsdruck::Lektionsdruck(const AppState& app, int reihenfolge, bool anmerkun
     , sprache_(app.ui().gewaehlteSprache())
     , lektion_(app.ui().gewaehlteLektion())
     , benutzer_(app.Benutzer)
-    , datum_(QLocale::system().toString(Jetzt().date(), QLocale::ShortFormat)) {}
+    , heute_(datumAus(Jetzt())) {}
 
 QList<QImage> Lektionsdruck::bilder() {
     // Drawn four times finer than on the screen: the printer has many dots to the picture's 240 twips.
@@ -58,7 +56,7 @@ void Lektionsdruck::titelblock(Druckblatt& d) const {
     DruckeTitelzeile(d, QStringLiteral("Number of Words:"),
                      anzahl >= 1 ? QString::number(anzahl) : QStringLiteral("-"));
     DruckeTitelzeile(d, QStringLiteral("User:"), benutzer_);
-    DruckeTitelzeile(d, QStringLiteral("Date:"), datum_);
+    DruckeDatumszeile(d, heute_);
     d.drucke(leerzeile);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/datum.h"
 #include "druck/druckauftrag.h"
 
 #include <QImage>
@@ -42,5 +43,5 @@ private:
     QString sprache_;
     QString lektion_;
     QString benutzer_;
-    QString datum_;
+    Datum heute_ = 0;
 };

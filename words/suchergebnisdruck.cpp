@@ -4,8 +4,6 @@
 #include "druck/druckblatt.h"
 #include "druck/druckroutinen.h"
 
-#include <QLocale>
-
 namespace {
 
 // Print columns of the number, the foreign word, the meaning and the annotation; the two words are cut
@@ -65,8 +63,7 @@ void SuchergebnisDruck::titelblock(Druckblatt& d) const {
     DruckeTitelzeile(d, QStringLiteral("Number of Words:"),
                      anzahl > 0 ? QString::number(anzahl) : QStringLiteral("-"));
     DruckeTitelzeile(d, QStringLiteral("User:"), app_.Benutzer);
-    DruckeTitelzeile(d, QStringLiteral("Date:"),
-                     QLocale().toString(datumZuDate(heute_), QLocale::ShortFormat));
+    DruckeDatumszeile(d, heute_);
 }
 
 void SuchergebnisDruck::DruckeTabellenKopf(Druckblatt& d) const {

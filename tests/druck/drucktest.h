@@ -146,3 +146,10 @@ inline QString PdfText(const QString& pdf) {
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// The value beside a title block's label in a PDF's text, as far as the line goes; empty where there is no
+// such label.
+inline QString PdfTitelwert(const QString& text, const QString& name) {
+    const QRegularExpression zeile(QRegularExpression::escape(name) + QStringLiteral("[ \\t]+([^\\n]*)"));
+    return zeile.match(text).captured(1).trimmed();
+}

@@ -1,5 +1,6 @@
 #include "core/einstellungstabelle.h"
 #include "lektionstest.h"
+#include "widgets/fensterpassung.h"
 #include "words/frmvokabeldisplay.h"
 #include "words/vokabelgitter.h"
 #include "words/vokabelmodell.h"
@@ -41,6 +42,15 @@ class TestFrmVokabelDisplay : public QObject {
             speicher.schreibe(Einstellung::Anzeigereihenfolge, reihenfolge);
             speicher.schreibe(Einstellung::AnmerkungenAnzeigen, anmerkungen);
         }
+        // The size the window was closed at, as it stores it.
+        static void groesseSpeichern(QSize groesse) {
+            Einstellungsspeicher speicher;
+            const QString name = QStringLiteral("frmVokabelDisplay");
+            speicher.schreibeZahl(Einstellung::FensterPositionen, name + QStringLiteral("Breite"),
+                                  groesse.width());
+            speicher.schreibeZahl(Einstellung::FensterPositionen, name + QStringLiteral("H\u00F6he"),
+                                  groesse.height());
+        }
         FrmVokabelDisplay& oeffnen() {
             w = std::make_unique<FrmVokabelDisplay>(u.app);
             w->show();
@@ -79,6 +89,18 @@ class TestFrmVokabelDisplay : public QObject {
             klick(row);
             klick(rowSel, Qt::ShiftModifier);
         }
+        // The headings cut or past the grid's visible width, if any.
+        QStringList kopfNichtGanz() const {
+            QStringList nicht;
+            int rechts = 0;
+            for (int c = 0; c < g().model()->columnCount(); ++c) {
+                rechts += g().columnWidth(c);
+                if (g().columnWidth(c) < g().horizontalHeader()->sectionSizeHint(c) ||
+                    rechts > g().viewport()->width())
+                    nicht << kopf().at(c);
+            }
+            return nicht;
+        }
         // Rows of the grid that are selected, top-down.
         QList<int> markiert() const {
             QList<int> r;
@@ -90,6 +112,10 @@ class TestFrmVokabelDisplay : public QObject {
     };
 
 private slots:
+    void initTestCase() {
+        FensterpassungEinrichten(); // as the program has it: every window grows to its least size as shown
+    }
+
     void fuellen_data() {
         QTest::addColumn<int>("reihenfolge");
         QTest::addColumn<int>("anmerkungen");
@@ -197,6 +223,48 @@ private slots:
         f.oeffnen();
         QCOMPARE(f.reihenfolge()->currentIndex(), liste);
         QCOMPARE(f.anmerkungen()->isChecked(), kasten);
+    }
+
+    // A stored size that holds what the window shows comes back as stored; one below the least size for the
+    // columns shown grows to it. The headings are whole and in sight either way.
+    void gespeicherteGroesse_data() {
+        QTest::addColumn<int>("anmerkungen");
+        QTest::addColumn<QSize>("gespeichert");
+        QTest::addColumn<bool>("wieGespeichert");
+        QTest::newRow("annotations hidden, 640 x 430") << 0 << QSize(640, 430) << true;
+        QTest::newRow("annotations shown, 640 x 430") << 1 << QSize(640, 430) << false;
+        QTest::newRow("annotations shown, wider") << 1 << QSize(780, 430) << true; // the screen: 800 wide
+        QTest::newRow("annotations hidden, too narrow") << 0 << QSize(300, 430) << false;
+        QTest::newRow("annotations hidden, too low") << 0 << QSize(640, 60) << false;
+    }
+    void gespeicherteGroesse() {
+        QFETCH(int, anmerkungen);
+        QFETCH(QSize, gespeichert);
+        QFETCH(bool, wieGespeichert);
+        Fenster f(fuenf(), 0, anmerkungen);
+        Fenster::groesseSpeichern(gespeichert);
+        f.oeffnen();
+        const QSize mindestens = f.w->minimumSize();
+        QCOMPARE(f.w->size(), gespeichert.expandedTo(mindestens));
+        QCOMPARE(f.w->size() == gespeichert, wieGespeichert);
+        QCOMPARE(f.kopfNichtGanz(), QStringList());
+    }
+
+    // Closed at a size that holds the four columns once the annotations are hidden, the window comes back at
+    // that size, though with annotations it needs more.
+    void groesseOhneAnmerkungenWiederOeffnen() {
+        Fenster f;
+        f.oeffnen();
+        const int mitAnmerkungen = f.w->minimumWidth();
+        QVERIFY(mitAnmerkungen > 640);
+        QTest::mouseClick(f.anmerkungen(), Qt::LeftButton);
+        QTRY_VERIFY(f.w->minimumWidth() < 640); // laid out anew once the events of the click are done
+        f.w->resize(640, 430);
+        f.w->findChild<QPushButton*>(QStringLiteral("Beenden"))->click();
+        f.oeffnen();
+        QVERIFY(!f.anmerkungen()->isChecked());
+        QCOMPARE(f.w->size(), QSize(640, 430));
+        QCOMPARE(f.kopfNichtGanz(), QStringList());
     }
 
     void leereLektion() {

@@ -2,6 +2,7 @@
 #include "druck/druckauftrag.h"
 #include "druck/drucker.h"
 #include "druck/druckroutinen.h"
+#include "gebietsschema.h"
 #include "lektionstest.h"
 #include "words/frmvokabeldisplay.h"
 #include "words/lektionsdruck.h"
@@ -51,6 +52,7 @@ private slots:
     void cleanup() { setzeDruckerDialog({}); }
 
     void titelblock() {
+        const Gebietsschema gebiet(QLocale::c());
         LektionsUmgebung u(LektionsUmgebung::nummeriert(2));
         u.app.Benutzer = QStringLiteral("Ana");
         const DruckDokument dok = auslegen(u.app, 0, true);
@@ -61,8 +63,7 @@ private slots:
         QCOMPARE(Zeile(s, 750), (QStringList{"Language:", "Spanish"}));
         QCOMPARE(Zeile(s, 950), (QStringList{"Number of Words:", "2"}));
         QCOMPARE(Zeile(s, 1150), (QStringList{"User:", "Ana"}));
-        const QString heute = QLocale::system().toString(QDate(2024, 5, 17), QLocale::ShortFormat);
-        QCOMPARE(Zeile(s, 1350), (QStringList{"Date:", heute}));
+        QCOMPARE(Zeile(s, 1350), (QStringList{"Date:", "17 May 2024"}));
         QCOMPARE(xVon(s, QStringLiteral("Ana")), QList<double>{spalte(35)});
         QCOMPARE(xVon(s, QStringLiteral("User:")), QList<double>{spalte(0)});
     }
@@ -261,6 +262,29 @@ private slots:
             QCOMPARE(spalten.value(13), QStringLiteral("384"));
         }
         QCOMPARE(gezeichnet, 2 * 120);
+    }
+
+    // On paper the head's date is the locale's short date with its four-digit year.
+    void datumImKopf_data() {
+        QTest::addColumn<QLocale>("ort");
+        QTest::addColumn<QString>("datum");
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << "13.12.2026";
+        QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/13/2026";
+    }
+    void datumImKopf() {
+        QFETCH(QLocale, ort);
+        const Gebietsschema gebiet(ort);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("unit.pdf"));
+        LektionsUmgebung u(LektionsUmgebung::nummeriert(2));
+        u.env.setzeJetzt(QDateTime(QDate(2026, 12, 13), QTime(14, 30, 29)));
+        u.ui.drucker = true;
+        u.app.ProgrammFont = QStringLiteral("Liberation Sans");
+        DruckerDialogAntwortet(1, datei);
+        FrmVokabelDisplay w(u.app);
+        w.LektionDrucken();
+        QVERIFY(u.ui.meldungen.isEmpty());
+        QTEST(PdfTitelwert(PdfText(datei), QStringLiteral("Date:")), "datum");
     }
 
     void keinDrucker() {

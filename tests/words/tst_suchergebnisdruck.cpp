@@ -3,6 +3,7 @@
 #include "appfixture.h"
 #include "druck/drucker.h"
 #include "druck/druckroutinen.h"
+#include "gebietsschema.h"
 #include "words/frmvokabelsuche.h"
 #include "words/suchergebnisdruck.h"
 
@@ -24,10 +25,14 @@ private slots:
     void cleanup();
     void titelblock_data();
     void titelblock();
+    void datumImKopf_data();
+    void datumImKopf();
     void tabelle();
     void seitenumbruch();
     void spaltenAufA4UndLetter();
     void bisInsPdf();
+    void datumImKopfPdf_data();
+    void datumImKopfPdf();
     void nachDerGrenze();
     void kopienAbbruchUndFehler();
 };
@@ -110,6 +115,7 @@ void TstSuchergebnisDruck::titelblock() {
     QFETCH(bool, alle);
     QFETCH(int, anzahl);
     QFETCH(QStringList, werte);
+    const Gebietsschema gebiet(QLocale::c());
     AppFixture f;
     f.st.Benutzer = QStringLiteral("Ann");
     treffer(f.st, anzahl);
@@ -126,8 +132,7 @@ void TstSuchergebnisDruck::titelblock() {
     QCOMPARE(ZeileMitX(s, 1150), (QStringList{"Searched:@800", werte.at(1) + "@4300"}));
     QCOMPARE(ZeileMitX(s, 1350), (QStringList{"Number of Words:@800", werte.at(2) + "@4300"}));
     QCOMPARE(ZeileMitX(s, 1550), (QStringList{"User:@800", "Ann@4300"}));
-    const QString datum = QLocale().toString(QDate(2024, 6, 3), QLocale::ShortFormat);
-    QCOMPARE(ZeileMitX(s, 1750), (QStringList{"Date:@800", datum + "@4300"}));
+    QCOMPARE(ZeileMitX(s, 1750), (QStringList{"Date:@800", "3 Jun 2024@4300"}));
 
     const QList<DruckText> hinweis = TexteMit(s, QStringLiteral("Search had no success"));
     QCOMPARE(hinweis.size(), anzahl == 0 ? 1 : 0);
@@ -142,6 +147,36 @@ void TstSuchergebnisDruck::titelblock() {
     }
     QCOMPARE(TexteMit(s, Fusszeilentext()).size(), 1);
     QCOMPARE(TexteMit(s, QStringLiteral("Page - 1 -")).size(), 1);
+}
+
+namespace {
+
+const QLocale deutsch(QLocale::German, QLocale::Germany);
+const QLocale amerikanisch(QLocale::English, QLocale::UnitedStates);
+
+} // namespace
+
+// The head's date is the locale's short date with its four-digit year where that fits before the right
+// margin, else the short date as it is: ten characters from x 4300 need a page 6100 wide.
+void TstSuchergebnisDruck::datumImKopf_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<double>("breite");
+    QTest::addColumn<QString>("datum");
+    QTest::newRow("Germany") << deutsch << 20000.0 << "03.06.2024";
+    QTest::newRow("US") << amerikanisch << 20000.0 << "6/3/2024";
+    QTest::newRow("Germany, just room for the year") << deutsch << 6100.0 << "03.06.2024";
+    QTest::newRow("Germany, no room for the year") << deutsch << 6099.0 << "03.06.24";
+    QTest::newRow("US, no room for the year") << amerikanisch << 6099.0 << "6/3/24";
+}
+
+void TstSuchergebnisDruck::datumImKopf() {
+    QFETCH(QLocale, ort);
+    QFETCH(double, breite);
+    const Gebietsschema gebiet(ort);
+    AppFixture f;
+    const DruckSeite s = layout(f.st, QString(), true, DruckFlaeche{breite, 15000}).seiten.at(0);
+    QCOMPARE(Zeile(s, 1750).value(0), QStringLiteral("Date:"));
+    QTEST(Zeile(s, 1750).value(1), "datum");
 }
 
 // The head and rows: columns 0, 7, 82 and 157; both words cut to 74 blanks, the annotation at the right
@@ -249,6 +284,27 @@ void TstSuchergebnisDruck::bisInsPdf() {
     QTest::keyClick(s.w->findChild<QLineEdit*>(QStringLiteral("Suchtext_Feld")), Qt::Key_P,
                     Qt::ControlModifier);
     QCOMPARE(dialoge, 3);
+}
+
+void TstSuchergebnisDruck::datumImKopfPdf_data() {
+    QTest::addColumn<QLocale>("ort");
+    QTest::addColumn<QString>("datum");
+    QTest::newRow("Germany") << deutsch << "13.12.2026";
+    QTest::newRow("US") << amerikanisch << "12/13/2026";
+}
+
+// On paper, printed from the window, the head's date has its four-digit year.
+void TstSuchergebnisDruck::datumImKopfPdf() {
+    QFETCH(QLocale, ort);
+    const Gebietsschema gebiet(ort);
+    Suchfenster s({"maison"});
+    s.f.env.setzeJetzt(QDateTime(QDate(2026, 12, 13), QTime(14, 30, 29)));
+    s.suchen(QStringLiteral("ma"));
+    const QString datei = s.f.env.pfad(QStringLiteral("datum.pdf"));
+    DruckerDialogAntwortet(1, datei);
+    s.w->Suchen_Print_Click();
+    QVERIFY(s.f.ui.meldungen.isEmpty());
+    QTEST(PdfTitelwert(PdfText(datei), QStringLiteral("Date:")), "datum");
 }
 
 // A search stopped at the limit leaves the grid empty, but the print lists the 100 hits it kept.
