@@ -110,10 +110,26 @@ foreach(programm morvellanquist morvquilsaver)
 endforeach()
 
 # Menu entries name the commands by their full path, which is known only when the prefix is: at install.
-# They are written straight into the destination and listed among the installed files.
+# They are written straight into the destination and listed among the installed files. A value of a menu
+# entry holds a backslash, tab, newline and return as \\, \t, \n and \r; TryExec is such a value. Exec is a
+# command line read from such a value: the path is quoted, with ", `, $ and \ inside the quotes behind a
+# backslash, and a literal % doubled, as a launcher takes %c and the like for what it fills in.
 set(code [[
+function(morv_als_wert text ergebnis)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\t" "\\t" text "${text}")
+  string(REPLACE "\n" "\\n" text "${text}")
+  string(REPLACE "\r" "\\r" text "${text}")
+  set(${ergebnis} "${text}" PARENT_SCOPE)
+endfunction()
+set(befehle "${CMAKE_INSTALL_PREFIX}/bin")
+string(REPLACE "%" "%%" befehle "${befehle}")
+foreach(zeichen "\\" "\"" "`" "$")
+  string(REPLACE "${zeichen}" "\\${zeichen}" befehle "${befehle}")
+endforeach()
+morv_als_wert("${befehle}" BINDIR_IN_EXEC)
+morv_als_wert("${CMAKE_INSTALL_PREFIX}/bin" BINDIR)
 foreach(eintrag morvellanquist morvquilsaver)
-  set(BINDIR "${CMAKE_INSTALL_PREFIX}/bin")
   file(READ "@PROJECT_SOURCE_DIR@/resources/desktop/${eintrag}.desktop.in" vorlage)
   string(CONFIGURE "${vorlage}" inhalt @ONLY)
   set(ziel "${CMAKE_INSTALL_PREFIX}/share/applications/${eintrag}.desktop")

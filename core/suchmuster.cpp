@@ -141,8 +141,11 @@ Suchmuster::Suchmuster(const QString& text, bool amAnfang)
         const auto [erster, letzter] = z.von(von->zeichen);
         gemeinsam.assign(erster, letzter);
         for (auto p = von + 1; p != bis; ++p) {
-            const auto [a, e] = z.von(p->zeichen);
-            std::erase_if(gemeinsam, [a, e](char32_t k) { return std::find(a, e, k) == e; });
+            // Not a structured binding: clang before 16 can't capture one.
+            const auto teil = z.von(p->zeichen);
+            std::erase_if(gemeinsam, [teil](char32_t k) {
+                return std::find(teil.first, teil.second, k) == teil.second;
+            });
         }
         for (const char32_t k : gemeinsam)
             alle_ |= bitFuer(k);

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +83,78 @@ QDateTime Zurueckdatieren(const QString& pfad) {
     return alt;
 }
 
+// A value of a menu entry as a launcher reads it: \s, \n, \t, \r and \\ undone; no value where another
+// backslash stands.
+std::optional<QString> EintragsWert(const QString& roh) {
+    QString wert;
+    for (qsizetype i = 0; i < roh.size(); ++i) {
+        if (roh[i] != u'\\') {
+            wert += roh[i];
+            continue;
+        }
+        const QChar c = ++i < roh.size() ? roh[i] : QChar();
+        const int stelle = int(QStringView(u"sntr\\").indexOf(c));
+        if (c.isNull() || stelle < 0)
+            return std::nullopt;
+        wert += QStringView(u" \n\t\r\\")[stelle];
+    }
+    return wert;
+}
+
+// The arguments of an Exec command line, from the entry's value: separated by blanks, an argument in double
+// quotes whole, with \", \`, \$ and \\ in it undone, and then %% as a literal %. No value for a reserved
+// character outside quotes, another backslash inside them, or a field code: the menu entries have none.
+std::optional<QStringList> Befehlszeile(const QString& zeile) {
+    const QString reserviert = QStringLiteral("\t\n\"'\\><~|&;$*?#()`");
+    QStringList argumente;
+    QString argument;
+    bool offen = false;   // an argument has begun
+    bool zitiert = false; // inside its double quotes
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        QChar c = zeile[i];
+        const QChar danach = i + 1 < zeile.size() ? zeile[i + 1] : QChar();
+        if (c == u'%') {
+            if (danach != u'%')
+                return std::nullopt;
+            ++i;
+        } else if (zitiert && c == u'"') {
+            zitiert = false;
+            continue;
+        } else if (zitiert && c == u'\\') {
+            if (!QStringView(u"\"`$\\").contains(danach))
+                return std::nullopt;
+            c = zeile[++i];
+        } else if (!zitiert && c == u' ') {
+            if (offen)
+                argumente << argument;
+            argument.clear();
+            offen = false;
+            continue;
+        } else if (!zitiert && c == u'"') {
+            zitiert = offen = true;
+            continue;
+        } else if (!zitiert && reserviert.contains(c)) {
+            return std::nullopt;
+        }
+        argument += c;
+        offen = true;
+    }
+    if (zitiert)
+        return std::nullopt;
+    if (offen)
+        argumente << argument;
+    return argumente;
+}
+
+// The value of `schluessel` in a menu entry, as written.
+QString Roh(const QString& eintrag, const QString& schluessel) {
+    for (const QString& zeile : eintrag.split(u'\n')) {
+        if (zeile.startsWith(schluessel + u'='))
+            return zeile.mid(schluessel.size() + 1);
+    }
+    return {};
+}
+
 bool MusikVorhanden() {
     return QFile::exists(QStringLiteral(MORV_BAUORDNER "/bin/Audio.mp3")) ||
            QFile::exists(QStringLiteral(MORV_QUELLORDNER "/resources/Audio.mp3"));
@@ -100,8 +173,8 @@ private:
 
     QString imPraefix(const QString& relativ) const { return QDir(praefix_).filePath(relativ); }
 
-    // A program started from the prefix's bin with a home of its own and no screen.
-    void starten(QProcess& p, const QString& befehl, const QStringList& argumente = {}) {
+    // A program started with a home of its own and no screen.
+    void starten(QProcess& p, const QString& programm, const QStringList& argumente = {}) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("HOME"), env_.pfad(QStringLiteral("home")));
         umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), env_.pfad(QStringLiteral("home/config")));
@@ -112,7 +185,23 @@ private:
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         // From another folder, so that nothing can be found beside the working directory.
         p.setWorkingDirectory(env_.pfad(QStringLiteral("home")));
-        p.start(imPraefix(QStringLiteral("bin/") + befehl), argumente);
+        p.start(programm, argumente);
+    }
+
+    QString einstellungen() const {
+        return env_.pfad(QStringLiteral("home/config/Morvellanquist/Morvellanquist.conf"));
+    }
+
+    // Whether the trainer, started from `programm`, stores `ordner` as its program folder.
+    bool trainerNimmtOrdner(const QString& programm, const QString& ordner) {
+        QProcess trainer;
+        starten(trainer, programm);
+        if (!trainer.waitForStarted(3000))
+            return false;
+        const bool gefunden = WarteAufWert(trainer, einstellungen(), ordner);
+        trainer.kill();
+        trainer.waitForFinished(3000);
+        return gefunden;
     }
 
 private slots:
@@ -275,6 +364,46 @@ private slots:
         QVERIFY(inhalt.contains(QStringLiteral("\nIcon=morvellanquist\n")));
     }
 
+    // Under a prefix of characters that mean something in a menu entry, the entries are valid and lead a
+    // launcher to the programs: Exec's quoting and its field codes, and the escapes of every value.
+    void menueeintraegeFuerJedenPraefix() {
+        const QString pruefer = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        QVERIFY2(!pruefer.isEmpty(), "desktop-file-validate is missing: install desktop-file-utils");
+        const QString ordner = neuerOrdner(QStringLiteral("odd"));
+        const QString praefix = QDir(ordner).filePath(QStringLiteral("a b%c$d\"e`f\\g'h"));
+        const Ergebnis e = Installieren(praefix);
+        QVERIFY2(e.code == 0, qPrintable(e.ausgabe));
+        // CMake takes a backslash in a path for a slash, in its own copy as much as in the install's rules.
+        const QString installiert = QString(praefix).replace(u'\\', u'/');
+        QVERIFY(QFileInfo(installiert).isDir());
+        const QString programmordner = QFileInfo(installiert + u'/' + Programmordner).canonicalFilePath();
+        QString trainer;
+        for (const char* name : {"morvellanquist", "morvquilsaver"}) {
+            const QString befehl = QString::fromLatin1(name);
+            const QString pfad = installiert + QStringLiteral("/share/applications/%1.desktop").arg(befehl);
+            const Ergebnis gueltig = Ausfuehren(pruefer, {pfad});
+            QVERIFY2(gueltig.code == 0 && gueltig.ausgabe.isEmpty(), qPrintable(gueltig.ausgabe));
+            const QString eintrag = Lesen(pfad);
+            const std::optional<QString> tryExec = EintragsWert(Roh(eintrag, QStringLiteral("TryExec")));
+            QVERIFY2(tryExec, qPrintable(eintrag));
+            QCOMPARE(*tryExec, installiert + QStringLiteral("/bin/") + befehl);
+            const std::optional<QString> exec = EintragsWert(Roh(eintrag, QStringLiteral("Exec")));
+            QVERIFY2(exec, qPrintable(eintrag));
+            const std::optional<QStringList> argumente = Befehlszeile(*exec);
+            QVERIFY2(argumente, qPrintable(*exec));
+            QCOMPARE(*argumente, QStringList{*tryExec});
+            QCOMPARE(QFileInfo(argumente->first()).canonicalFilePath(), programmordner + u'/' + befehl);
+            if (befehl == u"morvellanquist")
+                trainer = argumente->first();
+        }
+        // Started as its menu entry says, the trainer runs from its program folder.
+        QVERIFY(trainerNimmtOrdner(trainer, programmordner));
+        const Ergebnis weg =
+            Ausfuehren(installiert + u'/' + Programmordner + QStringLiteral("/uninstall"), {});
+        QVERIFY2(weg.code == 0, qPrintable(weg.ausgabe));
+        QVERIFY2(!QFileInfo::exists(installiert), qPrintable(Baum(installiert).join(u'\n')));
+    }
+
     void xscreensaverBeschreibung() {
         QFile datei(imPraefix(QStringLiteral("share/xscreensaver/config/morvquilsaver.xml")));
         QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -303,24 +432,17 @@ private slots:
         const QString ordner = QFileInfo(imPraefix(Programmordner)).canonicalFilePath();
         const QStringList vorher =
             QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        const QString einstellungen =
-            env_.pfad(QStringLiteral("home/config/Morvellanquist/Morvellanquist.conf"));
-        QProcess trainer;
-        starten(trainer, QStringLiteral("morvellanquist"));
-        QVERIFY(trainer.waitForStarted(3000));
-        const bool gefunden = WarteAufWert(trainer, einstellungen, ordner);
-        trainer.kill();
-        trainer.waitForFinished(3000);
-        QVERIFY2(gefunden, qPrintable(QSettings(einstellungen, QSettings::IniFormat)
-                                          .value(QStringLiteral("Einstellungen/EXEPath"))
-                                          .toString()));
+        QVERIFY2(trainerNimmtOrdner(imPraefix(QStringLiteral("bin/morvellanquist")), ordner),
+                 qPrintable(QSettings(einstellungen(), QSettings::IniFormat)
+                                .value(QStringLiteral("Einstellungen/EXEPath"))
+                                .toString()));
         QCOMPARE(QFileInfo(ini).lastModified(), alt);
         QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
     }
 
     void screensaverStartet() {
         QProcess saver;
-        starten(saver, QStringLiteral("morvquilsaver"));
+        starten(saver, imPraefix(QStringLiteral("bin/morvquilsaver")));
         QVERIFY(saver.waitForStarted(3000));
         // Its settings window stays until it is closed.
         QVERIFY(!saver.waitForFinished(1500));
