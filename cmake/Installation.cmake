@@ -28,6 +28,11 @@ if(NOT CMAKE_INSTALL_PREFIX STREQUAL "")
   get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 endif()
 set(MORV_PRAEFIX "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+# CMake's lists split at ";" and the list of what is installed has a line a path: such a prefix would be
+# installed but not listed, and the uninstall would leave it all. Refused before anything is copied.
+if(MORV_PRAEFIX MATCHES "[;\n]")
+  message(FATAL_ERROR "The install's place may not hold a \";\" or a line break: ${MORV_PRAEFIX}")
+endif()
 # The part of `pfad` below the folder `praefix` in `ergebnis`, which is unset where `pfad` lies elsewhere.
 function(morv_unter_praefix praefix pfad ergebnis)
   string(LENGTH "${praefix}/" laenge)

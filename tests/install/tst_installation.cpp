@@ -459,6 +459,21 @@ private slots:
         QVERIFY2(e.ausgabe.contains(QStringLiteral("cannot create directory")), qPrintable(e.ausgabe));
     }
 
+    // A path the list of what is installed can't hold is refused before anything is copied.
+    void praefixDenDieListeNichtFasst_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a semicolon") << QStringLiteral("a;b");
+        QTest::newRow("a line break") << QStringLiteral("a\nb");
+    }
+    void praefixDenDieListeNichtFasst() {
+        QFETCH(QString, name);
+        const QString ordner = neuerOrdner(QStringLiteral("unlistable"));
+        const Ergebnis e = Installieren(ordner + u'/' + name);
+        QVERIFY(e.code != 0);
+        QVERIFY2(e.ausgabe.contains(QStringLiteral("may not hold a \";\" or a line break")), qPrintable(e.ausgabe));
+        QCOMPARE(Baum(ordner), QStringList());
+    }
+
     // A relative prefix is taken from the folder where the install runs: the list and the menu entries name
     // the places the files went to, and the uninstall leaves that folder as it was.
     void relativerPraefix_data() {
