@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <csignal>
 #include <cstdio>
 #include <functional>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,25 +21,26 @@ inline rlim_t belegterAdressraum() {
 }
 
 // Runs `arbeit` in a child process allowed `grenze` bytes of address space beyond what it holds at the
-// fork (a sanitizer's shadow maps terabytes before any work), and `sekunden` to run: a reader that blows up
-// or hangs fails the test there instead of taking the machine. Answers what the child answered, or how it
-// ended ("signal 6" for an abort, "signal 14" when its time ran out, "exit 4" for an exception such as an
-// allocation past the limit: the child must not run on into the test framework, whose other threads it
-// does not have).
-inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenze = rlim_t(1) << 30,
-                         unsigned sekunden = 60) {
+// fork (a sanitizer's shadow maps terabytes before any work): a reader that blows up fails the test there
+// instead of taking the machine, and one that hangs ends with the test program. Answers what the child
+// answered, or how it ended ("signal 6" for an abort, "exit 4" for an exception such as an allocation past
+// the limit: the child must not run on into the test framework, whose other threads it does not have).
+inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenze = rlim_t(1) << 30) {
     int rohr[2];
     if (pipe(rohr) != 0)
         return "no pipe";
+    const pid_t eltern = getpid();
     const pid_t kind = fork();
     if (kind < 0)
         return "no fork";
     if (kind == 0) {
         close(rohr[0]);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != eltern) // ended before the line above
+            _exit(5);
         const rlim_t gesamt = belegterAdressraum() + grenze;
         const rlimit r{gesamt, gesamt};
         setrlimit(RLIMIT_AS, &r);
-        alarm(sekunden);
         QByteArray antwort;
         try {
             antwort = arbeit();
