@@ -22,6 +22,10 @@ struct BiffSatz;
 // record is checked against the stream; what does not fit is damage.
 class BiffBuch {
 public:
+    // A workbook names a sheet by a 16-bit index: sheets past that many are not kept, however many entries
+    // the file holds.
+    static constexpr std::size_t MaxBlaetter = 0xFFFF;
+
     // False when the stream holds no workbook or worksheet, is damaged or encrypted.
     bool lesen(QByteArray strom);
 
@@ -44,7 +48,10 @@ private:
     bool mappeLesen(BiffSatzLeser& leser);
     bool buendelLesen(BiffSatzLeser& leser);
     bool satzLesen(const BiffSatz& satz, BiffSatzLeser& leser);
-    bool texteLesen(BiffFolge& folge);
+    void blattAufnehmen(QString name, qsizetype position);
+    bool texteLesen(BiffFolge& folge, const std::vector<std::int64_t>& gebraucht, std::vector<QString>& texte,
+                    std::uint32_t& gehalten) const;
+    bool texteEinsetzen(Lauf& lauf) const;
     bool zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const;
     bool formelLesen(QByteArrayView ergebnis, int zeile, int spalte, BiffZellformat format, Lauf& lauf) const;
     bool formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const;
@@ -53,6 +60,7 @@ private:
     int version_ = 8; // 2, 3, 4, 5 or 8
     BiffFormate formate_;
     std::vector<Blatt> blaetter_;
-    QString texte_;                     // the shared strings, one after another
-    std::vector<std::uint32_t> anfang_; // where each shared string starts in texte_, and the end
+    // The shared strings stay in the stream: a sheet takes those its cells name.
+    qsizetype texteAb_ = -1; // where their record starts; -1: the workbook has none
+    std::uint32_t texteAnzahl_ = 0;
 };
