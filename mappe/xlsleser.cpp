@@ -94,10 +94,10 @@ std::unique_ptr<XlsLeser> XlsLeser::oeffnen(const QString& pfad) {
     return leser;
 }
 
-QStringList XlsLeser::blattNamen() const {
+QStringList XlsLeser::namen() const {
     return buch_.blattNamen();
 }
 
-bool XlsLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
+bool XlsLeser::inhaltLesen(const QString& name, Blattinhalt& inhalt) {
     return buch_.blattLesen(name, inhalt);
 }

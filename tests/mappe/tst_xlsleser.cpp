@@ -1,3 +1,4 @@
+#include "biffbau.h"
 #include "formatfaelle.h"
 #include "mappe/biffbuch.h"
 #include "mappe/mappenleser.h"
@@ -56,21 +57,9 @@ int liestImKind(const QString& pfad, rlim_t grenze = rlim_t(1) << 30) {
     return antwort == "0" || antwort == "1" || antwort == "2" ? antwort.toInt() : -1;
 }
 
-// A workbook stream put together record by record, without its compound document.
-QByteArray u16(std::uint32_t wert) {
-    QByteArray b;
-    b += char(wert & 0xff);
-    b += char((wert >> 8) & 0xff);
-    return b;
-}
-
-QByteArray satz(std::uint16_t typ, const QByteArray& daten) {
-    return u16(typ) + u16(std::uint32_t(daten.size())) + daten;
-}
-
-QByteArray u32(std::uint32_t wert) {
-    return u16(wert & 0xffff) + u16(wert >> 16);
-}
+using biffbau::satz;
+using biffbau::u16;
+using biffbau::u32;
 
 QByteArray zahl(double wert) {
     QByteArray b(8, '\0');
