@@ -2,6 +2,7 @@
 
 #include "mappe/bifffolge.h"
 #include "mappe/biffsatzleser.h"
+#include "mappe/mappenleser.h"
 #include "mappe/zahlformatleser.h"
 
 #include <cstring>
@@ -163,7 +164,7 @@ bool BiffBuch::lesen(QByteArray strom) {
 }
 
 void BiffBuch::blattAufnehmen(QString name, qsizetype position) {
-    if (blaetter_.size() < MaxBlaetter)
+    if (blaetter_.size() < MappenLeser::MaxBlaetter)
         blaetter_.push_back({std::move(name), std::uint32_t(position)});
 }
 

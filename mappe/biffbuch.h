@@ -22,10 +22,6 @@ struct BiffSatz;
 // record is checked against the stream; what does not fit is damage.
 class BiffBuch {
 public:
-    // A workbook names a sheet by a 16-bit index: sheets past that many are not kept, however many entries
-    // the file holds.
-    static constexpr std::size_t MaxBlaetter = 0xFFFF;
-
     // False when the stream holds no workbook or worksheet, is damaged or encrypted.
     bool lesen(QByteArray strom);
 

@@ -10,6 +10,10 @@
 // cannot be had while reading is a workbook that cannot be read: the reader answers as for a damaged one.
 class MappenLeser {
 public:
+    // A workbook names a sheet by a 16-bit index: sheets past that many are not listed, however many entries
+    // a file holds.
+    static constexpr std::size_t MaxBlaetter = 0xFFFF;
+
     virtual ~MappenLeser() = default;
 
     // The worksheets in the workbook's order (chart sheets are no worksheets); none without the memory.

@@ -48,7 +48,8 @@ public:
             datum1904 = wert == u"1" || wert == u"true";
         } else if (tiefe_ == 2 && xml.name() == u"sheets") {
             inBlaettern_ = true;
-        } else if (tiefe_ == 3 && inBlaettern_ && xml.name() == u"sheet") {
+        } else if (tiefe_ == 3 && inBlaettern_ && xml.name() == u"sheet" &&
+                   blaetter.size() < MappenLeser::MaxBlaetter) {
             const QStringView name = a.value(QLatin1StringView("name"));
             QStringView id;
             for (const QXmlStreamAttribute& at : a) {
