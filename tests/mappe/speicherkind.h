@@ -1,5 +1,7 @@
 #pragma once
 
+#include "adresspruefung.h"
+
 #include <QByteArray>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +11,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// Whether the memory a reader takes can be measured here, and its running out tried: the address sanitizer
+// keeps freed memory in quarantine before it uses it again, and ends the program where memory runs out.
+#ifdef MORV_ADRESSPRUEFUNG
+constexpr bool SpeicherMessbar = false;
+#else
+constexpr bool SpeicherMessbar = true;
+#endif
 
 // The memory the calling process holds for its data now (private writable mappings), in bytes.
 inline rlim_t belegteDaten() {
@@ -44,6 +54,9 @@ inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenz
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != eltern) // ended before the line above
             _exit(5);
+        // A crash ends the child as it is, not in the test framework's handler, which is the parent's.
+        for (const int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+            std::signal(s, SIG_DFL);
         const rlim_t frei = rlim_t(mallinfo2().fordblks);
         const rlim_t gesamt = belegteDaten() + (grenze > frei ? grenze - frei : 0);
         const rlimit r{gesamt, gesamt};

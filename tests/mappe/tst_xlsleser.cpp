@@ -837,7 +837,8 @@ void TstXlsLeser::geteilteTexte() {
 
 // A flood of records that add nothing takes no memory for each of them: 32 MiB of empty CONTINUE records
 // after a text or after the shared strings, of empty shared strings, or of one sheet's entry over and over
-// (past 65535 entries no more sheets are kept) read in a child allowed twice the file's size.
+// (past 65535 entries no more sheets are kept) read in a child allowed twice the file's size, where memory
+// can be measured.
 void TstXlsLeser::satzflut_data() {
     QTest::addColumn<QString>("variante"); // of mappen.py biff, or "" for `datei`
     QTest::addColumn<QByteArray>("datei");
@@ -885,7 +886,7 @@ void TstXlsLeser::satzflut() {
                     zeile(b, 2).join(QStringLiteral(" | ")))
                 .toUtf8();
         },
-        2 * groesse);
+        SpeicherMessbar ? 2 * groesse : rlim_t(1) << 30);
     QCOMPARE(QString::fromUtf8(antwort), gelesen);
 }
 

@@ -563,7 +563,8 @@ void TstXlsxLeser::teilnamen() {
     QCOMPARE(eingelesen(pfad), QByteArray("blatt:eins"));
 }
 
-// A million entries of one sheet keep no more than a workbook can name, in little memory.
+// A million entries of one sheet keep no more than a workbook can name, in little memory where memory can be
+// measured.
 void TstXlsxLeser::blattflut() {
     Mappe m = blatt(textZelle("Wort"));
     m.mappe =
@@ -576,7 +577,7 @@ void TstXlsxLeser::blattflut() {
             const auto leser = MappeOeffnen(pfad);
             return leser ? QByteArray::number(leser->blattNamen().size()) + ' ' + eingelesen(pfad) : "zu";
         },
-        rlim_t(64) << 20);
+        rlim_t(SpeicherMessbar ? 64 : 1024) << 20);
     QCOMPARE(ergebnis, QByteArray("65535 blatt:Wort"));
 }
 

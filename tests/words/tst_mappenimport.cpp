@@ -311,6 +311,8 @@ void TstMappenImport::speicherFehlt() {
     QFETCH(QString, fall);
     QFETCH(int, mib);
     QFETCH(QStringList, meldungen);
+    if (!SpeicherMessbar && mib < 1024)
+        QSKIP("the address sanitizer ends the program where memory runs out");
     MappenUmgebung u;
     QString pfad = u.pfad(QStringLiteral("w.xls"));
     QString blatt = QStringLiteral("Sheet1");
