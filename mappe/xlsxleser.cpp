@@ -544,10 +544,10 @@ std::unique_ptr<XlsxLeser> XlsxLeser::oeffnen(const QString& pfad) {
 }
 
 QStringList XlsxLeser::namen() const {
-    QStringList namen;
+    QStringList liste;
     for (const Blatt& b : blaetter_)
-        namen.append(b.name);
-    return namen;
+        liste.append(b.name);
+    return liste;
 }
 
 bool XlsxLeser::inhaltLesen(const QString& name, Blattinhalt& inhalt) {
