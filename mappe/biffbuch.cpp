@@ -2,6 +2,8 @@
 
 #include "mappe/bifffolge.h"
 #include "mappe/biffsatzleser.h"
+#include "mappe/mappenleser.h"
+#include "mappe/zahlformatleser.h"
 
 #include <cstring>
 #include <functional>
@@ -108,12 +110,30 @@ QString fehlerText(std::uint8_t code) {
 
 } // namespace
 
-// The reading of one sheet's cells.
+// The reading of one sheet's cells. A cell of a shared string waits for its text until the sheet's records
+// are read: then one walk through the table takes the strings the read area needs, and only those.
 struct BiffBuch::Lauf {
     const BiffFormate& formate;
     Blattinhalt& inhalt;
     Formelziel formel;
     std::uint16_t ixfe = BiffFormate::KeinZellformat; // until an IXFE record names one
+    std::vector<std::int64_t> geteilt;                // by cell: the shared string's index, -1 for none
+
+    static std::size_t zelle(int zeile, int spalte) {
+        return std::size_t(zeile - 1) * Blattinhalt::MaxSpalten + std::size_t(spalte - 1);
+    }
+    // Within the read area.
+    void setzen(int zeile, int spalte, Zellwert wert) {
+        if (const std::size_t z = zelle(zeile, spalte); z < geteilt.size())
+            geteilt[z] = -1;
+        inhalt.setzen(zeile, spalte, std::move(wert));
+    }
+    void geteilterText(int zeile, int spalte, std::uint32_t index) {
+        const std::size_t z = zelle(zeile, spalte);
+        if (z >= geteilt.size())
+            geteilt.resize(zelle(zeile, Blattinhalt::MaxSpalten) + 1, -1);
+        geteilt[z] = index;
+    }
 };
 
 bool BiffBuch::lesen(QByteArray strom) {
@@ -139,8 +159,13 @@ bool BiffBuch::lesen(QByteArray strom) {
     // A worksheet alone: its part is the stream, and it names no sheet.
     if (art != Arbeitsblatt)
         return false;
-    blaetter_.push_back({QStringLiteral("Sheet1"), 0});
+    blattAufnehmen(QStringLiteral("Sheet1"), 0);
     return true;
+}
+
+void BiffBuch::blattAufnehmen(QString name, qsizetype position) {
+    if (blaetter_.size() < MappenLeser::MaxBlaetter)
+        blaetter_.push_back({std::move(name), std::uint32_t(position)});
 }
 
 bool BiffBuch::mappeLesen(BiffSatzLeser& leser) {
@@ -171,7 +196,7 @@ bool BiffBuch::buendelLesen(BiffSatzLeser& leser) {
         if (istBof(satz.typ)) {
             const qsizetype position = leser.position() - 4 - satz.daten.size();
             if (benannt && satz.daten.size() >= 4 && BiffU16(satz.daten, 2) == Arbeitsblatt)
-                blaetter_.push_back({name, std::uint32_t(position)});
+                blattAufnehmen(name, position);
             benannt = false;
             if (!teilGehen(leser, [](const BiffSatz&) { return true; }))
                 return false;
@@ -201,12 +226,15 @@ bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser) {
         if (!folge.ueberspringen(6) || !formate_.text(folge, 1, name))
             return false;
         if (d[5] == 0) // a worksheet, not a chart, macro or module sheet
-            blaetter_.push_back({name, BiffU32(d, 0)});
+            blattAufnehmen(name, BiffU32(d, 0));
         return true;
     }
     case Sst: {
+        // Read whole to know the table sound and how many strings it holds; a sheet reads the texts.
+        texteAb_ = leser.position() - 4 - d.size();
         BiffFolge folge = BiffFolgeSammeln(satz, leser);
-        return version_ == 8 && texteLesen(folge);
+        std::vector<QString> keine;
+        return version_ == 8 && texteLesen(folge, {}, keine, texteAnzahl_);
     }
     default:
         formate_.nehmen(satz, leser);
@@ -214,18 +242,49 @@ bool BiffBuch::satzLesen(const BiffSatz& satz, BiffSatzLeser& leser) {
     }
 }
 
-bool BiffBuch::texteLesen(BiffFolge& folge) {
+// Walks the shared strings as far as the declared count and the records go: how many the table holds, and
+// the texts of those asked for (sorted, distinct), as far as it holds them. False when a string is damaged.
+bool BiffBuch::texteLesen(BiffFolge& folge, const std::vector<std::int64_t>& gebraucht,
+                          std::vector<QString>& texte, std::uint32_t& gehalten) const {
     std::uint32_t gesamt = 0;
     std::uint32_t anzahl = 0;
     if (!folge.u32(gesamt) || !folge.u32(anzahl))
         return false;
-    texte_.clear();
-    anfang_.assign(1, 0);
-    // The declared count allocates nothing: only the strings the record holds are kept.
-    for (std::uint32_t i = 0; i < anzahl && !folge.amEnde(); ++i) {
-        if (!folge.unicodeText(2, texte_))
+    texte.assign(gebraucht.size(), QString());
+    std::size_t naechster = 0;
+    QString text;
+    for (gehalten = 0; gehalten < anzahl && !folge.amEnde(); ++gehalten) {
+        text.resize(0); // keeps its room for the next
+        if (!folge.unicodeText(2, text))
             return false;
-        anfang_.push_back(std::uint32_t(texte_.size()));
+        if (naechster < gebraucht.size() && gebraucht[naechster] == gehalten)
+            texte[naechster++] = text;
+    }
+    return true;
+}
+
+bool BiffBuch::texteEinsetzen(Lauf& lauf) const {
+    std::vector<std::int64_t> indizes;
+    for (const std::int64_t index : lauf.geteilt) {
+        if (index >= 0)
+            indizes.push_back(index);
+    }
+    if (indizes.empty())
+        return true;
+    const std::vector<std::int64_t> gebraucht = SortiertEindeutig(std::move(indizes));
+    BiffSatzLeser leser(strom_, texteAb_);
+    BiffSatz satz;
+    std::vector<QString> texte;
+    std::uint32_t gehalten = 0;
+    if (!leser.naechster(satz))
+        return false;
+    BiffFolge folge = BiffFolgeSammeln(satz, leser);
+    if (!texteLesen(folge, gebraucht, texte, gehalten))
+        return false;
+    for (std::size_t z = 0; z < lauf.geteilt.size(); ++z) {
+        if (lauf.geteilt[z] >= 0)
+            lauf.inhalt.setzen(int(z / Blattinhalt::MaxSpalten) + 1, int(z % Blattinhalt::MaxSpalten) + 1,
+                               Zellwert::alsText(texte[StelleIn(gebraucht, lauf.geteilt[z])]));
     }
     return true;
 }
@@ -260,10 +319,11 @@ bool BiffBuch::blattLesen(const QString& name, Blattinhalt& inhalt) const {
             return false;
         eigene.abschliessen();
     }
-    Lauf lauf{version_ <= 4 ? eigene : formate_, inhalt, {}};
+    Lauf lauf{version_ <= 4 ? eigene : formate_, inhalt, {}, BiffFormate::KeinZellformat, {}};
     BiffSatzLeser leser(strom_, qsizetype(blatt->position));
     return amAnfang(leser) &&
-           teilGehen(leser, [&](const BiffSatz& satz) { return zelleLesen(satz, leser, lauf); });
+           teilGehen(leser, [&](const BiffSatz& satz) { return zelleLesen(satz, leser, lauf); }) &&
+           texteEinsetzen(lauf);
 }
 
 bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const {
@@ -310,7 +370,7 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf
         for (qsizetype i = 6; i + 6 <= d.size(); i += 6) {
             const int s = spalte + int((i - 6) / 6);
             if (Blattinhalt::imBereich(zeile, s))
-                lauf.inhalt.setzen(zeile, s, lauf.formate.zahl({BiffU16(d, i - 2)}, rkZahl(BiffU32(d, i))));
+                lauf.setzen(zeile, s, lauf.formate.zahl({BiffU16(d, i - 2)}, rkZahl(BiffU32(d, i))));
         }
         return true;
     }
@@ -318,15 +378,12 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf
         lauf.formel = {}; // a text result that follows belongs to this formula, wherever it stands
     if (!Blattinhalt::imBereich(zeile, spalte))
         return true;
-    Blattinhalt& inhalt = lauf.inhalt;
     switch (typ) {
     case Labelsst: {
         const std::uint32_t index = d.size() >= 10 ? BiffU32(d, 6) : 0;
-        if (d.size() < 10 || std::size_t(index) + 1 >= anfang_.size())
+        if (d.size() < 10 || index >= texteAnzahl_)
             return false; // a string the workbook does not have
-        inhalt.setzen(zeile, spalte,
-                      Zellwert::alsText(QString(texte_.constData() + anfang_[index],
-                                                qsizetype(anfang_[index + 1] - anfang_[index]))));
+        lauf.geteilterText(zeile, spalte, index);
         return true;
     }
     case Label:
@@ -336,32 +393,32 @@ bool BiffBuch::zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf
         QString text;
         if (!folge.ueberspringen(std::uint64_t(w)) || !lauf.formate.text(folge, typ == Label2 ? 1 : 2, text))
             return false;
-        inhalt.setzen(zeile, spalte, Zellwert::alsText(text));
+        lauf.setzen(zeile, spalte, Zellwert::alsText(text));
         return true;
     }
     case Number:
     case Number2:
         if (d.size() < w + 8)
             return false;
-        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, zahlBei(d, w)));
+        lauf.setzen(zeile, spalte, lauf.formate.zahl(format, zahlBei(d, w)));
         return true;
     case Integer2:
         if (d.size() < w + 2)
             return false;
-        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, BiffU16(d, w)));
+        lauf.setzen(zeile, spalte, lauf.formate.zahl(format, BiffU16(d, w)));
         return true;
     case Rk:
         if (d.size() < 10)
             return false;
-        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, rkZahl(BiffU32(d, 6))));
+        lauf.setzen(zeile, spalte, lauf.formate.zahl(format, rkZahl(BiffU32(d, 6))));
         return true;
     case Boolerr:
     case Boolerr2:
         if (d.size() < w + 2)
             return false;
-        inhalt.setzen(zeile, spalte,
-                      d[w + 1] ? Zellwert::fehler(fehlerText(std::uint8_t(d[w])))
-                               : Zellwert::alsText(WahrheitswertAlsText(d[w] != 0)));
+        lauf.setzen(zeile, spalte,
+                    d[w + 1] ? Zellwert::fehler(fehlerText(std::uint8_t(d[w])))
+                             : Zellwert::alsText(WahrheitswertAlsText(d[w] != 0)));
         return true;
     default:
         return formelLesen(d.sliced(w), zeile, spalte, format, lauf);
@@ -374,24 +431,23 @@ bool BiffBuch::formelLesen(QByteArrayView ergebnis, int zeile, int spalte, BiffZ
     const QByteArrayView e = ergebnis;
     if (e.size() < 8)
         return false;
-    Blattinhalt& inhalt = lauf.inhalt;
     if (BiffU16(e, 6) != 0xFFFF) {
-        inhalt.setzen(zeile, spalte, lauf.formate.zahl(format, zahlBei(e, 0)));
+        lauf.setzen(zeile, spalte, lauf.formate.zahl(format, zahlBei(e, 0)));
         return true;
     }
     switch (e[0]) {
     case 0: // a text, in the STRING record that follows
-        inhalt.setzen(zeile, spalte, Zellwert::leer());
+        lauf.setzen(zeile, spalte, Zellwert::leer());
         lauf.formel = {zeile, spalte};
         break;
     case 1:
-        inhalt.setzen(zeile, spalte, Zellwert::alsText(WahrheitswertAlsText(e[2] != 0)));
+        lauf.setzen(zeile, spalte, Zellwert::alsText(WahrheitswertAlsText(e[2] != 0)));
         break;
     case 2:
-        inhalt.setzen(zeile, spalte, Zellwert::fehler(fehlerText(std::uint8_t(e[2]))));
+        lauf.setzen(zeile, spalte, Zellwert::fehler(fehlerText(std::uint8_t(e[2]))));
         break;
     default: // an empty text
-        inhalt.setzen(zeile, spalte, Zellwert::alsText(QString()));
+        lauf.setzen(zeile, spalte, Zellwert::alsText(QString()));
         break;
     }
     return true;
@@ -405,7 +461,7 @@ bool BiffBuch::formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf&
     QString text;
     if (!lauf.formate.text(folge, satz.typ == String2 ? 1 : 2, text))
         return false;
-    lauf.inhalt.setzen(formel.zeile, formel.spalte, Zellwert::alsText(text));
+    lauf.setzen(formel.zeile, formel.spalte, Zellwert::alsText(text));
     formel = {};
     return true;
 }

@@ -44,7 +44,10 @@ private:
     bool mappeLesen(BiffSatzLeser& leser);
     bool buendelLesen(BiffSatzLeser& leser);
     bool satzLesen(const BiffSatz& satz, BiffSatzLeser& leser);
-    bool texteLesen(BiffFolge& folge);
+    void blattAufnehmen(QString name, qsizetype position);
+    bool texteLesen(BiffFolge& folge, const std::vector<std::int64_t>& gebraucht, std::vector<QString>& texte,
+                    std::uint32_t& gehalten) const;
+    bool texteEinsetzen(Lauf& lauf) const;
     bool zelleLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const;
     bool formelLesen(QByteArrayView ergebnis, int zeile, int spalte, BiffZellformat format, Lauf& lauf) const;
     bool formeltextLesen(const BiffSatz& satz, BiffSatzLeser& leser, Lauf& lauf) const;
@@ -53,6 +56,7 @@ private:
     int version_ = 8; // 2, 3, 4, 5 or 8
     BiffFormate formate_;
     std::vector<Blatt> blaetter_;
-    QString texte_;                     // the shared strings, one after another
-    std::vector<std::uint32_t> anfang_; // where each shared string starts in texte_, and the end
+    // The shared strings stay in the stream: a sheet takes those its cells name.
+    qsizetype texteAb_ = -1; // where their record starts; -1: the workbook has none
+    std::uint32_t texteAnzahl_ = 0;
 };

@@ -1,13 +1,28 @@
 #include "mappe/bifffolge.h"
 
-#include "mappe/biffsatzleser.h"
+namespace {
+
+constexpr std::uint16_t Continue = 0x003C;
+
+} // namespace
+
+bool BiffFolge::naechsterTeil() {
+    BiffSatz satz;
+    if (ende_ || leser_.folgenderTyp() != Continue || !leser_.naechster(satz)) {
+        ende_ = true;
+        return false;
+    }
+    teil_ = satz.daten;
+    position_ = 0;
+    return true;
+}
 
 bool BiffFolge::weiter() {
-    while (teil_ < teile_.size() && position_ >= teile_[teil_].size()) {
-        ++teil_;
-        position_ = 0;
+    while (position_ >= teil_.size()) {
+        if (!naechsterTeil())
+            return false;
     }
-    return teil_ < teile_.size();
+    return true;
 }
 
 bool BiffFolge::amEnde() {
@@ -17,7 +32,7 @@ bool BiffFolge::amEnde() {
 bool BiffFolge::u8(std::uint8_t& wert) {
     if (!weiter())
         return false;
-    wert = std::uint8_t(teile_[teil_][position_++]);
+    wert = std::uint8_t(teil_[position_++]);
     return true;
 }
 
@@ -43,7 +58,7 @@ bool BiffFolge::ueberspringen(std::uint64_t anzahl) {
     while (anzahl > 0) {
         if (!weiter())
             return false;
-        const auto schritt = std::min<std::uint64_t>(anzahl, std::uint64_t(teile_[teil_].size() - position_));
+        const auto schritt = std::min<std::uint64_t>(anzahl, std::uint64_t(teil_.size() - position_));
         position_ += qsizetype(schritt);
         anzahl -= schritt;
     }
@@ -52,21 +67,18 @@ bool BiffFolge::ueberspringen(std::uint64_t anzahl) {
 
 bool BiffFolge::zeichen(std::uint32_t anzahl, bool breit, QString& ziel) {
     while (anzahl > 0) {
-        if (teil_ >= teile_.size())
-            return false;
-        if (position_ >= teile_[teil_].size()) {
+        if (position_ >= teil_.size()) {
             // The characters run on into the next part, which starts with their flag byte again.
-            if (++teil_ >= teile_.size() || teile_[teil_].isEmpty())
+            if (!naechsterTeil() || teil_.isEmpty())
                 return false;
-            breit = teile_[teil_][0] & 1;
+            breit = teil_[0] & 1;
             position_ = 1;
         }
-        const QByteArrayView teil = teile_[teil_];
-        const qsizetype bytes = teil.size() - position_;
+        const qsizetype bytes = teil_.size() - position_;
         const qsizetype menge = std::min<qsizetype>(anzahl, breit ? bytes / 2 : bytes);
         if (menge == 0)
             return false; // half a character at the end of a part
-        const auto* p = reinterpret_cast<const std::uint8_t*>(teil.data() + position_);
+        const auto* p = reinterpret_cast<const std::uint8_t*>(teil_.data() + position_);
         const qsizetype alt = ziel.size();
         ziel.resize(alt + menge);
         char16_t* z = reinterpret_cast<char16_t*>(ziel.data()) + alt;
@@ -112,19 +124,18 @@ bool BiffFolge::byteText(int laengenBytes, QByteArray& ziel) {
     while (ziel.size() < anzahl) {
         if (!weiter())
             return false;
-        const qsizetype menge = std::min<qsizetype>(anzahl - ziel.size(), teile_[teil_].size() - position_);
-        ziel.append(teile_[teil_].sliced(position_, menge));
+        const qsizetype menge = std::min<qsizetype>(anzahl - ziel.size(), teil_.size() - position_);
+        ziel.append(teil_.sliced(position_, menge));
         position_ += menge;
     }
     return true;
 }
 
 BiffFolge BiffFolgeSammeln(const BiffSatz& satz, BiffSatzLeser& leser) {
-    constexpr std::uint16_t Continue = 0x003C;
-    BiffFolge folge;
-    folge.anhaengen(satz.daten);
+    BiffFolge folge(satz.daten, leser);
+    // The sequence reads its parts from where the record ends; the walk goes on past them.
     BiffSatz weiterer;
-    while (leser.folgenderTyp() == Continue && leser.naechster(weiterer))
-        folge.anhaengen(weiterer.daten);
+    while (leser.folgenderTyp() == Continue)
+        leser.naechster(weiterer); // a damaged record ends the walk: no type follows then
     return folge;
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "mappe/biffsatzleser.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
-#include <vector>
-
-class BiffSatzLeser;
-struct BiffSatz;
 
 // The data of a record and of the CONTINUE records after it, read as one sequence. A text whose
 // characters run on into the next part finds a new flag byte there (8-bit or 16-bit characters); every
-// other field simply runs on. Each read is checked against what the parts hold.
+// other field simply runs on. Each read is checked against what the parts hold. The parts are taken from
+// the stream as the reads reach them: however many CONTINUE records follow, the sequence keeps one.
 class BiffFolge {
 public:
-    void anhaengen(QByteArrayView teil) { teile_.push_back(teil); }
+    // The record's data, and a reader at the record after it.
+    BiffFolge(QByteArrayView daten, const BiffSatzLeser& danach)
+        : teil_(daten)
+        , leser_(danach) {}
+
     bool amEnde();
 
     bool u8(std::uint8_t& wert);
@@ -29,13 +32,16 @@ public:
 
 private:
     bool zeichen(std::uint32_t anzahl, bool breit, QString& ziel);
+    // Takes the next CONTINUE record as the part; false when none follows.
+    bool naechsterTeil();
     // Moves to the next part with data left; false when none is left.
     bool weiter();
 
-    std::vector<QByteArrayView> teile_;
-    std::size_t teil_ = 0;
+    QByteArrayView teil_;
     qsizetype position_ = 0;
+    BiffSatzLeser leser_; // at the record after the part
+    bool ende_ = false;   // no part follows
 };
 
-// A record with the CONTINUE records that follow it.
+// A record with the CONTINUE records that follow it; `leser` moves on past them.
 BiffFolge BiffFolgeSammeln(const BiffSatz& satz, BiffSatzLeser& leser);

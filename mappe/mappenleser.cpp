@@ -4,8 +4,11 @@
 #include "mappe/xlsxleser.h"
 
 #include <QFile>
+#include <new>
 
-std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad) {
+namespace {
+
+std::unique_ptr<MappenLeser> oeffnen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return nullptr;
@@ -18,4 +21,31 @@ std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad) {
     if (anfang == QByteArray::fromHex("d0cf11e0a1b11ae1") || XlsLeser::istBiffStrom(anfang))
         return XlsLeser::oeffnen(pfad);
     return nullptr;
+}
+
+} // namespace
+
+QStringList MappenLeser::blattNamen() const {
+    try {
+        return namen();
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+bool MappenLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
+    try {
+        return inhaltLesen(name, inhalt);
+    } catch (const std::bad_alloc&) {
+        inhalt = Blattinhalt();
+        return false;
+    }
+}
+
+std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad) {
+    try {
+        return oeffnen(pfad);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }

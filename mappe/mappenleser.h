@@ -6,18 +6,27 @@
 #include <QStringList>
 #include <memory>
 
-// A workbook opened for reading: its worksheets by name, and the read area of one of them.
+// A workbook opened for reading: its worksheets by name, and the read area of one of them. Memory that
+// cannot be had while reading is a workbook that cannot be read: the reader answers as for a damaged one.
 class MappenLeser {
 public:
+    // A workbook names a sheet by a 16-bit index: sheets past that many are not listed, however many entries
+    // a file holds.
+    static constexpr std::size_t MaxBlaetter = 0xFFFF;
+
     virtual ~MappenLeser() = default;
 
-    // The worksheets in the workbook's order (chart sheets are no worksheets).
-    virtual QStringList blattNamen() const = 0;
+    // The worksheets in the workbook's order (chart sheets are no worksheets); none without the memory.
+    QStringList blattNamen() const;
     // Reads columns 1-5 of rows 1-65536 of the named worksheet (exact name); false when there is no such
     // sheet or it cannot be read. Reading stops at row 65536, however long the sheet.
-    virtual bool blattLesen(const QString& name, Blattinhalt& inhalt) = 0;
+    bool blattLesen(const QString& name, Blattinhalt& inhalt);
+
+private:
+    virtual QStringList namen() const = 0;
+    virtual bool inhaltLesen(const QString& name, Blattinhalt& inhalt) = 0;
 };
 
 // Opens a workbook by what the file holds, whatever its name: an .xlsx package or an .xls file. Null when
-// the file is neither, or is damaged, truncated or encrypted.
+// the file is neither, or is damaged, truncated or encrypted, or the memory to open it cannot be had.
 std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad);

@@ -39,9 +39,11 @@ bool stromLesen(const QString& pfad, QByteArray& strom) {
     }
     if (!teil || gsf_input_size(teil.get()) > XlsLeser::MaxStrom)
         return false;
-    // Read as the data arrives: what the directory declares allocates nothing ahead.
+    // Read as the data arrives: what the directory declares allocates nothing past the file's size. Room
+    // for the whole is taken at once, so that the stream takes its size and no more.
     constexpr gsf_off_t Block = 1 << 16;
     strom.clear();
+    strom.reserve(qsizetype(std::min(gsf_input_size(teil.get()), gsf_input_size(datei.get()))));
     for (gsf_off_t rest = gsf_input_size(teil.get()); rest > 0;) {
         const gsf_off_t menge = std::min(rest, Block);
         const guint8* daten = gsf_input_read(teil.get(), std::size_t(menge), nullptr);
@@ -92,10 +94,10 @@ std::unique_ptr<XlsLeser> XlsLeser::oeffnen(const QString& pfad) {
     return leser;
 }
 
-QStringList XlsLeser::blattNamen() const {
+QStringList XlsLeser::namen() const {
     return buch_.blattNamen();
 }
 
-bool XlsLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
+bool XlsLeser::inhaltLesen(const QString& name, Blattinhalt& inhalt) {
     return buch_.blattLesen(name, inhalt);
 }

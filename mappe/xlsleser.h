@@ -18,10 +18,10 @@ public:
     // Whether a file that begins so is a bare BIFF2 to BIFF4 stream.
     static bool istBiffStrom(QByteArrayView anfang);
 
-    QStringList blattNamen() const override;
-    bool blattLesen(const QString& name, Blattinhalt& inhalt) override;
-
 private:
+    QStringList namen() const override;
+    bool inhaltLesen(const QString& name, Blattinhalt& inhalt) override;
+
     XlsLeser() = default;
     BiffBuch buch_;
 };

@@ -48,7 +48,8 @@ public:
             datum1904 = wert == u"1" || wert == u"true";
         } else if (tiefe_ == 2 && xml.name() == u"sheets") {
             inBlaettern_ = true;
-        } else if (tiefe_ == 3 && inBlaettern_ && xml.name() == u"sheet") {
+        } else if (tiefe_ == 3 && inBlaettern_ && xml.name() == u"sheet" &&
+                   blaetter.size() < MappenLeser::MaxBlaetter) {
             const QStringView name = a.value(QLatin1StringView("name"));
             QStringView id;
             for (const QXmlStreamAttribute& at : a) {
@@ -542,14 +543,14 @@ std::unique_ptr<XlsxLeser> XlsxLeser::oeffnen(const QString& pfad) {
     return leser;
 }
 
-QStringList XlsxLeser::blattNamen() const {
-    QStringList namen;
+QStringList XlsxLeser::namen() const {
+    QStringList liste;
     for (const Blatt& b : blaetter_)
-        namen.append(b.name);
-    return namen;
+        liste.append(b.name);
+    return liste;
 }
 
-bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
+bool XlsxLeser::inhaltLesen(const QString& name, Blattinhalt& inhalt) {
     const auto blatt =
         std::find_if(blaetter_.begin(), blaetter_.end(), [&](const Blatt& b) { return b.name == name; });
     if (blatt == blaetter_.end())
@@ -568,11 +569,19 @@ bool XlsxLeser::blattLesen(const QString& name, Blattinhalt& inhalt) {
     }
     Textbudget budget;
     BlattHandler zellen(inhalt, budget, datum1904_);
-    const bool gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
+    bool gelesen = false;
+    try {
+        gelesen = XmlLesen(*paket_, blatt->teil, zellen) == Ergebnis::Gelesen;
+    } catch (...) {
+        grenze =
+            -1; // the strings are not needed: the thread ends at the next one, before the failure goes on
+        throw;
+    }
     std::int64_t hoechster = -1;
     for (const std::int64_t index : zellen.texte)
         hoechster = std::max(hoechster, index);
     grenze = gelesen ? hoechster : -1;
+    // What failed on the thread (memory that could not be had) fails here.
     std::vector<QString> texte = vorab.valid() ? vorab.get() : std::vector<QString>();
     if (!gelesen)
         return false;

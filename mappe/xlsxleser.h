@@ -22,10 +22,10 @@ public:
     // Null when the file is no workbook package, or its workbook part or relationships are damaged.
     static std::unique_ptr<XlsxLeser> oeffnen(const QString& pfad);
 
-    QStringList blattNamen() const override;
-    bool blattLesen(const QString& name, Blattinhalt& inhalt) override;
-
 private:
+    QStringList namen() const override;
+    bool inhaltLesen(const QString& name, Blattinhalt& inhalt) override;
+
     XlsxLeser() = default;
     struct Blatt {
         QString name;

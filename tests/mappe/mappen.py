@@ -9,7 +9,7 @@
   mappen.py xlswlt OUT.xls SPEC.json       an .xls by xlwt from a description
   mappen.py ssconvert OUT SPEC.json        a workbook by gnumeric's ssconvert (its format by OUT's end: .xls,
                                            .xls5 for the older format, .xlsx); exit code 3 without ssconvert
-  mappen.py biff OUT.xls VARIANT           an .xls put together record by record, sound or damaged
+  mappen.py biff OUT.xls VARIANT           an .xls put together record by record, sound, damaged or flooded
   mappen.py lesen IN.xlsx                  what openpyxl reads, as JSON on stdout
 """
 import datetime
@@ -261,11 +261,19 @@ def zelle(zeile, spalte, xf=0):
 
 
 def biff(ziel, variante):
-    """One sheet "Blatt" holding every kind of cell record; the variant damages one thing."""
+    """One sheet "Blatt" holding every kind of cell record; the variant damages one thing, or floods the
+    stream with 32 MiB of records that add nothing to what is read."""
+    flut = 32 << 20
+    leer = satz(0x003C, b"")
     texte = ["house", "la casa", "Wörter", "слово"]
     sst = struct.pack("<II", 99, 0xFFFFFFFF if variante == "sst-anzahl-riesig" else len(texte))
     sst += b"".join(utext(t) for t in texte)
     fortsetzungen = []
+    if variante == "sst-leere-texte-flut":
+        # empty strings after the four, in CONTINUE records of a whole number of them
+        anzahl = flut // 3
+        sst = struct.pack("<II", 99, len(texte) + anzahl) + sst[8:]
+        fortsetzungen = [b"\0\0\0" * 2741] * (anzahl // 2741)
     if variante == "sst-fortgesetzt":
         # "abcdef" cut after "abc"; its rest comes in 16-bit characters after a new flag byte; the next
         # string starts a part of its own, without one.
@@ -293,11 +301,15 @@ def biff(ziel, variante):
     global_saetze.append(None)  # the sheet's entry, once its position is known
     global_saetze.append(satz(0x00FC, sst))
     global_saetze += [satz(0x003C, f) for f in fortsetzungen]
+    if variante == "sst-continue-flut":
+        global_saetze.append(leer * (flut // len(leer)))
     global_saetze.append(satz(0x000A, b""))
-    position = sum(len(s) for s in global_saetze if s) + boundsheet_laenge
+    # the same sheet's entry over and over
+    eintraege = flut // boundsheet_laenge if variante == "blatt-flut" else 1
+    position = sum(len(s) for s in global_saetze if s) + boundsheet_laenge * eintraege
     if variante == "blatt-hinter-ende":
         position = 0x7FFFFFF0
-    global_saetze[global_saetze.index(None)] = satz(0x0085, struct.pack("<IBB", position, 0, 0) + name)
+    global_saetze[global_saetze.index(None)] = satz(0x0085, struct.pack("<IBB", position, 0, 0) + name) * eintraege
 
     label_index = 1000 if variante == "labelsst-ausserhalb" else 1
     blatt = [
@@ -330,6 +342,8 @@ def biff(ziel, variante):
     ]
     if variante == "continue-verstreut":
         blatt.insert(3, satz(0x003C, b"\x00"))
+    if variante == "continue-flut":
+        blatt.insert(4, leer * (flut // len(leer)))
     if variante == "verschachtelt":
         blatt[1:1] = [satz(0x0809, bytes(16))] * 10000 + [satz(0x00FD, zelle(0, 0) + bytes(4))] + \
             [satz(0x000A, b"")] * 10000

@@ -1,3 +1,4 @@
+#include "biffbau.h"
 #include "formatfaelle.h"
 #include "mappe/biffbuch.h"
 #include "mappe/mappenleser.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTest>
 #include <cstring>
@@ -55,21 +57,9 @@ int liestImKind(const QString& pfad, rlim_t grenze = rlim_t(1) << 30) {
     return antwort == "0" || antwort == "1" || antwort == "2" ? antwort.toInt() : -1;
 }
 
-// A workbook stream put together record by record, without its compound document.
-QByteArray u16(std::uint32_t wert) {
-    QByteArray b;
-    b += char(wert & 0xff);
-    b += char((wert >> 8) & 0xff);
-    return b;
-}
-
-QByteArray satz(std::uint16_t typ, const QByteArray& daten) {
-    return u16(typ) + u16(std::uint32_t(daten.size())) + daten;
-}
-
-QByteArray u32(std::uint32_t wert) {
-    return u16(wert & 0xffff) + u16(wert >> 16);
-}
+using biffbau::satz;
+using biffbau::u16;
+using biffbau::u32;
 
 QByteArray zahl(double wert) {
     QByteArray b(8, '\0');
@@ -269,6 +259,10 @@ private slots:
     void aeltesteBeschaedigt();
     void biff4Mappe_data();
     void biff4Mappe();
+    void geteilteTexte_data();
+    void geteilteTexte();
+    void satzflut_data();
+    void satzflut();
 
 private:
     TestEnv env_;
@@ -795,6 +789,105 @@ void TstXlsLeser::biff4Mappe() {
     const QString pfad = env_.pfad(QStringLiteral("buendel.xls"));
     QVERIFY(schreiben(pfad, strom));
     QCOMPARE(liestImKind(pfad), ergebnis);
+}
+
+// A cell of a shared string shows the string its last record names; an index past the strings the table
+// holds is damage, in the read area only.
+void TstXlsLeser::geteilteTexte_data() {
+    QTest::addColumn<QByteArray>("mappensaetze");
+    QTest::addColumn<QByteArray>("zellsaetze");
+    QTest::addColumn<QStringList>("blaetter"); // as biffLesen gives them
+    const auto tabelle = [](std::uint32_t angegeben, const QList<QByteArray>& texte) {
+        QByteArray daten = u32(99) + u32(angegeben);
+        for (const QByteArray& t : texte)
+            daten += text8(t);
+        return satz(0x00FC, daten);
+    };
+    const auto geteilt = [](int spalte, std::uint32_t index) {
+        return satz(0x00FD, zelle(0, spalte) + u32(index));
+    };
+    const QByteArray abc = tabelle(3, {"a", "b", "c"});
+    const QStringList nicht{QStringLiteral("nicht gelesen")};
+    QTest::newRow("strings out of order, one of them twice")
+        << abc << QByteArray(geteilt(0, 2) + geteilt(1, 0) + geteilt(2, 2))
+        << QStringList{"Blatt: c | a | c |  | "};
+    QTest::newRow("a number after the string in its cell")
+        << abc << QByteArray(geteilt(0, 1) + satz(0x0203, zelle(0, 0) + zahl(2.5)))
+        << QStringList{"Blatt: 2.5 |  |  |  | "};
+    QTest::newRow("a string after the number in its cell")
+        << abc << QByteArray(satz(0x0203, zelle(0, 0) + zahl(2.5)) + geteilt(0, 1))
+        << QStringList{"Blatt: b |  |  |  | "};
+    QTest::newRow("the last string held") << abc << geteilt(0, 2) << QStringList{"Blatt: c |  |  |  | "};
+    QTest::newRow("one past the last") << abc << geteilt(0, 3) << nicht;
+    QTest::newRow("more declared than held") << tabelle(5, {"a", "b", "c"}) << geteilt(0, 3) << nicht;
+    QTest::newRow("fewer declared than held") << tabelle(2, {"a", "b", "c"}) << geteilt(0, 2) << nicht;
+    QTest::newRow("past the read area's columns, any index")
+        << abc << QByteArray(geteilt(5, 1000) + geteilt(0, 1)) << QStringList{"Blatt: b |  |  |  | "};
+    QTest::newRow("no table") << QByteArray() << geteilt(0, 0) << nicht;
+    QTest::newRow("two tables: the last counts")
+        << QByteArray(abc + tabelle(1, {"x"})) << geteilt(0, 0) << QStringList{"Blatt: x |  |  |  | "};
+}
+
+void TstXlsLeser::geteilteTexte() {
+    QFETCH(QByteArray, mappensaetze);
+    QFETCH(QByteArray, zellsaetze);
+    QFETCH(QStringList, blaetter);
+    QCOMPARE(biffLesen(biffStrom(true, mappensaetze, nameDesBlatts(true), zellsaetze)), blaetter);
+}
+
+// A flood of records that add nothing takes no memory for each of them: 32 MiB of empty CONTINUE records
+// after a text or after the shared strings, of empty shared strings, or of one sheet's entry over and over
+// (past 65535 entries no more sheets are kept) read in a child allowed twice the file's size, where memory
+// can be measured.
+void TstXlsLeser::satzflut_data() {
+    QTest::addColumn<QString>("variante"); // of mappen.py biff, or "" for `datei`
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("gelesen"); // the count of sheets, the first one's name and its first two rows
+    const QString blatt = QStringLiteral("Blatt: house | la casa |  |  |  / Wörter | 5 | 2.5 | 12.34 | ");
+    QTest::newRow("empty CONTINUE records after a text")
+        << "continue-flut" << QByteArray() << QStringLiteral("1 ") + blatt;
+    QTest::newRow("empty CONTINUE records after the shared strings")
+        << "sst-continue-flut" << QByteArray() << QStringLiteral("1 ") + blatt;
+    QTest::newRow("empty shared strings")
+        << "sst-leere-texte-flut" << QByteArray() << QStringLiteral("1 ") + blatt;
+    QTest::newRow("one sheet's entry") << "blatt-flut" << QByteArray() << QStringLiteral("65535 ") + blatt;
+    for (const int version : {2, 4}) {
+        const Alt a{version};
+        QTest::addRow("BIFF%d worksheet, empty CONTINUE records after a text", version)
+            << QString()
+            << a.blatt(a.text(0, 0, "Wort") + satz(0x003C, {}).repeated(8 << 20) + a.text(1, 0, "zwei"))
+            << QStringLiteral("1 Sheet1: Wort |  |  |  |  / zwei |  |  |  | ");
+    }
+}
+
+void TstXlsLeser::satzflut() {
+    QFETCH(QString, variante);
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, gelesen);
+    const QString pfad = env_.pfad(QStringLiteral("flut.xls"));
+    if (variante.isEmpty()) {
+        QVERIFY(schreiben(pfad, datei));
+    } else {
+        bool ok = false;
+        mappentest::skript({QStringLiteral("biff"), pfad, variante}, &ok);
+        QVERIFY(ok);
+    }
+    const rlim_t groesse = rlim_t(QFileInfo(pfad).size());
+    QVERIFY(groesse >= rlim_t(32) << 20);
+    const QByteArray antwort = imKind(
+        [&pfad]() -> QByteArray {
+            const auto leser = MappeOeffnen(pfad);
+            Blattinhalt b;
+            if (!leser || leser->blattNamen().isEmpty() || !leser->blattLesen(leser->blattNamen()[0], b))
+                return "nicht gelesen";
+            const QStringList namen = leser->blattNamen();
+            return (QString::number(namen.size()) + u' ' + namen[0] + QStringLiteral(": ") +
+                    zeile(b, 1).join(QStringLiteral(" | ")) + QStringLiteral(" / ") +
+                    zeile(b, 2).join(QStringLiteral(" | ")))
+                .toUtf8();
+        },
+        SpeicherMessbar ? 2 * groesse : rlim_t(1) << 30);
+    QCOMPARE(QString::fromUtf8(antwort), gelesen);
 }
 
 int main(int argc, char** argv) {

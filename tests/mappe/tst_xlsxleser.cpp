@@ -114,6 +114,7 @@ private slots:
     void langerLaufHinterDerGrenze();
     void teilnamen_data();
     void teilnamen();
+    void blattflut();
 
 private:
     TestEnv env_;
@@ -560,6 +561,24 @@ void TstXlsxLeser::teilnamen() {
     const QString pfad = env_.pfad(QStringLiteral("namen.xlsx"));
     QVERIFY(schreiben(pfad, datei));
     QCOMPARE(eingelesen(pfad), QByteArray("blatt:eins"));
+}
+
+// A million entries of one sheet keep no more than a workbook can name, in little memory where memory can be
+// measured.
+void TstXlsxLeser::blattflut() {
+    Mappe m = blatt(textZelle("Wort"));
+    m.mappe =
+        mappenTeil("<sheets>" + QByteArray(R"(<sheet name="S" sheetId="1" r:id="rId1"/>)").repeated(1000000) +
+                   "</sheets>");
+    const QString pfad = env_.pfad(QStringLiteral("blaetter.xlsx"));
+    QVERIFY(schreiben(pfad, m.datei()));
+    const QByteArray ergebnis = imKind(
+        [&] {
+            const auto leser = MappeOeffnen(pfad);
+            return leser ? QByteArray::number(leser->blattNamen().size()) + ' ' + eingelesen(pfad) : "zu";
+        },
+        rlim_t(SpeicherMessbar ? 64 : 1024) << 20);
+    QCOMPARE(ergebnis, QByteArray("65535 blatt:Wort"));
 }
 
 QTEST_GUILESS_MAIN(TstXlsxLeser)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adresspruefung.h"
 #include "net/herunterladen.h"
 #include "testserver.h"
 
@@ -20,13 +21,6 @@
 // What the tests of the web access and of the download window share: answers of a known content, the
 // files a folder holds, the memory and processor time of the test, and a server that never ends its answer.
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MORV_ADRESSPRUEFUNG 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MORV_ADRESSPRUEFUNG 1
-#endif
-#endif
 #ifdef MORV_ADRESSPRUEFUNG
 // The sanitizer's own count; its header is not installed with every compiler.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();

@@ -1,4 +1,6 @@
+#include "../mappe/biffbau.h"
 #include "../mappe/mappentest.h"
+#include "../mappe/speicherkind.h"
 #include "base/einstellungsspeicher.h"
 #include "core/dateitests.h"
 #include "core/einstellungstabelle.h"
@@ -50,6 +52,25 @@ QStringList gespeichert(MappenUmgebung& u) {
     return woerter(st);
 }
 
+// A bare BIFF2 worksheet: three words in columns A and D, and a note in columns B, C and E of every row of
+// the read area.
+QByteArray vollesBlatt() {
+    using namespace biffbau;
+    const auto text = [](int zeile, int spalte, const QByteArray& t) {
+        return satz(0x0004, u16(std::uint32_t(zeile)) + u16(std::uint32_t(spalte)) + QByteArray(3, '\0') +
+                                char(t.size()) + t);
+    };
+    QByteArray strom = satz(0x0009, u16(0x0200) + u16(0x0010));
+    for (int zeile = 0; zeile < 3; ++zeile)
+        strom += text(zeile, 0, "word " + QByteArray::number(zeile)) +
+                 text(zeile, 3, "palabra " + QByteArray::number(zeile));
+    for (int zeile = 0; zeile < Blattinhalt::MaxZeilen; ++zeile) {
+        for (const int spalte : {1, 2, 4})
+            strom += text(zeile, spalte, "n");
+    }
+    return strom + satz(0x000A, {});
+}
+
 const QList<MappenUmgebung::Wort> zweiWoerter{{QStringLiteral("uno"), QStringLiteral("eins"), QString()},
                                               {QStringLiteral("dos"), QStringLiteral("zwei"), QString()}};
 
@@ -70,6 +91,8 @@ private slots:
     void tabelleWirdAufgefrischt_data();
     void tabelleWirdAufgefrischt();
     void unsereMappeZurueck();
+    void speicherFehlt_data();
+    void speicherFehlt();
 
     void dialogListetBlaetter_data();
     void dialogListetBlaetter();
@@ -265,6 +288,61 @@ void TstMappenImport::unsereMappeZurueck() {
     QVERIFY(imp.ImportFromExcel(QStringLiteral("W"), ImportOptionen{}));
     QCOMPARE(woerter(u.app),
              (QStringList{"la casa|das Haus|f.", "日本|Japan|", "la casa|das Haus|f.", "日本|Japan|"}));
+}
+
+// Memory that cannot be had while a workbook is read ends as the import's message, wherever it runs short:
+// the stream of an .xls file, its cells, the shared strings an .xlsx file reads on a thread of their own.
+void TstMappenImport::speicherFehlt_data() {
+    QTest::addColumn<QString>("fall");
+    QTest::addColumn<int>("mib"); // what the child may take beyond the test's memory
+    QTest::addColumn<QStringList>("meldungen");
+    const QStringList nichtGeoeffnet{"The file 'w.xls' could not be opened!"};
+    const QStringList gescheitert{"Import failed!"};
+    QTest::newRow("BIFF2 worksheet, no room for its stream") << "biff2" << 1 << nichtGeoeffnet;
+    QTest::newRow("BIFF2 worksheet, no room for its cells") << "biff2" << 6 << gescheitert;
+    QTest::newRow("BIFF2 worksheet, room") << "biff2" << 1024 << QStringList{"Imported 3 words."};
+    QTest::newRow("compound document, no room for its stream") << "xls" << 8 << nichtGeoeffnet;
+    QTest::newRow("compound document, room") << "xls" << 1024 << QStringList{"One word was import."};
+    QTest::newRow(".xlsx, no room for the shared strings") << "xlsx" << 16 << gescheitert;
+    QTest::newRow(".xlsx, room") << "xlsx" << 1024 << QStringList{"One word was import."};
+}
+
+void TstMappenImport::speicherFehlt() {
+    QFETCH(QString, fall);
+    QFETCH(int, mib);
+    QFETCH(QStringList, meldungen);
+    if (!SpeicherMessbar && mib < 1024)
+        QSKIP("the address sanitizer ends the program where memory runs out");
+    MappenUmgebung u;
+    QString pfad = u.pfad(QStringLiteral("w.xls"));
+    QString blatt = QStringLiteral("Sheet1");
+    if (fall == u"biff2") {
+        QVERIFY(u.schreiben(pfad, vollesBlatt()));
+    } else if (fall == u"xls") {
+        // 32 MiB of empty records after the words of row 2 (cells A and D)
+        bool ok = false;
+        mappentest::skript({QStringLiteral("biff"), pfad, QStringLiteral("continue-flut")}, &ok);
+        QVERIFY(ok);
+        blatt = QStringLiteral("Blatt");
+    } else {
+        // 20000 shared strings of 1000 characters; the words are the last of them
+        pfad = u.pfad(QStringLiteral("w.xlsx"));
+        blatt = QStringLiteral("B");
+        const QString texte = QStringLiteral("<si><t>%1</t></si>").arg(QString(1000, u'x')).repeated(20000);
+        const QString zeile = QStringLiteral(R"(<row r="1"><c r="A1" t="s"><v>19999</v></c>)"
+                                             R"(<c r="D1" t="s"><v>19999</v></c></row>)");
+        const QJsonArray blaetter{QJsonObject{{"name", blatt}, {"daten", zeile}}};
+        QVERIFY(mappentest::machen(QStringLiteral("roh"), pfad, {{"blaetter", blaetter}, {"texte", texte}}));
+    }
+    const QByteArray antwort = imKind(
+        [&]() -> QByteArray {
+            MappenImport imp(u.app);
+            if (imp.OpenExcelFile(pfad))
+                imp.ImportFromExcel(blatt, ImportOptionen{0, 3, 5, false});
+            return u.texte().join(u'\n').toUtf8();
+        },
+        rlim_t(mib) << 20);
+    QCOMPARE(QString::fromUtf8(antwort).split(u'\n'), meldungen);
 }
 
 void TstMappenImport::dialogListetBlaetter_data() {
