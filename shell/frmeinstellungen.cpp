@@ -14,6 +14,7 @@
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
+#include "widgets/zugangsname.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,7 +169,7 @@ void FrmEinstellungen::aufbauenDisplay(QFrame* s) {
     Anzeigereihenfolge_->setObjectName(QStringLiteral("Anzeigereihenfolge"));
     Anzeigereihenfolge_->addItems(
         {QStringLiteral("Foreign language, English"), QStringLiteral("English, foreign language")});
-    label->setBuddy(Anzeigereihenfolge_);
+    NachBeschriftungBenennen(Anzeigereihenfolge_, label);
     zeile->addWidget(label);
     zeile->addWidget(Anzeigereihenfolge_, 1);
     static_cast<QVBoxLayout*>(display->layout())->addLayout(zeile);
