@@ -14,6 +14,7 @@
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
+#include "widgets/tastenregel.h"
 #include "widgets/zugangsname.h"
 
 #include <QApplication>
@@ -108,6 +109,7 @@ FrmEinstellungen::FrmEinstellungen(AppState& app, FrmVokabelTrainer* hauptfenste
     aufbauenDisplay(seite(2));
     aufbauenSuche(seite(3));
     aufbauenAllgemein(seite(4));
+    FokusAufGewaehlterOption(this);
     for (int i = 0; i < AnzahlKarten; ++i)
         static_cast<QVBoxLayout*>(seite(i)->layout())->addStretch(1);
 

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -417,6 +418,60 @@ private slots:
             quiz->findChild<QPushButton*>(QStringLiteral("TEST"))->click();
         }));
         QCOMPARE(gelesen.join(u','), QString());
+    }
+
+    // In a group of options the focus goes to the checked one: the quiz settings open on it, and Tab and
+    // Shift+Tab enter the group there and leave it from there.
+    void optionenFokus_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<bool>("zweiteGewaehlt");
+        QTest::addColumn<QString>("von"); // empty: where the window opens
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QStringList>("fokus");
+        const int quiz = int(Fenster::AbfrageEinstellungen);
+        const int suche = int(Fenster::VokabelSuche);
+        QTest::newRow("quiz settings, multiple choice")
+            << quiz << true << "" << 0 << QStringList{"Abfrageart"};
+        QTest::newRow("quiz settings, ordinary quiz")
+            << quiz << false << "" << 0 << QStringList{"Abfrageart"};
+        QTest::newRow("settings, multiple choice") << int(Fenster::Einstellungen) << true << "Resultanzeigen"
+                                                   << int(Qt::Key_Tab) << QStringList{"Abfrageart"};
+        QTest::newRow("search, selected unit, Tab")
+            << suche << true << "Suchen_in_Anmerkung" << int(Qt::Key_Tab)
+            << QStringList{"Wo_Suchen", "Suchen_Print"};
+        QTest::newRow("search, all units, Tab") << suche << false << "Suchen_in_Anmerkung" << int(Qt::Key_Tab)
+                                                << QStringList{"Wo_Suchen", "Suchen_Print"};
+        QTest::newRow("search, selected unit, Shift+Tab")
+            << suche << true << "Suchen_Print" << int(Qt::Key_Backtab)
+            << QStringList{"Wo_Suchen", "Suchen_in_Anmerkung"};
+    }
+    void optionenFokus() {
+        QFETCH(int, fenster);
+        QFETCH(bool, zweiteGewaehlt);
+        QFETCH(QString, von);
+        QFETCH(int, taste);
+        QFETCH(QStringList, fokus);
+        Umgebung u;
+        u.f.app.MChoiceAbfrage = zweiteGewaehlt;
+        Einstellungsspeicher().schreibe(Einstellung::Suchort, !zweiteGewaehlt);
+        QStringList gefunden;
+        QVERIFY(u.imFenster(Fenster(fenster), [&](QWidget* w) {
+            if (!QTest::qWaitForWindowActive(w))
+                return;
+            if (!von.isEmpty())
+                w->findChild<QWidget*>(von)->setFocus();
+            for (int i = 0; i < fokus.size(); ++i) {
+                if (taste)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+                QWidget* f = QApplication::focusWidget();
+                QString name = f ? f->objectName() : QString();
+                // An option is told by whether it is the checked one.
+                if (auto* o = qobject_cast<QRadioButton*>(f); o && !o->isChecked())
+                    name += QStringLiteral(" (not checked)");
+                gefunden << name;
+            }
+        }));
+        QCOMPARE(gefunden, fokus);
     }
 
     // The help is a window of its own to a screen reader, not a part of the window it belongs to.
