@@ -121,6 +121,8 @@ void AbfrageFenster::aufbauen() {
     AbfrageStatus_->setValue(0);
     AbfrageStatus_->setTextVisible(false);
     AbfrageStatus_->setFixedWidth(150);
+    // It shows what the statistics give as "Correct in percent:".
+    OhneBeschriftungBenennen(AbfrageStatus_, QStringLiteral("Correct in percent"));
     auto* kopf = new QGridLayout(frmInfo_);
     kopf->setContentsMargins(10, 6, 10, 6);
     kopf->addWidget(imgIcon_, 0, 0, 2, 1);

@@ -1,5 +1,7 @@
 #include "quiz/beschriftungsfeld.h"
 
+#include "widgets/zugangsname.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -19,6 +21,7 @@ QLineEdit* Beschriftungsfeld(QWidget* parent, const QString& name, const QString
     e->setReadOnly(true);
     e->setFrame(false);
     e->setFocusPolicy(Qt::NoFocus);
+    AlsBeschriftungMelden(e);
     e->setAutoFillBackground(true);
     QPalette p = e->palette();
     p.setColor(QPalette::Base, grund);

@@ -4,6 +4,7 @@
 #include "core/einstellungen.h"
 #include "core/lektionsdatei.h"
 #include "widgets/hilfe.h"
+#include "widgets/tastenregel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -36,6 +37,7 @@ FrmAbfrageEinstellungen::FrmAbfrageEinstellungen(AppState& state, QWidget* paren
     setObjectName(QStringLiteral("frmAbfrageEinstellungen"));
     setWindowTitle(QStringLiteral("Quiz settings"));
     aufbauen();
+    FokusAufGewaehlterOption(this);
     laden();
 }
 

@@ -69,6 +69,9 @@ void FrmMultiUnit::aufbauen() {
     Entfernen_ = knopf(this, QStringLiteral("Entfernen"), QStringLiteral("<<"), QStringLiteral("Remove"));
     cmdAlleEnt_ =
         knopf(this, QStringLiteral("cmdAlleEnt"), QStringLiteral("<< All"), QStringLiteral("Remove all"));
+    // The buttons show arrows; they are called by what they do.
+    for (QPushButton* k : {Hinzufuegen_, cmdAlleHin_, Entfernen_, cmdAlleEnt_})
+        NachTippBenennen(k);
     auto* Bild = beschriftung(this, QStringLiteral("Bild"), QString());
     Bild->setPixmap(SymbolBild(QStringLiteral("multiunit"), 40));
     Bild->setAlignment(Qt::AlignCenter);

@@ -8,6 +8,7 @@
 #include "widgets/programmfont.h"
 #include "widgets/tastenregel.h"
 #include "widgets/umbruchlabel.h"
+#include "widgets/zugangsname.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,7 +156,7 @@ void FrmVokabelShow::aufbauen() {
     Anzeigereihenfolge_->setObjectName(QStringLiteral("Anzeigereihenfolge"));
     Anzeigereihenfolge_->addItems({QStringLiteral("Foreign language, English"),
                                    QStringLiteral("English, foreign language"), QStringLiteral("Random!")});
-    LabelReihenfolge->setBuddy(Anzeigereihenfolge_);
+    NachBeschriftungBenennen(Anzeigereihenfolge_, LabelReihenfolge);
     auto* LabelTempo = beschriftung(Steuerung, QStringLiteral("Label2"), QStringLiteral("Speed:"));
     TempoSlider_ = new QSlider(Qt::Horizontal, Steuerung);
     TempoSlider_->setObjectName(QStringLiteral("TempoSlider"));

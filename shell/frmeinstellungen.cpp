@@ -14,6 +14,8 @@
 #include "widgets/hilfe.h"
 #include "widgets/klickbild.h"
 #include "widgets/masse.h"
+#include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -107,6 +109,7 @@ FrmEinstellungen::FrmEinstellungen(AppState& app, FrmVokabelTrainer* hauptfenste
     aufbauenDisplay(seite(2));
     aufbauenSuche(seite(3));
     aufbauenAllgemein(seite(4));
+    FokusAufGewaehlterOption(this);
     for (int i = 0; i < AnzahlKarten; ++i)
         static_cast<QVBoxLayout*>(seite(i)->layout())->addStretch(1);
 
@@ -168,7 +171,7 @@ void FrmEinstellungen::aufbauenDisplay(QFrame* s) {
     Anzeigereihenfolge_->setObjectName(QStringLiteral("Anzeigereihenfolge"));
     Anzeigereihenfolge_->addItems(
         {QStringLiteral("Foreign language, English"), QStringLiteral("English, foreign language")});
-    label->setBuddy(Anzeigereihenfolge_);
+    NachBeschriftungBenennen(Anzeigereihenfolge_, label);
     zeile->addWidget(label);
     zeile->addWidget(Anzeigereihenfolge_, 1);
     static_cast<QVBoxLayout*>(display->layout())->addLayout(zeile);

@@ -9,6 +9,7 @@
 #include "widgets/dialograhmen.h"
 #include "widgets/feldfuellen.h"
 #include "widgets/kopfband.h"
+#include "widgets/zugangsname.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +51,7 @@ FrmFont::FrmFont(AppState& app, QWidget* hauptfenster)
     auto* fontLabel = new QLabel(QStringLiteral("Font:"), this);
     FontsList_ = new QComboBox(this);
     FontsList_->setObjectName(QStringLiteral("FontsList"));
-    fontLabel->setBuddy(FontsList_);
+    NachBeschriftungBenennen(FontsList_, fontLabel);
     auto* vorschauLabel = new QLabel(QStringLiteral("Preview:"), this);
     TextFeld_ = new QLineEdit(this);
     FeldFuellen(TextFeld_, QStringLiteral("Please enter a text."));

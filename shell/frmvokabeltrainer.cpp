@@ -21,6 +21,7 @@
 #include "widgets/masse.h"
 #include "widgets/programmende.h"
 #include "widgets/symbole.h"
+#include "widgets/zugangsname.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -178,8 +179,8 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
         {"Vokabel_Anzeige", "&Show", "anzeigen"},
         {"Vokabel_Suchen", "&Search", "suchen"},
     }};
-    const std::array<void (*)(const QPoint&), 4> hilfen{&InfoAbfragen, &InfoEditieren, &InfoAnzeige,
-                                                        &InfoSuchen};
+    const std::array<Erklaerung, 4> erklaerungen{ErklaerungAbfragen(), ErklaerungEditieren(),
+                                                 ErklaerungAnzeige(), ErklaerungSuchen()};
     const std::array<void (Hauptbefehle::*)(), 4> befehle{
         &Hauptbefehle::Abfragen_Click, &Hauptbefehle::Vokabeln_Editieren_Click,
         &Hauptbefehle::Vokabel_Anzeige_Click, &Hauptbefehle::Vokabel_Suchen_Click};
@@ -194,7 +195,9 @@ void FrmVokabelTrainer::aufbauenKnoepfe(QWidget* flaeche) {
         k->setFont(f);
         k->setStyleSheet(QStringLiteral("text-align: left; padding-left: 12px;"));
         connect(k, &QPushButton::clicked, befehle_, befehle[i]);
-        connect(k, &GrosserKnopf::rechtsGedrueckt, this, [h = hilfen[i]](const QPoint& ort) { h(ort); });
+        k->setAccessibleDescription(erklaerungen[i].text);
+        connect(k, &GrosserKnopf::rechtsGedrueckt, this,
+                [e = erklaerungen[i]](const QPoint& ort) { ErklaerungZeigen(e, ort); });
         knoepfe_[i] = k;
     }
 }
@@ -223,9 +226,9 @@ void FrmVokabelTrainer::Form_Load() {
     Sprachen_->setObjectName(QStringLiteral("Sprachen"));
     Lektionen_ = new QComboBox(listenZeile_);
     Lektionen_->setObjectName(QStringLiteral("Lektionen"));
-    // No caption stands beside the lists; an empty list is still named.
-    Sprachen_->setAccessibleName(QStringLiteral("Language"));
-    Lektionen_->setAccessibleName(QStringLiteral("Unit"));
+    // No caption stands beside the lists.
+    OhneBeschriftungBenennen(Sprachen_, QStringLiteral("Language"));
+    OhneBeschriftungBenennen(Lektionen_, QStringLiteral("Unit"));
     for (QComboBox* c : {Sprachen_, Lektionen_}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(4);

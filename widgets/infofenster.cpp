@@ -2,6 +2,7 @@
 
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
+#include "widgets/zugangsname.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ void zeigen(const QString& titel, const QString& text) {
 
 FrmInformation::FrmInformation(QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    AlsErklaerungMelden(this);
     setObjectName(QStringLiteral("frmInformation"));
     setAttribute(Qt::WA_DeleteOnClose);
     hintergrundSetzen(this, Qt::white);
@@ -114,6 +116,7 @@ FrmInformation* InfoFensterZeigen(const InfoFensterDaten& daten) {
     const double innen = fensterBreite - 2 * tppx;
 
     f->kopf()->setText(daten.Titel);
+    f->setAccessibleName(daten.Titel);
     QString text = daten.Text;
     f->beschreibung()->setText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
     f->bild()->setPixmap(SymbolBild(QStringLiteral("info"), 32));
@@ -165,24 +168,27 @@ void InfoLetzteAbfrage() {
            QStringLiteral("This field show when the choosen unit was quizzed the last time."));
 }
 
-void InfoAbfragen(const QPoint& ort) {
-    zeigen(QStringLiteral("Quiz words"),
-           QStringLiteral("Here you can have quizzed the words of the choosen unit."), ort);
+Erklaerung ErklaerungAbfragen() {
+    return {QStringLiteral("Quiz words"),
+            QStringLiteral("Here you can have quizzed the words of the choosen unit.")};
 }
 
-void InfoEditieren(const QPoint& ort) {
-    zeigen(QStringLiteral("Edit words"),
-           QStringLiteral(
-               "Here you can change the words of the selected unit, enter new words and delete them."),
-           ort);
+Erklaerung ErklaerungEditieren() {
+    return {QStringLiteral("Edit words"),
+            QStringLiteral(
+                "Here you can change the words of the selected unit, enter new words and delete them.")};
 }
 
-void InfoAnzeige(const QPoint& ort) {
-    zeigen(QStringLiteral("Show words"),
-           QStringLiteral("Here you can have the words of the selected unit enlisted and printed."), ort);
+Erklaerung ErklaerungAnzeige() {
+    return {QStringLiteral("Show words"),
+            QStringLiteral("Here you can have the words of the selected unit enlisted and printed.")};
 }
 
-void InfoSuchen(const QPoint& ort) {
-    zeigen(QStringLiteral("Word Search"),
-           QStringLiteral("Here you can search words and use your vocabulary as a dictionary."), ort);
+Erklaerung ErklaerungSuchen() {
+    return {QStringLiteral("Word Search"),
+            QStringLiteral("Here you can search words and use your vocabulary as a dictionary.")};
+}
+
+void ErklaerungZeigen(const Erklaerung& erklaerung, const QPoint& ort) {
+    zeigen(erklaerung.titel, erklaerung.text, ort);
 }

@@ -46,8 +46,14 @@ FrmInformation* InfoFensterOffen();
 void InfoLernstatus();
 void InfoVokabelanzahl();
 void InfoLetzteAbfrage();
-// The explanations of the big buttons, beside the point (the pointer, or the button from the keyboard).
-void InfoAbfragen(const QPoint& ort);
-void InfoEditieren(const QPoint& ort);
-void InfoAnzeige(const QPoint& ort);
-void InfoSuchen(const QPoint& ort);
+// The explanations of the big buttons: what the popup shows beside the point (the pointer, or the button
+// from the keyboard), and what the button tells a screen reader as its description.
+struct Erklaerung {
+    QString titel;
+    QString text;
+};
+Erklaerung ErklaerungAbfragen();
+Erklaerung ErklaerungEditieren();
+Erklaerung ErklaerungAnzeige();
+Erklaerung ErklaerungSuchen();
+void ErklaerungZeigen(const Erklaerung& erklaerung, const QPoint& ort);

@@ -9,6 +9,7 @@
 #include "widgets/programmfont.h"
 #include "widgets/sonderzeichenlayout.h"
 #include "widgets/symbole.h"
+#include "widgets/zugangsname.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -112,6 +113,7 @@ Sonderzeichenleiste SonderzeichenleisteErzeugen(QWidget* owner) {
     l.schalter->setObjectName(QStringLiteral("Sonderzeichen"));
     l.schalter->setPixmap(SymbolBild(QStringLiteral("sz_aus"), 16));
     l.schalter->setToolTip(QStringLiteral("Show peculiars"));
+    NachTippBenennen(l.schalter);
     l.schalter->setCursor(Qt::PointingHandCursor);
     return l;
 }

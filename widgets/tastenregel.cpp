@@ -1,11 +1,15 @@
 #include "widgets/tastenregel.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDialog>
+#include <QHash>
 #include <QKeyEvent>
 #include <QList>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +64,14 @@ protected:
     }
 };
 
+// Only the checked option takes the focus by Tab; a group with none checked is entered at its first.
+void optionenFokussierbar(const QList<QRadioButton*>& gruppe) {
+    const bool eineGewaehlt =
+        std::any_of(gruppe.begin(), gruppe.end(), [](auto* o) { return o->isChecked(); });
+    for (QRadioButton* o : gruppe)
+        o->setFocusPolicy(!eineGewaehlt || o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 } // namespace
 
 void EscapeOhneWirkung(QDialog* fenster) {
@@ -79,4 +91,19 @@ void OhneVorgabeknopf(QDialog* fenster) {
 
 void EnterDrueckt(QAbstractButton* knopf) {
     knopf->installEventFilter(new EnterKlick(knopf));
+}
+
+void FokusAufGewaehlterOption(QWidget* fenster) {
+    QHash<const QObject*, QList<QRadioButton*>> gruppen;
+    for (QRadioButton* o : fenster->findChildren<QRadioButton*>()) {
+        if (o->group())
+            gruppen[o->group()].append(o);
+        else if (o->autoExclusive())
+            gruppen[o->parent()].append(o);
+    }
+    for (const QList<QRadioButton*>& gruppe : std::as_const(gruppen)) {
+        optionenFokussierbar(gruppe);
+        for (QRadioButton* o : gruppe)
+            QObject::connect(o, &QAbstractButton::toggled, o, [gruppe] { optionenFokussierbar(gruppe); });
+    }
 }

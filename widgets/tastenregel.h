@@ -20,3 +20,8 @@ void EnterDrueckt(QAbstractButton* knopf);
 
 // Tab moves through the controls in this order (and Shift+Tab back).
 void TabReihenfolge(const QList<QWidget*>& reihe);
+
+// In each group of options of the window (the radio buttons of one parent, or of one button group) Tab stops
+// only at the checked option, so that the focus enters the group there, and a window that opens on the group
+// opens on it; the arrow keys still move through the group. Called once the window's options are made.
+void FokusAufGewaehlterOption(QWidget* fenster);

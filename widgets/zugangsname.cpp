@@ -1,18 +1,38 @@
 #include "widgets/zugangsname.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
 const char* const fensterMerkmal = "morvFenster";
+const char* const erklaerungMerkmal = "morvErklaerung";
 const char* const beschriftetMerkmal = "morvBeschriftet";
+const char* const listeMerkmal = "morvListe";
+const char* const beschriftungMerkmal = "morvBeschriftung";
+const char* const tippMerkmal = "morvTippName";
+
+// What sets the interfaces made here apart from Qt's own.
+class EigenerZugang {
+public:
+    virtual ~EigenerZugang() = default;
+};
+
+// A widget reported under a role of the program's choice.
+class Rolle : public QAccessibleWidget, public EigenerZugang {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+};
 
 // A label that shows a word beside its caption is called by the caption; the word it shows is its value,
 // and its description too, which screen readers read with the name.
-class BeschriftetesLabel : public QAccessibleWidget {
+class BeschriftetesLabel : public QAccessibleWidget, public EigenerZugang {
 public:
     explicit BeschriftetesLabel(QLabel* l)
         : QAccessibleWidget(l, QAccessible::StaticText) {}
@@ -20,6 +40,123 @@ public:
         if (t == QAccessible::Value || t == QAccessible::Description)
             return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
+    }
+};
+
+// A widget with a text a screen reader may read but not change, with neither caret nor selection.
+class LesbaresWidget : public QAccessibleWidget, public QAccessibleTextInterface, public EigenerZugang {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    virtual QString ganzerText() const = 0;
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(int start, int ende) const override { return ganzerText().mid(start, ende - start); }
+    int characterCount() const override { return int(ganzerText().size()); }
+    void selection(int, int* start, int* ende) const override { *start = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* ende) const override {
+        *start = 0;
+        *ende = characterCount();
+        return {};
+    }
+};
+
+// A combo box called by its caption (its accessible name, else its buddy's text), with its current item as
+// its value and its text; the list that drops down stays its child, opened by its actions as in Qt's own.
+class Liste : public LesbaresWidget {
+public:
+    explicit Liste(QComboBox* c)
+        : LesbaresWidget(c, QAccessible::ComboBox) {}
+
+    using LesbaresWidget::text;
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? liste()->currentText() : QAccessibleWidget::text(t);
+    }
+    QString ganzerText() const override { return liste()->currentText(); }
+
+    // Labelled by its caption alone, not by the title of the group it stands in as well: a screen reader
+    // reads every label it is given, and tells the group as the focus enters it.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation art) const override {
+        auto alle = QAccessibleWidget::relations(art);
+        const auto istLabel = [](const QPair<QAccessibleInterface*, QAccessible::Relation>& r) {
+            return r.second == QAccessible::Label && qobject_cast<QLabel*>(r.first->object());
+        };
+        if (std::any_of(alle.cbegin(), alle.cend(), istLabel))
+            alle.removeIf([&](const auto& r) { return r.second == QAccessible::Label && !istLabel(r); });
+        return alle;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(liste()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        return kind && kind->object() == liste()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = liste()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion != showMenuAction() && aktion != pressAction())
+            QAccessibleWidget::doAction(aktion);
+        else if (liste()->view()->isVisible())
+            liste()->hidePopup();
+        else
+            liste()->showPopup();
+    }
+
+private:
+    QComboBox* liste() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// A read-only box that serves as a caption: static text, called and read by what it shows.
+class Beschriftung : public LesbaresWidget {
+public:
+    explicit Beschriftung(QLineEdit* e)
+        : LesbaresWidget(e, QAccessible::StaticText) {}
+
+    using LesbaresWidget::text;
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return ganzerText();
+        return QAccessibleWidget::text(t);
+    }
+    QString ganzerText() const override { return static_cast<const QLineEdit*>(widget())->text(); }
+};
+
+// Keeps a control's name its tooltip's.
+class TippFolger : public QObject {
+public:
+    explicit TippFolger(QWidget* feld)
+        : QObject(feld) {
+        feld->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::ToolTipChange) {
+            auto* w = static_cast<QWidget*>(o);
+            w->setAccessibleName(w->toolTip());
+        }
+        return false;
     }
 };
 
@@ -38,47 +175,89 @@ QString ohneKuerzel(const QString& text) {
     return aus;
 }
 
+bool markiert(const QObject* o, const char* merkmal) {
+    return o->property(merkmal).toBool();
+}
+
 QAccessibleInterface* eigenerZugang(const QString&, QObject* o) {
     if (!o || !o->isWidgetType())
         return nullptr;
-    if (o->property(fensterMerkmal).toBool())
-        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
-    if (auto* l = qobject_cast<QLabel*>(o); l && l->property(beschriftetMerkmal).toBool())
+    auto* w = static_cast<QWidget*>(o);
+    if (markiert(w, fensterMerkmal))
+        return new Rolle(w, QAccessible::Window);
+    if (markiert(w, erklaerungMerkmal))
+        return new Rolle(w, QAccessible::Notification);
+    if (auto* l = qobject_cast<QLabel*>(w); l && markiert(l, beschriftetMerkmal))
         return new BeschriftetesLabel(l);
+    if (auto* c = qobject_cast<QComboBox*>(w); c && markiert(c, listeMerkmal) && !c->isEditable())
+        return new Liste(c);
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && markiert(e, beschriftungMerkmal))
+        return new Beschriftung(e);
     return nullptr;
 }
 
-// Before anything asks for the interface of a widget marked here: Qt keeps the first it made.
-void zugangEinrichten() {
+// Qt keeps the first interface it made for a widget, and a widget being built may have asked for one
+// already (a combo box as its items are added): that one goes, so that the next is made here.
+void markieren(QWidget* w, const char* merkmal) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&eigenerZugang);
         return true;
     }();
     Q_UNUSED(eingerichtet);
+    if (markiert(w, merkmal))
+        return;
+    w->setProperty(merkmal, true);
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w);
+        alt && !dynamic_cast<EigenerZugang*>(alt))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+}
+
+void benennen(QWidget* feld, const QString& name) {
+    if (qobject_cast<QComboBox*>(feld))
+        markieren(feld, listeMerkmal);
+    feld->setAccessibleName(name);
 }
 
 } // namespace
 
 void NachBeschriftungBenennen(QWidget* feld, QLabel* beschriftung) {
     beschriftung->setBuddy(feld);
-    feld->setAccessibleName(ohneKuerzel(beschriftung->text()));
+    benennen(feld, ohneKuerzel(beschriftung->text()));
 }
 
 void NachBeschriftungBenennen(QWidget* feld, QLineEdit* beschriftung) {
-    if (qobject_cast<QLabel*>(feld)) {
-        zugangEinrichten();
-        feld->setProperty(beschriftetMerkmal, true);
-    }
-    feld->setAccessibleName(beschriftung->text());
+    if (qobject_cast<QLabel*>(feld))
+        markieren(feld, beschriftetMerkmal);
+    benennen(feld, beschriftung->text());
     QObject::connect(beschriftung, &QLineEdit::textChanged, feld,
                      [feld](const QString& text) { feld->setAccessibleName(text); });
 }
 
+void OhneBeschriftungBenennen(QWidget* feld, const QString& name) {
+    benennen(feld, name);
+}
+
 void NachTippBenennen(QWidget* feld) {
     feld->setAccessibleName(feld->toolTip());
+    if (!markiert(feld, tippMerkmal)) {
+        feld->setProperty(tippMerkmal, true);
+        new TippFolger(feld);
+    }
+}
+
+void AlsBeschriftungMelden(QLineEdit* feld) {
+    markieren(feld, beschriftungMerkmal);
+    // Its name is its text: a screen reader that keeps the name hears of the change.
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld] {
+        QAccessibleEvent e(feld, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    });
 }
 
 void AlsFensterMelden(QWidget* fenster) {
-    zugangEinrichten();
-    fenster->setProperty(fensterMerkmal, true);
+    markieren(fenster, fensterMerkmal);
+}
+
+void AlsErklaerungMelden(QWidget* fenster) {
+    markieren(fenster, erklaerungMerkmal);
 }

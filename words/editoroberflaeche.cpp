@@ -4,6 +4,7 @@
 #include "widgets/klickbild.h"
 #include "widgets/sonderzeichenleiste.h"
 #include "widgets/tastenregel.h"
+#include "widgets/zugangsname.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -105,8 +106,10 @@ QVBoxLayout* EditorOberflaeche::knoepfeAufbauen() {
     speichern = DialogKnopf(QStringLiteral("&Save unit"), QStringLiteral("Speichern"), inhalt);
     beenden = DialogKnopf(QStringLiteral("&Exit"), QStringLiteral("Beenden"), inhalt);
     hilfe = DialogKnopf(QStringLiteral("Hel&p"), QStringLiteral("cmdHelp"), inhalt);
-    for (QPushButton* k : {zurueck, vor})
+    for (QPushButton* k : {zurueck, vor}) {
         k->setFixedWidth(48);
+        NachTippBenennen(k); // they show arrows; their tooltips say what they do
+    }
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(aendern);

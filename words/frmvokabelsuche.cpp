@@ -12,6 +12,7 @@
 #include "widgets/programmfont.h"
 #include "widgets/rechtsklickmenue.h"
 #include "widgets/sonderzeichenleiste.h"
+#include "widgets/tastenregel.h"
 #include "words/suchergebnisdruck.h"
 #include "words/suchregeln.h"
 
@@ -54,6 +55,7 @@ FrmVokabelSuche::FrmVokabelSuche(AppState& app, QComboBox* lektionen, QWidget* p
     setObjectName(QStringLiteral("frmVokabelSuche"));
     setWindowFlags(FesterDialogRahmen);
     o_.aufbauen(this);
+    FokusAufGewaehlterOption(this);
     verbinden();
     laden();
     // What the search reports goes to this window's status bar while it is open.

@@ -27,7 +27,7 @@ namespace {
 QLabel* beschriftung(const QString& name, const QString& text, QWidget* fuer, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
-    l->setBuddy(fuer);
+    NachBeschriftungBenennen(fuer, l);
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "widgets/masse.h"
 #include "widgets/symbole.h"
+#include "widgets/zugangsname.h"
 #include "words/vokabelgitter.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ void VokabelDisplayOberflaeche::streifenAufbauen(QDialog* fenster) {
     reihenfolge->setObjectName(QStringLiteral("Anzeigereihenfolge"));
     reihenfolge->addItems(
         {QStringLiteral("Foreign language, English"), QStringLiteral("English, foreign language")});
-    reihenfolgeText->setBuddy(reihenfolge);
+    NachBeschriftungBenennen(reihenfolge, reihenfolgeText);
 
     anmerkungen = new QCheckBox(QStringLiteral("Show annotations"), infoStreifen);
     anmerkungen->setObjectName(QStringLiteral("AnmerkungenAnzeigen"));

@@ -167,6 +167,7 @@ void VokabelSucheOberflaeche::aufbauen(QDialog* fenster) {
     QWidget::setTabOrder(inFremdwort, inDeutsch);
     QWidget::setTabOrder(inDeutsch, inAnmerkung);
     QWidget::setTabOrder(inAnmerkung, woSuchen[0]);
-    QWidget::setTabOrder(woSuchen[0], drucken);
+    QWidget::setTabOrder(woSuchen[0], woSuchen[1]);
+    QWidget::setTabOrder(woSuchen[1], drucken);
     QWidget::setTabOrder(drucken, ergebnis);
 }

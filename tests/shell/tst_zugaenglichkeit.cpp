@@ -1,8 +1,10 @@
 #include "../quiz/quiztest.h"
+#include "../widgets/menuetaste.h"
 #include "base/einstellungsspeicher.h"
 #include "core/einstellungstabelle.h"
 #include "hauptfenstertest.h"
 #include "widgets/hilfefenster.h"
+#include "widgets/infofenster.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,8 +15,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -89,6 +93,53 @@ QStringList namenNach(QWidget* fenster, const QStringList& erwartet) {
     return falsch;
 }
 
+// What a screen reader on Linux makes of the window's combo boxes, given as "Objekt=Beschriftung": each is
+// called by its caption, by its own name and by the label it is labelled by, if any, and tells its current
+// item as its value and as its text (where the screen reader reads it). Answers what falls short.
+QStringList listenFehler(QWidget* fenster, const QStringList& erwartet) {
+    QMap<QString, QString> beschriftungen;
+    for (const QString& paar : erwartet)
+        beschriftungen.insert(paar.section(u'=', 0, 0), paar.section(u'=', 1));
+    QStringList falsch;
+    for (QComboBox* c : fenster->findChildren<QComboBox*>()) {
+        if (teilEinesAnderen(c))
+            continue;
+        const QString objekt = c->objectName();
+        const QString beschriftung = beschriftungen.take(objekt);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c);
+        QStringList namen{i->text(QAccessible::Name)};
+        for (const auto& [label, art] : i->relations(QAccessible::Label))
+            namen << label->text(QAccessible::Name);
+        for (const QString& name : std::as_const(namen)) {
+            if (beschriftung.isEmpty() || name != beschriftung)
+                falsch << objekt + QStringLiteral(": ") + name + QStringLiteral(" / ") + beschriftung;
+        }
+        QAccessibleTextInterface* t = i->textInterface();
+        const QString text = t ? t->text(0, t->characterCount()) : QStringLiteral("<no text>");
+        for (const QString& wert : {i->text(QAccessible::Value), text}) {
+            if (wert != c->currentText())
+                falsch << objekt + QStringLiteral(": ") + wert + QStringLiteral(" / ") + c->currentText();
+        }
+    }
+    for (const QString& objekt : beschriftungen.keys())
+        falsch << objekt + QStringLiteral(": <missing>");
+    return falsch;
+}
+
+// What a screen reader reads of a notification as it is shown: "its name | the texts of its children".
+QString mitteilung(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (!i || i->role() != QAccessible::Notification || i->state().invisible)
+        return QStringLiteral("<no notification>");
+    QStringList texte;
+    for (int k = 0; k < i->childCount(); ++k) {
+        const QString t = i->child(k)->text(QAccessible::Name);
+        if (!t.isEmpty() && t != i->text(QAccessible::Name))
+            texte << t;
+    }
+    return i->text(QAccessible::Name) + QStringLiteral(" | ") + texte.join(u' ');
+}
+
 // The main window on a unit of the language "Suomi", with the special-character bar shown (with
 // characters to be named) and the annotations shown in the quiz.
 struct Umgebung {
@@ -156,18 +207,26 @@ private slots:
             {"quiz settings", Fenster::AbfrageEinstellungen, {}},
             {"typed quiz",
              Fenster::Abfrage,
-             {"AngabeK=@Angabe", "AntwortK=@Antwort", "AntwortKX=Quiz help:", "AnmerkungK=Annotations"}},
+             {"AngabeK=@Angabe", "AntwortK=@Antwort", "AntwortKX=Quiz help:", "AnmerkungK=Annotations",
+              "AbfrageStatus=Correct in percent", "Sonderzeichen=Hide peculiars"}},
             {"multiple-choice quiz",
              Fenster::MCAbfrage,
-             {"AngabeK=@Angabe", QString::fromUtf8("Antwortmöglichkeiten=@Antwort")}},
+             {"AngabeK=@Angabe", QString::fromUtf8("Antwortmöglichkeiten=@Antwort"),
+              "AbfrageStatus=Correct in percent"}},
             {"multi-unit selection",
              Fenster::MultiUnit,
              {"VorhandeneLektionen=Available Units:",
-              QString::fromUtf8("AusgewählteLektionen=Selected Units:")}},
+              QString::fromUtf8("AusgewählteLektionen=Selected Units:"), QString::fromUtf8("Hinzufügen=Add"),
+              "cmdAlleHin=Add all", "Entfernen=Remove", "cmdAlleEnt=Remove all"}},
             {"word show", Fenster::VokabelShow, {}},
-            {"word editor", Fenster::Editor, {}},
+            {"word editor",
+             Fenster::Editor,
+             {QString::fromUtf8("Eingabe_Zurück=Previous word"), "Eingabe_Vor=Next word",
+              "Sonderzeichen=Hide peculiars"}},
             {"unit table", Fenster::VokabelDisplay, {"VokabelAnzeige=Words"}},
-            {"word search", Fenster::VokabelSuche, {"Suchergebnis=Search results"}},
+            {"word search",
+             Fenster::VokabelSuche,
+             {"Suchergebnis=Search results", "Sonderzeichen=Hide peculiars"}},
             {"export", Fenster::Export, {"DateiWaehlen=Select file name"}},
             {"import", Fenster::Import, {"DateiWaehlen=Select file name"}},
         };
@@ -239,23 +298,180 @@ private slots:
         QCOMPARE(texte, QStringList(4, QStringLiteral("Learning Progress: poor")));
     }
 
-    // The two lists have names of their own, also while empty.
+    // The two lists are called "Language" and "Unit", while empty too, and tell the chosen language and unit.
     void hauptfenster_data() {
         QTest::addColumn<bool>("mitDaten");
-        QTest::addColumn<QStringList>("namen");
-        QTest::newRow("with a unit") << true << QStringList{"Sprachen=Suomi", "Lektionen=Animals"};
-        QTest::newRow("empty data folder") << false << QStringList{"Sprachen=Language", "Lektionen=Unit"};
+        QTest::addColumn<QStringList>("werte");
+        QTest::newRow("with a unit") << true << QStringList{"Suomi", "Animals"};
+        QTest::newRow("empty data folder") << false << QStringList{"", ""};
     }
     void hauptfenster() {
         QFETCH(bool, mitDaten);
-        QFETCH(QStringList, namen);
         HauptfensterFixture f;
         if (mitDaten)
             f.daten.lektion(QStringLiteral("Suomi.spr"), QStringLiteral("Animals.lek"), 4);
         FrmVokabelTrainer& w = f.fenster();
         w.show();
         QCOMPARE(unbenannt(&w).join(u','), QString());
-        QCOMPARE(namenNach(&w, namen).join(u','), QString());
+        QCOMPARE(listenFehler(&w, {"Sprachen=Language", "Lektionen=Unit"}).join(u','), QString());
+        QStringList werte;
+        for (QComboBox* c : {w.sprachen(), w.lektionen()})
+            werte << QAccessible::queryAccessibleInterface(c)->text(QAccessible::Value);
+        QTEST(werte, "werte");
+    }
+
+    // Every other window with a combo box: each is called by the caption beside it.
+    void listen_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QStringList>("beschriftungen");
+        const QStringList spalten{
+            "DeuSpalte=English meaning:", "FreSpalte=Foreign language meaning:", "AnmSpalte=Annotations:"};
+        QTest::newRow("font") << int(Fenster::Font) << QStringList{"FontsList=Font:"};
+        QTest::newRow("settings") << int(Fenster::Einstellungen)
+                                  << QStringList{"Anzeigereihenfolge=Display order:"};
+        QTest::newRow("word show") << int(Fenster::VokabelShow)
+                                   << QStringList{"Anzeigereihenfolge=Display order:"};
+        QTest::newRow("unit table") << int(Fenster::VokabelDisplay)
+                                    << QStringList{"Anzeigereihenfolge=Display order:"};
+        QTest::newRow("export") << int(Fenster::Export) << spalten;
+        QTest::newRow("import") << int(Fenster::Import) << spalten + QStringList{"TabellenBlatt=Worksheet:"};
+    }
+    void listen() {
+        QFETCH(int, fenster);
+        QFETCH(QStringList, beschriftungen);
+        Umgebung u;
+        QStringList falsch{QStringLiteral("<not shown>")};
+        QVERIFY(u.imFenster(Fenster(fenster), [&](QWidget* w) { falsch = listenFehler(w, beschriftungen); }));
+        QCOMPARE(falsch.join(u','), QString());
+    }
+
+    // A big button tells its explanation as its description, and the explanation the Menu key shows is a
+    // notification called by its title that holds its text, which a screen reader reads as it appears.
+    void erklaerungen_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quiz") << "Abfragen"
+                              << "Quiz words"
+                              << "Here you can have quizzed the words of the choosen unit.";
+        QTest::newRow("edit")
+            << "Vokabeln_Editieren"
+            << "Edit words"
+            << "Here you can change the words of the selected unit, enter new words and delete them.";
+        QTest::newRow("show") << "Vokabel_Anzeige"
+                              << "Show words"
+                              << "Here you can have the words of the selected unit enlisted and printed.";
+        QTest::newRow("search") << "Vokabel_Suchen"
+                                << "Word Search"
+                                << "Here you can search words and use your vocabulary as a dictionary.";
+    }
+    void erklaerungen() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, titel);
+        QFETCH(QString, text);
+        HauptfensterFixture f;
+        f.daten.lektion(QStringLiteral("Suomi.spr"), QStringLiteral("Animals.lek"), 4);
+        FrmVokabelTrainer& w = f.fenster();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* k = w.findChild<QPushButton*>(knopf);
+        QVERIFY(k);
+        QCOMPARE(QAccessible::queryAccessibleInterface(k)->text(QAccessible::Description), text);
+
+        k->setFocus();
+        menueTaste(k);
+        FrmInformation* info = InfoFensterOffen();
+        QVERIFY(info);
+        const QString gelesen = mitteilung(info);
+        info->close();
+        QCOMPARE(gelesen, titel + QStringLiteral(" | ") + text);
+    }
+
+    // The boxes that serve as captions in the quizzes and the correction are static text that reads as shown.
+    void beschriftungsfelder_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QStringList>("felder");
+        QTest::newRow("typed quiz") << int(Fenster::Abfrage) << QStringList{"Angabe", "Antwort", "AHLabel"};
+        QTest::newRow("multiple-choice quiz") << int(Fenster::MCAbfrage) << QStringList{"Angabe", "Antwort"};
+        QTest::newRow("correction") << -1
+                                    << QStringList{"txtSprachenname", "txtRichtigeEingabe", "txtVorgabe"};
+    }
+    void beschriftungsfelder() {
+        QFETCH(int, fenster);
+        QFETCH(QStringList, felder);
+        Umgebung u;
+        QStringList gelesen;
+        const auto lesen = [&](QWidget* w) {
+            for (const QString& name : felder) {
+                auto* feld = w->findChild<QLineEdit*>(name);
+                QAccessibleInterface* i = feld ? QAccessible::queryAccessibleInterface(feld) : nullptr;
+                if (!i || i->role() != QAccessible::StaticText ||
+                    i->text(QAccessible::Name) != feld->text() || feld->text().isEmpty())
+                    gelesen << name;
+            }
+        };
+        QVERIFY(u.imFenster(fenster < 0 ? Fenster::Abfrage : Fenster(fenster), [&](QWidget* quiz) {
+            if (fenster >= 0)
+                return lesen(quiz);
+            quiz->findChild<QLineEdit*>(QStringLiteral("AntwortK"))->setText(QStringLiteral("?"));
+            const auto wache = beimDialog(QStringLiteral("frmCorrect"), [&](QDialog* k) { lesen(k); });
+            quiz->findChild<QPushButton*>(QStringLiteral("TEST"))->click();
+        }));
+        QCOMPARE(gelesen.join(u','), QString());
+    }
+
+    // In a group of options the focus goes to the checked one: the quiz settings open on it, and Tab and
+    // Shift+Tab enter the group there and leave it from there.
+    void optionenFokus_data() {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<bool>("zweiteGewaehlt");
+        QTest::addColumn<QString>("von"); // empty: where the window opens
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QStringList>("fokus");
+        const int quiz = int(Fenster::AbfrageEinstellungen);
+        const int suche = int(Fenster::VokabelSuche);
+        QTest::newRow("quiz settings, multiple choice")
+            << quiz << true << "" << 0 << QStringList{"Abfrageart"};
+        QTest::newRow("quiz settings, ordinary quiz")
+            << quiz << false << "" << 0 << QStringList{"Abfrageart"};
+        QTest::newRow("settings, multiple choice") << int(Fenster::Einstellungen) << true << "Resultanzeigen"
+                                                   << int(Qt::Key_Tab) << QStringList{"Abfrageart"};
+        QTest::newRow("search, selected unit, Tab")
+            << suche << true << "Suchen_in_Anmerkung" << int(Qt::Key_Tab)
+            << QStringList{"Wo_Suchen", "Suchen_Print"};
+        QTest::newRow("search, all units, Tab") << suche << false << "Suchen_in_Anmerkung" << int(Qt::Key_Tab)
+                                                << QStringList{"Wo_Suchen", "Suchen_Print"};
+        QTest::newRow("search, selected unit, Shift+Tab")
+            << suche << true << "Suchen_Print" << int(Qt::Key_Backtab)
+            << QStringList{"Wo_Suchen", "Suchen_in_Anmerkung"};
+    }
+    void optionenFokus() {
+        QFETCH(int, fenster);
+        QFETCH(bool, zweiteGewaehlt);
+        QFETCH(QString, von);
+        QFETCH(int, taste);
+        QFETCH(QStringList, fokus);
+        Umgebung u;
+        u.f.app.MChoiceAbfrage = zweiteGewaehlt;
+        Einstellungsspeicher().schreibe(Einstellung::Suchort, !zweiteGewaehlt);
+        QStringList gefunden;
+        QVERIFY(u.imFenster(Fenster(fenster), [&](QWidget* w) {
+            if (!QTest::qWaitForWindowActive(w))
+                return;
+            if (!von.isEmpty())
+                w->findChild<QWidget*>(von)->setFocus();
+            for (int i = 0; i < fokus.size(); ++i) {
+                if (taste)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+                QWidget* f = QApplication::focusWidget();
+                QString name = f ? f->objectName() : QString();
+                // An option is told by whether it is the checked one.
+                if (auto* o = qobject_cast<QRadioButton*>(f); o && !o->isChecked())
+                    name += QStringLiteral(" (not checked)");
+                gefunden << name;
+            }
+        }));
+        QCOMPARE(gefunden, fokus);
     }
 
     // The help is a window of its own to a screen reader, not a part of the window it belongs to.

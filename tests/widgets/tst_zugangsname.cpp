@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,11 +72,74 @@ private slots:
         QCOMPARE(name(&allein), QStringLiteral("Haus"));
     }
 
+    // A combo box is called by its caption, not by its item, and tells the item as its value and its text.
+    void liste_data() {
+        QTest::addColumn<QString>("beschriftung"); // empty: named without a caption
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::addColumn<bool>("frueherGefragt"); // its interface was asked for while it was being built
+        QTest::newRow("caption") << "&Display order:" << QStringList{"Foreign language, English"} << false;
+        QTest::newRow("caption, asked for before") << "Display order:" << QStringList{"Random!"} << true;
+        QTest::newRow("no caption") << "" << QStringList{"Suomi", "Deutsch"} << false;
+        QTest::newRow("no caption, empty") << "" << QStringList{} << true;
+    }
+    void liste() {
+        QFETCH(QString, beschriftung);
+        QFETCH(QStringList, eintraege);
+        QFETCH(bool, frueherGefragt);
+        QWidget fenster;
+        // In a group, whose title Qt would give it as a second label.
+        auto* gruppe = new QGroupBox(QStringLiteral("Fields:"), &fenster);
+        auto* label = new QLabel(beschriftung, gruppe);
+        auto* c = new QComboBox(gruppe);
+        c->addItems(eintraege);
+        if (frueherGefragt)
+            QVERIFY(QAccessible::queryAccessibleInterface(c));
+        if (beschriftung.isEmpty())
+            OhneBeschriftungBenennen(c, QStringLiteral("Language"));
+        else
+            NachBeschriftungBenennen(c, label);
+        const QString erwartet =
+            beschriftung.isEmpty() ? QStringLiteral("Language") : QStringLiteral("Display order:");
+
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(c);
+        QCOMPARE(zugang->role(), QAccessible::ComboBox);
+        QCOMPARE(zugang->text(QAccessible::Name), erwartet);
+        QStringList labels;
+        for (const auto& [andere, art] : zugang->relations(QAccessible::Label))
+            labels << andere->text(QAccessible::Name);
+        QCOMPARE(labels, beschriftung.isEmpty() ? QStringList{"Fields:"} : QStringList{erwartet});
+        QCOMPARE(zugang->childCount(), 1); // the list that drops down
+        QCOMPARE(zugang->child(0)->object(), c->view());
+        for (int i = eintraege.size() - 1; i >= -1; --i) {
+            c->setCurrentIndex(i);
+            QAccessibleTextInterface* text = zugang->textInterface();
+            QVERIFY(text);
+            QCOMPARE(zugang->text(QAccessible::Value), c->currentText());
+            QCOMPARE(text->text(0, text->characterCount()), c->currentText());
+            QCOMPARE(zugang->text(QAccessible::Name), erwartet);
+        }
+    }
+
+    // A caption box is static text that reads as it shows, after a change too.
+    void beschriftungAlsText() {
+        QLineEdit feld(QStringLiteral("English:"));
+        feld.setReadOnly(true);
+        AlsBeschriftungMelden(&feld);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&feld);
+        QCOMPARE(zugang->role(), QAccessible::StaticText);
+        feld.setText(QStringLiteral("Suomi:"));
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Suomi:"));
+        QCOMPARE(zugang->textInterface()->text(0, 6), QStringLiteral("Suomi:"));
+    }
+
+    // The name follows the tooltip as the control's purpose changes.
     void tipp() {
         QToolButton knopf;
-        knopf.setToolTip(QStringLiteral("Select file name"));
+        knopf.setToolTip(QStringLiteral("Show peculiars"));
         NachTippBenennen(&knopf);
-        QCOMPARE(name(&knopf), QStringLiteral("Select file name"));
+        QCOMPARE(name(&knopf), QStringLiteral("Show peculiars"));
+        knopf.setToolTip(QStringLiteral("Hide peculiars"));
+        QCOMPARE(name(&knopf), QStringLiteral("Hide peculiars"));
     }
 
     void fenster() {
@@ -84,6 +149,11 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(&w)->role(), QAccessible::Window);
         QWidget andere(nullptr, Qt::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(&andere)->role(), QAccessible::Client);
+        QWidget erklaerung(nullptr, Qt::Popup);
+        AlsErklaerungMelden(&erklaerung);
+        erklaerung.setAccessibleName(QStringLiteral("Quiz words"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&erklaerung)->role(), QAccessible::Notification);
+        QCOMPARE(name(&erklaerung), QStringLiteral("Quiz words"));
     }
 };
 
