@@ -4,8 +4,10 @@
 #include "core/definitionen.h"
 #include "installtest.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -307,7 +309,7 @@ private slots:
             env_.pfad(QStringLiteral("home/config/Morvellanquist/Morvellanquist.conf"));
         QProcess trainer;
         starten(trainer, QStringLiteral("morvellanquist"));
-        QVERIFY(trainer.waitForStarted(3000));
+        QVERIFY(trainer.waitForStarted(Wartefrist));
         const bool gefunden = WarteAufWert(trainer, einstellungen, ordner);
         trainer.kill();
         trainer.waitForFinished(3000);
@@ -321,7 +323,7 @@ private slots:
     void screensaverStartet() {
         QProcess saver;
         starten(saver, QStringLiteral("morvquilsaver"));
-        QVERIFY(saver.waitForStarted(3000));
+        QVERIFY(saver.waitForStarted(Wartefrist));
         // Its settings window stays until it is closed.
         QVERIFY(!saver.waitForFinished(1500));
         saver.kill();
@@ -408,7 +410,8 @@ private:
     QString neuerOrdner(const QString& test) const { return NeuerOrdner(env_, test); }
 
     static bool WarteAufWert(QProcess& p, const QString& einstellungen, const QString& ordner) {
-        for (int i = 0; i < 100; ++i) {
+        QDeadlineTimer frist(Wartefrist);
+        while (!frist.hasExpired()) {
             if (QSettings(einstellungen, QSettings::IniFormat)
                     .value(QStringLiteral("Einstellungen/EXEPath")) == ordner)
                 return true;

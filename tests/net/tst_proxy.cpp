@@ -5,6 +5,7 @@
 #include "nettest.h"
 #include "testausgang.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,7 +69,7 @@ bool curlNimmtProxy(TestServer& server, const QString& adresse) {
         CurlSchleife schleife;
         QSignalSpy ende(&schleife, &CurlSchleife::beendet);
         if (schleife.hinzufuegen(t))
-            ende.wait(10000);
+            ende.wait(Wartefrist);
         schleife.entfernen(t);
     }
     curl_easy_cleanup(t);
@@ -261,7 +262,7 @@ private slots:
         abruf.setzeZeitlimit(500);
         QSignalSpy spy(&abruf, &InternetText::geladen);
         abruf.InternetTextLaden(QStringLiteral("http://still.invalid/UpdateInfo.txt"));
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(abruf.fehler(), "The proxy did not answer within 0.5 seconds.");
     }
 

@@ -58,7 +58,7 @@ private slots:
         for (int schritt = 0; schritt < 2; ++schritt) {
             if (schritt > 0)
                 w->NaechsteVokabelAbfragen();
-            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(w.get()), RahmenFrist);
+            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(w.get()), Wartefrist);
             const QRect schirm = w->screen()->availableGeometry();
             QVERIFY2(schirm.contains(MitRahmen(w.get())),
                      qPrintable(Lage(MitRahmen(w.get())) + u' ' + Lage(schirm)));
@@ -96,18 +96,18 @@ private slots:
             d = std::make_unique<FrmAbfrageEinstellungen>(f.st);
         d->setWindowModality(Qt::ApplicationModal);
         d->show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()), Wartefrist);
         const QRect schirm = d->screen()->availableGeometry();
         if (vergroessert) {
             const QRect ziel = schirm.adjusted(30, 30, -30, -30);
             d->setGeometry(ziel.marginsRemoved(d->windowHandle()->frameMargins()));
-            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()) && MitRahmen(d.get()) == ziel, RahmenFrist);
+            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()) && MitRahmen(d.get()) == ziel, Wartefrist);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == d.get(), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == d.get(), Wartefrist);
         d->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
         HilfeFenster* h = OffeneHilfe();
         QVERIFY(h);
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(h), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(h), Wartefrist);
         const QRect hilfe = MitRahmen(h);
         const QRect dialog = MitRahmen(d.get());
         const QString beide = QStringLiteral("help %1, dialog %2").arg(Lage(hilfe), Lage(dialog));
@@ -118,7 +118,7 @@ private slots:
             QVERIFY2(!hilfe.intersects(QRect(k->mapToGlobal(QPoint(0, 0)), k->size())),
                      qPrintable(k->objectName() + u' ' + beide));
         // Escape closes the help, and the dialog stays.
-        QVERIFY(QTest::qWaitForWindowActive(h, RahmenFrist));
+        QVERIFY(QTest::qWaitForWindowActive(h, Wartefrist));
         QTest::keyClick(h->findChild<QWidget*>(QStringLiteral("Hilfetext")), Qt::Key_Escape);
         QTRY_VERIFY(!OffeneHilfe());
         QVERIFY(d->isVisible());

@@ -16,7 +16,7 @@ class TstVokabelShowPlatz : public QObject {
 
     // Waits until the window manager has done what the window asked of it: a busy machine's may answer late.
     static bool warteAufRuhe(QWidget& w) {
-        return QTest::qWaitFor([&w] { return Gerahmt(&w); }, RahmenFrist);
+        return QTest::qWaitFor([&w] { return Gerahmt(&w); }, Wartefrist);
     }
 
     static QString saetze(int laenge) {
@@ -40,7 +40,7 @@ class TstVokabelShowPlatz : public QObject {
                           std::min(ort.y(), schirm.bottom() + 1 - groesse.height()));
         // The inside is placed: the widget's own idea of its frame, which a move would go by, may lag.
         w.setGeometry(QRect(ziel, groesse).marginsRemoved(w.windowHandle()->frameMargins()));
-        if (QTest::qWaitFor([&] { return Gerahmt(&w) && MitRahmen(&w).topLeft() == ziel; }, RahmenFrist))
+        if (QTest::qWaitFor([&] { return Gerahmt(&w) && MitRahmen(&w).topLeft() == ziel; }, Wartefrist))
             return {};
         return QStringLiteral("moved to %1,%2, stands at %3")
             .arg(ziel.x())

@@ -66,7 +66,7 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), Wartefrist);
         if (fenster < 0) {
             QCOMPARE(befund(&haupt).join(u'\n'), QString());
             return;
@@ -74,7 +74,7 @@ private slots:
         setzeFensterOeffner({});
         QStringList gefunden{QStringLiteral("not framed")};
         QVERIFY(ImFenster(Fenster(fenster), f.app, &haupt, [&gefunden](QDialog* w) {
-            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, RahmenFrist))
+            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, Wartefrist))
                 return;
             gefunden.clear();
             QTabWidget* seiten = w->findChild<QTabWidget*>();

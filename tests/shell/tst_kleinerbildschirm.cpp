@@ -46,15 +46,15 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), Wartefrist);
         QCOMPARE(AusserhalbDesSchirms(&haupt), QString());
 
         // The help belongs to the window it is asked from, the active one, as it is where the user asks.
-        QVERIFY(QTest::qWaitForWindowActive(&haupt, RahmenFrist));
+        QVERIFY(QTest::qWaitForWindowActive(&haupt, Wartefrist));
         HilfeThemaZeigen(f.app, 0);
         auto* hilfe = haupt.findChild<HilfeFenster*>();
         QVERIFY(hilfe);
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), Wartefrist);
         QCOMPARE(AusserhalbDesSchirms(hilfe), QString());
         hilfe->close();
     }
@@ -83,11 +83,11 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), Wartefrist);
         setzeFensterOeffner({});
         QString befund = QStringLiteral("not framed");
         QVERIFY(ImFenster(Fenster(fenster), f.app, &haupt, [&befund](QDialog* w) {
-            if (QTest::qWaitFor([w] { return Gerahmt(w); }, RahmenFrist))
+            if (QTest::qWaitFor([w] { return Gerahmt(w); }, Wartefrist))
                 befund = AusserhalbDesSchirms(w);
         }));
         QCOMPARE(befund, QString());

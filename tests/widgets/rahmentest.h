@@ -3,6 +3,7 @@
 // Windows among the frames of a real window manager (tests/support/fenstermanager.h), judged as X has them
 // and not by the program's own idea of them, which lags behind: where a window's frame stands, whether the
 // window manager has framed it and done what the program asked of it, and the help window that is open.
+#include "wartefrist.h"
 #include "widgets/hilfefenster.h"
 
 #include <QApplication>
@@ -16,10 +17,6 @@
 #include <optional>
 #include <vector>
 #include <xcb/xcb.h>
-
-// How long a test waits for a window the window manager never frames: a guard against waiting for ever,
-// never a time a test counts on; a busy machine's window manager answers well within it.
-constexpr int RahmenFrist = 60000;
 
 namespace Rahmen {
 
@@ -116,7 +113,7 @@ inline void abgleichen() {
     rundgang(qt);
     abgleich.fragen();
     // The program goes on meanwhile, as it would with no test looking.
-    if (!QTest::qWaitFor([] { return abgleich.beantwortet(); }, RahmenFrist))
+    if (!QTest::qWaitFor([] { return abgleich.beantwortet(); }, Wartefrist))
         return;
     rundgang(qt); // the events of what the window manager did are read now
     QCoreApplication::processEvents();
@@ -197,7 +194,7 @@ inline QRect MitRahmen(const QWidget* w) {
 // Framed and at rest: the window manager has framed the window and done all the program asked of it, the
 // program knows the window's place and frame as X has them, and a second look, after the window manager has
 // caught up again, finds nothing changed. To be waited for: QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(w),
-// RahmenFrist).
+// Wartefrist).
 inline bool Gerahmt(const QWidget* w) {
     const QPointer<const QWidget> fenster(w);
     Rahmen::abgleichen();

@@ -50,7 +50,7 @@ private slots:
         QDialog& besitzer = frage ? static_cast<QDialog&>(box) : dialog;
         besitzer.setWindowModality(Qt::ApplicationModal);
         besitzer.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer), Wartefrist);
         const QRect schirm = besitzer.screen()->availableGeometry();
         const QSize groesse = MitRahmen(&besitzer).size();
         QPoint ziel = ort;
@@ -62,14 +62,14 @@ private slots:
         ziel.setX(std::min(ziel.x(), schirm.right() + 1 - groesse.width()));
         ziel.setY(std::min(ziel.y(), schirm.bottom() + 1 - groesse.height()));
         besitzer.setGeometry(QRect(ziel, groesse).marginsRemoved(besitzer.windowHandle()->frameMargins()));
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer) && MitRahmen(&besitzer).topLeft() == ziel, RahmenFrist);
-        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == &besitzer, RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer) && MitRahmen(&besitzer).topLeft() == ziel, Wartefrist);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == &besitzer, Wartefrist);
 
         HilfeThemaZeigen(app, 20);
         HilfeFenster* hilfe = OffeneHilfe();
         QVERIFY(hilfe);
         QCOMPARE(hilfe->parentWidget(), &besitzer);
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), RahmenFrist);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), Wartefrist);
         const QRect h = MitRahmen(hilfe);
         const QRect b = MitRahmen(&besitzer);
         const QString lage = QStringLiteral("help %1, owner %2").arg(Lage(h), Lage(b));
