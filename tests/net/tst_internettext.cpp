@@ -245,8 +245,9 @@ private slots:
         QTest::addColumn<int>("verzoegerung"); // ms before each hop's answer
         QTest::addColumn<int>("zeitlimit");
         QTest::addColumn<int>("mindestZeit"); // ms in which a hop must bring 64 bytes
-        QTest::newRow("silence") << 1200 << 3000 << Herunterladen::StandardMindestZeit;
-        QTest::newRow("low speed") << 400 << Herunterladen::StandardZeitlimit << 1000;
+        // Each hop well within its limit, by more than a busy machine's event loop may lag.
+        QTest::newRow("silence") << 2000 << 5000 << Herunterladen::StandardMindestZeit;
+        QTest::newRow("low speed") << 2000 << Herunterladen::StandardZeitlimit << 5000;
     }
     void langsameUmleitungen() {
         QFETCH(int, verzoegerung);
