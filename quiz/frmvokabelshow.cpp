@@ -346,7 +346,7 @@ void FrmVokabelShow::showEvent(QShowEvent* e) {
         windowHandle()->removeEventFilter(this);
         windowHandle()->installEventFilter(this);
         // A platform that frames the window at once: fitted with that frame now.
-        const QMargins echt = windowHandle()->frameMargins();
+        const QMargins echt = Fensterrahmen(this);
         if (!echt.isNull() && echt != geplanteRaender_)
             groesseAnpassen(true);
     }
@@ -356,7 +356,7 @@ bool FrmVokabelShow::eventFilter(QObject* o, QEvent* e) {
     // The window manager frames the window only once it is up, and its frame may differ from the one it was
     // fitted with: fitted again with its own.
     if (o == windowHandle() && e->type() == QEvent::Expose && isVisible()) {
-        const QMargins echt = windowHandle()->frameMargins();
+        const QMargins echt = Fensterrahmen(this);
         if (!echt.isNull() && echt != geplanteRaender_)
             groesseAnpassen(true);
     }

@@ -543,7 +543,8 @@ void FrmVokabelTrainer::RefreshToolBar() {
     const int w = std::max(tx(2500), (innen - (x + links)) / 3);
     Sprachen_->setGeometry(links, oben, w, hoehe);
     const int lLinks = links + w + tx(70);
-    const int lBreite = innen - (x + lLinks + tx(20));
+    // Up to the window's right edge, but never past the row's, which the toolbar's margin may end first.
+    const int lBreite = std::min(innen - (x + lLinks + tx(20)), listenZeile_->width() - lLinks);
     if (lBreite > 0)
         Lektionen_->setGeometry(lLinks, oben, lBreite, hoehe);
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The tests' runtime folder, made by testlaufzeit.sh in a temporary folder of its own that anyone may write
-# to, as /tmp: whatever is there before, a fresh folder of the user's alone, and gone after the run.
-#   testlaufzeit_pruefung.sh TESTLAUFZEIT BAUORDNER
+# The tests' folder of a run, made by testlaufzeit.sh in a temporary folder of its own that anyone may write
+# to, as /tmp: whatever is there before, a fresh folder only the user may write in, with the tests' runtime
+# folder, the user's alone, and their temporary folder, and gone after the run with all in it.
+# And every test of the build's suite starts through it.
+#   testlaufzeit_pruefung.sh TESTLAUFZEIT BAUORDNER CTEST
 # Exit code 77: a case needs another user, which only root can stand for here.
 set -euo pipefail
 
 skript=$(realpath "$1")
 bauordner=$2
+ctest=$3
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 chmod 755 "$t"
@@ -77,12 +80,17 @@ while IFS='|' read -r fall art fremder weg; do
     ordner=$(cat "$t/name")
     [ -d "$ordner" ] && [ ! -L "$ordner" ] || befund+=("$ordner is no folder")
     [ "$(dirname "$ordner")" = "$t/tmp" ] || befund+=("$ordner is not in the temporary folder")
-    [ "$(stat -c '%u %a' "$ordner" 2>/dev/null)" = "$ich 700" ] || befund+=("$ordner is not the user's alone")
-    [ -z "$(ls -A "$ordner" 2>/dev/null)" ] || befund+=("$ordner is not empty")
+    [ "$(stat -c '%u %a' "$ordner" 2>/dev/null)" = "$ich 711" ] || befund+=("$ordner is not the user's")
+    [ "$(stat -c '%u %a' "$ordner/lauf" 2>/dev/null)" = "$ich 700" ] ||
+      befund+=("its runtime folder is not the user's alone")
+    [ "$(stat -c '%u %a' "$ordner/tmp" 2>/dev/null)" = "$ich 711" ] ||
+      befund+=("its temporary folder is not the user's")
+    [ "$(cd "$ordner" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')" = "./lauf ./tmp " ] ||
+      befund+=("$ordner holds more than an empty runtime and temporary folder")
     [ "$ordner" != "$vorher" ] || befund+=("$ordner is the folder that was there before")
-    # A test run in it has it as its runtime folder, and can write there.
-    sh "$skript" mit "$t/name" sh -c '[ "$XDG_RUNTIME_DIR" = "$1" ] && mkdir "$1/lock"' sh "$ordner" ||
-      befund+=("a test does not run in it")
+    # A test run in it has the runtime and the temporary folder there, and can write in them.
+    sh "$skript" mit "$t/name" sh -c '[ "$XDG_RUNTIME_DIR" = "$1/lauf" ] && [ "$TMPDIR" = "$1/tmp" ] &&
+      mkdir "$XDG_RUNTIME_DIR/lock" && mktemp -d >/dev/null' sh "$ordner" || befund+=("a test does not run in it")
     sh "$skript" entfernen "$t/name"
     ! [ -e "$ordner" ] || befund+=("$ordner is there after the run")
     ! [ -e "$t/name" ] || befund+=("the file with its name is there after the run")
@@ -114,6 +122,24 @@ the last run's name taken by another user's folder since|name_fremd|ja|nein
 the last run's name a link to a folder|name_link|nein|nein
 the last run's folder gone, the temporary folder emptied|name_ohne_ordner|nein|nein
 EOF_FAELLE
+
+# Every test but the two that make and remove the folder runs in it: its command is the script's "mit".
+if ohne=$("$ctest" --test-dir "$bauordner" --show-only=json-v1 | SKRIPT=$skript python3 -c '
+import json, os, sys
+skript = os.environ["SKRIPT"]
+for test in json.load(sys.stdin)["tests"]:
+    befehl = test.get("command", [])
+    if befehl[1:2] != [skript] or befehl[2:3] != ["anlegen" if test["name"] == "testlaufzeitordner" else
+                                                    "entfernen" if test["name"] == "testlaufzeitordner_entfernen"
+                                                    else "mit"]:
+        print(test["name"])
+') && [ -z "$ohne" ]; then
+  echo "PASS every test starts through the script"
+else
+  echo "FAIL tests that do not start through the script:"
+  sed 's/^/  /' <<<"$ohne"
+  fehler=1
+fi
 
 [ "$fehler" -ne 0 ] || [ "$uebersprungen" -eq 0 ] || exit 77
 exit $fehler

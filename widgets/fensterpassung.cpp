@@ -116,7 +116,7 @@ private:
             const QWindow* fenster = w->windowHandle();
             if (!fenster || (o != w && o != fenster) || !fenster->isExposed())
                 continue;
-            const QMargins rahmen = fenster->frameMargins();
+            const QMargins rahmen = Fensterrahmen(w);
             if (rahmen.isNull() && !w->windowFlags().testFlag(Qt::FramelessWindowHint))
                 return;
             const QPointer<QWidget> gerahmt = w;

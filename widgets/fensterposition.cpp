@@ -100,6 +100,13 @@ QRect PlatzUeber(const QRect& besitzer, int w, int h, const QRect& bildschirm, c
     });
 }
 
+// The frame Qt reports for the window, where it is one. While the window manager is still taking the window
+// into its frame, Qt may measure a frame that is smaller than the window (a side below nought): none yet.
+QMargins gemeldeterRahmen(const QWidget* fenster) {
+    const QMargins m = fenster->windowHandle()->frameMargins();
+    return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
+}
+
 } // namespace
 
 QRect FensterAufBildschirm(const QRect& gespeichert, const QList<QRect>& bildschirme) {
@@ -125,14 +132,13 @@ QRect AufBildschirm(const QRect& fenster, const QRect& bildschirm) {
 }
 
 QMargins Fensterrahmen(const QWidget* fenster) {
-    return fenster && fenster->isVisible() && fenster->windowHandle()
-               ? fenster->windowHandle()->frameMargins()
-               : QMargins();
+    return fenster && fenster->isVisible() && fenster->windowHandle() ? gemeldeterRahmen(fenster)
+                                                                      : QMargins();
 }
 
 QMargins ErwarteterFensterrahmen(const QWidget* fenster) {
-    if (fenster && fenster->windowHandle() && !fenster->windowHandle()->frameMargins().isNull())
-        return fenster->windowHandle()->frameMargins();
+    if (fenster && fenster->windowHandle() && !gemeldeterRahmen(fenster).isNull())
+        return gemeldeterRahmen(fenster);
     for (const QWidget* w = fenster && fenster->parentWidget() ? fenster->parentWidget()->window() : nullptr;
          w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
         if (const QMargins m = Fensterrahmen(w); !m.isNull())

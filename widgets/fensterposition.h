@@ -33,7 +33,8 @@ int SchmalsteBreite(int zuSchmal, int hoechstens, const std::function<bool(int)>
 QRect PlatzNeben(const QRect& besitzer, const QSize& groesse, const QRect& bildschirm,
                  const QSize& mindestens, const QList<QRect>& knoepfe = {});
 
-// The frame the window manager put round a shown window, as X reports it now; none before it is framed.
+// The frame the window manager put round a shown window, as X reports it now; none before it is framed, nor
+// while it is still taking the window into its frame. Every decision by the frame takes it from here.
 QMargins Fensterrahmen(const QWidget* fenster);
 
 // The frame a window has, or gets once it is shown: its own where the window manager gave it one, else the

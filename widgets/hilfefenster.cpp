@@ -144,7 +144,7 @@ void HilfeFenster::rahmenPruefen() {
     // (a resize handle, say): placed again with its own.
     if (!rahmenOffen_ || !windowHandle())
         return;
-    const QMargins echt = windowHandle()->frameMargins();
+    const QMargins echt = Fensterrahmen(this);
     if (echt.isNull())
         return;
     rahmenOffen_ = false;

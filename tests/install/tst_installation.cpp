@@ -4,8 +4,10 @@
 #include "core/definitionen.h"
 #include "installtest.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,7 +198,7 @@ private:
     bool trainerNimmtOrdner(const QString& programm, const QString& ordner) {
         QProcess trainer;
         starten(trainer, programm);
-        if (!trainer.waitForStarted(3000))
+        if (!trainer.waitForStarted(Wartefrist))
             return false;
         const bool gefunden = WarteAufWert(trainer, einstellungen(), ordner);
         trainer.kill();
@@ -443,7 +445,7 @@ private slots:
     void screensaverStartet() {
         QProcess saver;
         starten(saver, imPraefix(QStringLiteral("bin/morvquilsaver")));
-        QVERIFY(saver.waitForStarted(3000));
+        QVERIFY(saver.waitForStarted(Wartefrist));
         // Its settings window stays until it is closed.
         QVERIFY(!saver.waitForFinished(1500));
         saver.kill();
@@ -545,7 +547,8 @@ private:
     QString neuerOrdner(const QString& test) const { return NeuerOrdner(env_, test); }
 
     static bool WarteAufWert(QProcess& p, const QString& einstellungen, const QString& ordner) {
-        for (int i = 0; i < 100; ++i) {
+        QDeadlineTimer frist(Wartefrist);
+        while (!frist.hasExpired()) {
             if (QSettings(einstellungen, QSettings::IniFormat)
                     .value(QStringLiteral("Einstellungen/EXEPath")) == ordner)
                 return true;

@@ -3,6 +3,7 @@
 #include "adresspruefung.h"
 #include "net/herunterladen.h"
 #include "testserver.h"
+#include "wartefrist.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -48,7 +49,7 @@ inline TestServer::Antwort gestueckelt(QByteArray roh) {
     return TestServer::Antwort{200, std::move(roh), "Transfer-Encoding: chunked\r\n", true};
 }
 
-// Downloads the address into `ziel`, waiting at most 20 s: "" when it is complete, else why it failed.
+// Downloads the address into `ziel`: "" when it is complete, else why it failed.
 inline QString herunterladen(const QString& adresse, const QString& ziel,
                              int zeitlimit = Herunterladen::StandardZeitlimit) {
     Herunterladen h;
@@ -56,7 +57,7 @@ inline QString herunterladen(const QString& adresse, const QString& ziel,
     QSignalSpy spy(&h, &Herunterladen::beendet);
     if (!h.starten(QUrl(adresse), ziel))
         return h.fehler();
-    if (!spy.wait(20000))
+    if (!spy.wait(Wartefrist))
         return QStringLiteral("<no end>");
     return h.fehler();
 }

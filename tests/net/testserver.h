@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 // A small HTTP server on the loopback address, started by the test: each path answers as set, any other
 // path with 404. One request per connection.
@@ -23,6 +26,7 @@ public:
         qint64 anhalten = -1;    // sends only this many bytes of the body, then waits for ever
         bool ohneLaenge = false; // no Content-Length: the body ends with the connection
         int verzoegerung = 0;    // ms before the answer
+        bool halten = false;     // the answer waits until the test lets it go (freigeben)
         int tropfen = 0;         // ms between the bytes of the body, sent one by one
         QByteArray vorab;        // sent before the head: interim answers
         QByteArray roh;          // sent as it is in place of the whole answer, when set
@@ -43,9 +47,11 @@ public:
             a.anhalten = gesendet;
             return a;
         }
-        static Antwort spaet(QByteArray body, int ms) {
+        // Late by as long as the test wants: on a busy machine no fixed delay is sure to come after what the
+        // test does meanwhile.
+        static Antwort zurueckgehalten(QByteArray body) {
             Antwort a(200, std::move(body));
-            a.verzoegerung = ms;
+            a.halten = true;
             return a;
         }
         static Antwort tropfend(QByteArray body, int ms) {
@@ -75,6 +81,12 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(pfad);
     }
     quint16 port() const { return server_.serverPort(); }
+    // Sends the answers held so far.
+    void freigeben() {
+        for (const auto& [s, a] : std::exchange(gehalten_, {}))
+            if (s)
+                antworten(s, a);
+    }
     int anfragen(const QByteArray& pfad) const { return anfragen_.value(pfad); }
     QByteArray letzteAnfrage; // request line and headers of the last request
 
@@ -97,7 +109,9 @@ private:
             s->disconnectFromHost();
             return;
         }
-        if (a.verzoegerung > 0)
+        if (a.halten)
+            gehalten_.append({s, a});
+        else if (a.verzoegerung > 0)
             QTimer::singleShot(a.verzoegerung, s, [this, s, a] { antworten(s, a); });
         else
             antworten(s, a);
@@ -164,4 +178,5 @@ private:
     QHash<QByteArray, Antwort> antworten_;
     QHash<QByteArray, int> anfragen_;
     QHash<QTcpSocket*, QByteArray> puffer_;
+    QList<std::pair<QPointer<QTcpSocket>, Antwort>> gehalten_;
 };

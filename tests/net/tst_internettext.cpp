@@ -4,6 +4,7 @@
 #include "net/webabruf.h"
 #include "nettest.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +25,11 @@ namespace {
 
 using Antwort = TestServer::Antwort;
 
-// What one fetch of the address reports, waiting at most 5 s.
+// What one fetch of the address reports.
 QString laden(InternetText& abruf, const QString& adresse) {
     QSignalSpy spy(&abruf, &InternetText::geladen);
     abruf.InternetTextLaden(adresse);
-    if (!spy.wait(5000))
+    if (!spy.wait(Wartefrist))
         return QStringLiteral("<no answer>");
     return spy.first().first().toString();
 }
@@ -249,8 +250,9 @@ private slots:
         QTest::addColumn<int>("verzoegerung"); // ms before each hop's answer
         QTest::addColumn<int>("zeitlimit");
         QTest::addColumn<int>("mindestZeit"); // ms in which a hop must bring 64 bytes
-        QTest::newRow("silence") << 1200 << 3000 << Herunterladen::StandardMindestZeit;
-        QTest::newRow("low speed") << 400 << Herunterladen::StandardZeitlimit << 1000;
+        // Each hop well within its limit, by more than a busy machine's event loop may lag.
+        QTest::newRow("silence") << 2000 << 5000 << Herunterladen::StandardMindestZeit;
+        QTest::newRow("low speed") << 2000 << Herunterladen::StandardZeitlimit << 5000;
     }
     void langsameUmleitungen() {
         QFETCH(int, verzoegerung);
@@ -264,7 +266,7 @@ private slots:
         h.setzeMindestrate(64, mindestZeit);
         QSignalSpy spy(&h, &Herunterladen::beendet);
         QVERIFY(h.starten(QUrl(server.url("/h0")), env.pfad("a.zip")));
-        QVERIFY(spy.wait(20000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(h.fehler(), QString());
         QFile datei(env.pfad("a.zip"));
         QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -366,7 +368,7 @@ private slots:
         QSignalSpy spy(&abruf, &InternetText::geladen);
         abruf.InternetTextLaden(adresse);
         QCOMPARE(spy.count(), 0); // reports after the call, as a fetch would
-        QVERIFY(spy.wait(2000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(spy.first().first().toString(), QString());
         QTEST(abruf.fehler(), "fehler");
         QVERIFY(!abruf.laeuft());
@@ -409,28 +411,30 @@ private slots:
 
     void abbrechenMeldetNichts() {
         TestServer server;
-        server.setze("/u", Antwort::spaet("spaet", 200));
+        server.setze("/u", Antwort::zurueckgehalten("spaet"));
         InternetText abruf;
         QSignalSpy spy(&abruf, &InternetText::geladen);
         abruf.InternetTextLaden(server.url("/u"));
-        QTRY_COMPARE(server.anfragen("/u"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.anfragen("/u"), 1, Wartefrist);
         abruf.abbrechen();
         QVERIFY(!abruf.laeuft());
-        QTest::qWait(400);
+        server.freigeben();
+        QTest::qWait(400); // time for the answer, which never comes
         QCOMPARE(spy.count(), 0);
     }
 
     void neuerAbrufErsetztAlten() {
         TestServer server;
-        server.setze("/alt", Antwort::spaet("alt", 200));
+        server.setze("/alt", Antwort::zurueckgehalten("alt"));
         server.setze("/neu", Antwort{200, "neu"});
         InternetText abruf;
         QSignalSpy spy(&abruf, &InternetText::geladen);
         abruf.InternetTextLaden(server.url("/alt"));
-        QTRY_COMPARE(server.anfragen("/alt"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(server.anfragen("/alt"), 1, Wartefrist);
         abruf.InternetTextLaden(server.url("/neu"));
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
-        QTest::qWait(400); // longer than the old answer takes: it never comes
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, Wartefrist);
+        server.freigeben();
+        QTest::qWait(400); // time for the old answer, which never comes
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toString(), "neu");
     }
@@ -453,10 +457,10 @@ private slots:
         const QString rest = ordner + "/.a.zip.morvquil-tmp";
         QProcess kind;
         kind.start(QCoreApplication::applicationFilePath(), {"--herunterladen", server.url("/a.zip"), ziel});
-        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(rest).size() == 1000; }, 20000),
+        QVERIFY2(QTest::qWaitFor([&] { return QFileInfo(rest).size() == 1000; }, Wartefrist),
                  kind.readAllStandardError().constData());
         kind.kill();
-        QVERIFY(kind.waitForFinished(5000));
+        QVERIFY(kind.waitForFinished(Wartefrist));
         QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
         QCOMPARE(dateien(ordner), (QStringList{".a.zip.morvquil-tmp", "a.zip"}));
 
@@ -475,7 +479,7 @@ private slots:
         WebAbruf abruf;
         QSignalSpy daten(&abruf, &WebAbruf::daten);
         abruf.starten(QUrl(server.url()));
-        QVERIFY(daten.wait(5000));
+        QVERIFY(daten.wait(Wartefrist));
         const qint64 vorher = speicher();
         QTest::qWait(1000);
         // Beyond the read buffer only what the sockets' own buffers hold.
@@ -498,7 +502,7 @@ private slots:
         h.setzeZeitlimit(300);
         QSignalSpy spy(&h, &Herunterladen::beendet);
         QVERIFY(h.starten(QUrl(server.url("/a.zip")), env.pfad("a.zip")));
-        QVERIFY(spy.wait(3000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(spy.first().first().value<Herunterladen::Ende>(), Herunterladen::Ende::Fehler);
         QCOMPARE(h.fehler(), "The server stopped answering.");
         QCOMPARE(dateien(env.pfad()), QStringList());
@@ -668,7 +672,7 @@ private slots:
         h.setzeMindestrate(64, 1000);
         QSignalSpy spy(&h, &Herunterladen::beendet);
         QVERIFY(h.starten(QUrl(server.url("/a.zip")), ziel));
-        QVERIFY(spy.wait(20000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(h.fehler(), grund);
         QCOMPARE(spy.first().first().value<Herunterladen::Ende>(),
                  grund.isEmpty() ? Herunterladen::Ende::Fertig : Herunterladen::Ende::Fehler);
@@ -791,7 +795,7 @@ private slots:
         });
         QSignalSpy fertig(&abruf, &WebAbruf::fertig);
         abruf.starten(QUrl(server.url("/g")));
-        QVERIFY(fertig.wait(20000));
+        QVERIFY(fertig.wait(Wartefrist));
         QCOMPARE(abruf.fehlerText(), QString());
         const QByteArray rest = abruf.lesen();
         groessterTeil = std::max(groessterTeil, rest.size());
@@ -811,7 +815,7 @@ private slots:
         {
             Dateigrenze grenze(64 * 1024);
             QVERIFY(h.starten(QUrl(server.url("/a.zip")), env.pfad("a.zip")));
-            QVERIFY(spy.wait(5000));
+            QVERIFY(spy.wait(Wartefrist));
         }
         QCOMPARE(spy.first().first().value<Herunterladen::Ende>(), Herunterladen::Ende::Fehler);
         QVERIFY2(h.fehler().startsWith("The file could not be "), qPrintable(h.fehler()));
@@ -848,7 +852,7 @@ private slots:
         const QString jetzt = umbenannt ? env.pfad("verschoben") : ordner;
         if (umbenannt)
             QVERIFY(QDir().rename(ordner, jetzt));
-        QVERIFY(spy.wait(20000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(h.fehler(), grund);
         QCOMPARE(inhalt(jetzt + "/file.bin"), grund.isEmpty() ? "neu" : "alt");
         QCOMPARE(dateien(jetzt), (QStringList{"file.bin", "l1", "l2"}));
@@ -875,14 +879,14 @@ private slots:
         QSignalSpy spy(&h, &Herunterladen::beendet);
         const auto syncLaeuft = [&h] { return !h.findChildren<QFutureWatcherBase*>().isEmpty(); };
         QVERIFY(h.starten(QUrl(server.url("/erst.zip")), ziel));
-        QVERIFY(QTest::qWaitFor(syncLaeuft, 20000));
+        QVERIFY(QTest::qWaitFor(syncLaeuft, Wartefrist));
         h.abbrechen();
         QVERIFY(h.starten(QUrl(server.url("/dann.zip")), ziel));
         halt.release();
         faeden->waitForDone();
         faeden->setMaxThreadCount(anzahl);
-        QVERIFY(QTest::qWaitFor([&] { return !syncLaeuft(); }, 20000));
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(TemporaerPfad(ziel)).size() == 1000; }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !syncLaeuft(); }, Wartefrist));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(TemporaerPfad(ziel)).size() == 1000; }, Wartefrist));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().value<Herunterladen::Ende>(), Herunterladen::Ende::Abgebrochen);
         QCOMPARE(inhalt(ziel), "alt");

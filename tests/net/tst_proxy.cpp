@@ -5,6 +5,7 @@
 #include "nettest.h"
 #include "testausgang.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,7 +71,7 @@ std::optional<bool> curlNimmtProxy(TestServer& proxy, TestServer& direkt, const 
         CurlSchleife schleife;
         QSignalSpy ende(&schleife, &CurlSchleife::beendet);
         if (schleife.hinzufuegen(t))
-            ende.wait(10000);
+            ende.wait(Wartefrist);
         schleife.entfernen(t);
     }
     curl_easy_cleanup(t);
@@ -318,7 +319,7 @@ private slots:
         abruf.setzeZeitlimit(500);
         QSignalSpy spy(&abruf, &InternetText::geladen);
         abruf.InternetTextLaden(QStringLiteral("http://still.invalid/UpdateInfo.txt"));
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(abruf.fehler(), "The proxy did not answer within 0.5 seconds.");
     }
 

@@ -28,11 +28,8 @@ QRect freieFlaeche;
 class TstQuizfensterplatz : public QObject {
     Q_OBJECT
 
-    Rahmenblick blick_;
-
 private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), freieFlaeche); }
-    void init() { blick_.vergessen(); }
 
     void langesWort_data() {
         QTest::addColumn<bool>("multipleChoice");
@@ -58,11 +55,10 @@ private slots:
         else
             w = std::make_unique<FrmAbfrage>(f.st);
         w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get(), 20000));
         for (int schritt = 0; schritt < 2; ++schritt) {
             if (schritt > 0)
                 w->NaechsteVokabelAbfragen();
-            QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(w.get()), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(w.get()), Wartefrist);
             const QRect schirm = w->screen()->availableGeometry();
             QVERIFY2(schirm.contains(MitRahmen(w.get())),
                      qPrintable(Lage(MitRahmen(w.get())) + u' ' + Lage(schirm)));
@@ -100,19 +96,18 @@ private slots:
             d = std::make_unique<FrmAbfrageEinstellungen>(f.st);
         d->setWindowModality(Qt::ApplicationModal);
         d->show();
-        QVERIFY(QTest::qWaitForWindowExposed(d.get(), 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(d.get()), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()), Wartefrist);
         const QRect schirm = d->screen()->availableGeometry();
         if (vergroessert) {
             const QRect ziel = schirm.adjusted(30, 30, -30, -30);
             d->setGeometry(ziel.marginsRemoved(d->windowHandle()->frameMargins()));
-            QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(d.get()) && MitRahmen(d.get()) == ziel, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()) && MitRahmen(d.get()) == ziel, Wartefrist);
         }
-        QTRY_VERIFY(QApplication::activeModalWidget() == d.get());
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == d.get(), Wartefrist);
         d->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
         HilfeFenster* h = OffeneHilfe();
         QVERIFY(h);
-        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(h), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(h), Wartefrist);
         const QRect hilfe = MitRahmen(h);
         const QRect dialog = MitRahmen(d.get());
         const QString beide = QStringLiteral("help %1, dialog %2").arg(Lage(hilfe), Lage(dialog));
@@ -123,7 +118,7 @@ private slots:
             QVERIFY2(!hilfe.intersects(QRect(k->mapToGlobal(QPoint(0, 0)), k->size())),
                      qPrintable(k->objectName() + u' ' + beide));
         // Escape closes the help, and the dialog stays.
-        QTRY_VERIFY(h->isActiveWindow());
+        QVERIFY(QTest::qWaitForWindowActive(h, Wartefrist));
         QTest::keyClick(h->findChild<QWidget*>(QStringLiteral("Hilfetext")), Qt::Key_Escape);
         QTRY_VERIFY(!OffeneHilfe());
         QVERIFY(d->isVisible());

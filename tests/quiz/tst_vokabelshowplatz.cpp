@@ -14,19 +14,9 @@
 class TstVokabelShowPlatz : public QObject {
     Q_OBJECT
 
-    Rahmenblick blick_;
-
-    // Waits until the window's place has not changed for a few looks: a busy machine's window manager may
-    // answer late.
-    bool warteAufRuhe(QWidget& w) {
-        blick_.vergessen();
-        for (int i = 0, gleich = 0; i < 400; ++i) {
-            QTest::qWait(50);
-            gleich = blick_.ruhig(&w) ? gleich + 1 : 0;
-            if (gleich == 3)
-                return true;
-        }
-        return false;
+    // Waits until the window manager has done what the window asked of it: a busy machine's may answer late.
+    static bool warteAufRuhe(QWidget& w) {
+        return QTest::qWaitFor([&w] { return Gerahmt(&w); }, Wartefrist);
     }
 
     static QString saetze(int laenge) {
@@ -40,7 +30,7 @@ class TstVokabelShowPlatz : public QObject {
     // opened) and waits for the window manager to have placed it; says what went wrong where it did not.
     QString oeffnen(FrmVokabelShow& w, QPoint ort) {
         w.show();
-        if (!QTest::qWaitForWindowExposed(&w, 20000) || !warteAufRuhe(w))
+        if (!warteAufRuhe(w))
             return QStringLiteral("not framed");
         if (ort.x() < 0)
             return {};
@@ -50,8 +40,7 @@ class TstVokabelShowPlatz : public QObject {
                           std::min(ort.y(), schirm.bottom() + 1 - groesse.height()));
         // The inside is placed: the widget's own idea of its frame, which a move would go by, may lag.
         w.setGeometry(QRect(ziel, groesse).marginsRemoved(w.windowHandle()->frameMargins()));
-        if (QTest::qWaitFor([&] { return MitRahmen(&w).topLeft() == ziel; }, 20000) && warteAufRuhe(w) &&
-            MitRahmen(&w).topLeft() == ziel)
+        if (QTest::qWaitFor([&] { return Gerahmt(&w) && MitRahmen(&w).topLeft() == ziel; }, Wartefrist))
             return {};
         return QStringLiteral("moved to %1,%2, stands at %3")
             .arg(ziel.x())

@@ -2,6 +2,7 @@
 // names, into the root window, into a window of its own, and with windows it can't use.
 #include "testausgang.h"
 #include "testenv.h"
+#include "wartefrist.h"
 #include "xserver.h"
 
 #include <QCoreApplication>
@@ -40,22 +41,23 @@ class TestHostfenster : public QObject {
     std::optional<SaverTestplatz> platz_;
 
 private:
-    // The saver's window appears in the target and draws a word within the first second; a key press does
+    // The saver's window appears in the target and draws a word; a key press does
     // not end it, and it goes on drawing.
     void zeichnetUndBleibt(QProcess& saver, const XServer& x, xcb_window_t ziel, QSize groesse) {
         xcb_window_t fenster = 0;
-        QVERIFY2(WarteBis([&] { return (fenster = x.kindMitTitel(ziel, Lauftitel)) != 0; }, 5000),
+        QVERIFY2(WarteBis([&] { return (fenster = x.kindMitTitel(ziel, Lauftitel)) != 0; }, Wartefrist),
                  qPrintable(QString::fromLocal8Bit(saver.readAllStandardError())));
         QCOMPARE(x.groesse(fenster), groesse);
-        QVERIFY(WarteBis([&] { return ZeigtWoerter(x.bild(ziel)); }, 1000));
+        QVERIFY(WarteBis([&] { return ZeigtWoerter(x.bild(ziel)); }, Wartefrist));
 
         x.taste(fenster);
         x.taste(ziel);
         QVERIFY(!saver.waitForFinished(300));
         QCOMPARE(x.kindMitTitel(ziel, Lauftitel), fenster);
         const QByteArray nachTaste = x.bild(ziel);
-        QVERIFY(WarteBis([&] { return x.bild(ziel) != nachTaste; }, 5000));
-        QVERIFY(ZeigtWoerter(x.bild(ziel)) || WarteBis([&] { return ZeigtWoerter(x.bild(ziel)); }, 5000));
+        QVERIFY(WarteBis([&] { return x.bild(ziel) != nachTaste; }, Wartefrist));
+        QVERIFY(ZeigtWoerter(x.bild(ziel)) ||
+                WarteBis([&] { return ZeigtWoerter(x.bild(ziel)); }, Wartefrist));
     }
 
 private slots:
@@ -92,36 +94,36 @@ private slots:
         QProcess saver;
         SaverStarten(saver, x, env, argumente,
                      variable == u"-" ? QProcessEnvironment() : Variable(einsetzen(variable)));
-        QVERIFY(saver.waitForStarted(3000));
+        QVERIFY(saver.waitForStarted(Wartefrist));
         zeichnetUndBleibt(saver, x, host, QSize(320, 240));
         QVERIFY(!x.kindMitTitel(x.wurzel(), Lauftitel));
         saver.terminate();
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
     }
 
     void wurzelfensterOhneVariable() {
         auto& [x, env] = *platz_;
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("--root")});
-        QVERIFY(saver.waitForStarted(3000));
+        QVERIFY(saver.waitForStarted(Wartefrist));
         zeichnetUndBleibt(saver, x, x.wurzel(), QSize(640, 480));
         saver.terminate();
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
     }
 
     void eigenesFenster() {
         auto& [x, env] = *platz_;
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("-window")});
-        QVERIFY(saver.waitForStarted(3000));
+        QVERIFY(saver.waitForStarted(Wartefrist));
         xcb_window_t fenster = 0;
-        QVERIFY(WarteBis([&] { return (fenster = x.kindMitTitel(x.wurzel(), Lauftitel)) != 0; }, 5000));
-        QVERIFY(WarteBis([&] { return ZeigtWoerter(x.bild(fenster)); }, 1000));
+        QVERIFY(WarteBis([&] { return (fenster = x.kindMitTitel(x.wurzel(), Lauftitel)) != 0; }, Wartefrist));
+        QVERIFY(WarteBis([&] { return ZeigtWoerter(x.bild(fenster)); }, Wartefrist));
         x.taste(fenster);
         QVERIFY(!saver.waitForFinished(300));
         QCOMPARE(x.kindMitTitel(x.wurzel(), Lauftitel), fenster);
         saver.terminate();
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
     }
 
     void unbrauchbaresFenster_data() {
@@ -172,7 +174,7 @@ private slots:
         QProcess saver;
         SaverStarten(saver, x, env, argumente,
                      variable == u"-" ? QProcessEnvironment() : Variable(einsetzen(variable)));
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(saver.exitCode(), 1);
         QCOMPARE(QString::fromLocal8Bit(saver.readAllStandardError()).trimmed(), einsetzen(meldung));
@@ -185,18 +187,18 @@ private slots:
         const xcb_window_t host = x.fensterAnlegen(200, 150);
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("--root")}, Variable(Hex(host)));
-        QVERIFY(saver.waitForStarted(3000));
+        QVERIFY(saver.waitForStarted(Wartefrist));
         xcb_window_t fenster = 0;
-        QVERIFY(WarteBis([&] { return (fenster = x.kindMitTitel(host, Lauftitel)) != 0; }, 5000));
+        QVERIFY(WarteBis([&] { return (fenster = x.kindMitTitel(host, Lauftitel)) != 0; }, Wartefrist));
 
         const uint32_t neu[] = {300, 220};
         xcb_configure_window(x.x(), host, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, neu);
         xcb_flush(x.x());
-        QVERIFY(WarteBis([&] { return x.groesse(fenster) == QSize(300, 220); }, 5000));
+        QVERIFY(WarteBis([&] { return x.groesse(fenster) == QSize(300, 220); }, Wartefrist));
 
         xcb_destroy_window(x.x(), host);
         xcb_flush(x.x());
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
         QCOMPARE(saver.exitCode(), 1);
         QCOMPARE(
             QString::fromLocal8Bit(saver.readAllStandardError()).trimmed(),

@@ -2,6 +2,7 @@
 // saver ending on a key. Skipped when no X server can be started.
 #include "testausgang.h"
 #include "testenv.h"
+#include "wartefrist.h"
 #include "xserver.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ private:
     void starten(QProcess& p, const XServer& x, const TestEnv& env, const QStringList& argumente) {
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         SaverStarten(p, x, env, argumente);
-        QVERIFY(p.waitForStarted(3000));
+        QVERIFY(p.waitForStarted(Wartefrist));
     }
 
 private slots:
@@ -35,25 +36,25 @@ private slots:
 
         QProcess saver;
         starten(saver, x, env, {QStringLiteral("/p"), QString::number(host)});
-        QVERIFY(
-            WarteBis([&] { return !x.kinder(host).isEmpty() && x.sichtbar(x.kinder(host).first()); }, 5000));
+        QVERIFY(WarteBis([&] { return !x.kinder(host).isEmpty() && x.sichtbar(x.kinder(host).first()); },
+                         Wartefrist));
         const xcb_window_t kind = x.kinder(host).first();
         QCOMPARE(x.groesse(kind), QSize(200, 150));
         QCOMPARE(x.titel(kind), QStringLiteral("Morvellanquist Word-Screensaver Preview"));
         // The first word's background.
-        QVERIFY(WarteBis([&] { return x.pixel(host, 2, 2) == 0x3c91aa; }, 5000));
+        QVERIFY(WarteBis([&] { return x.pixel(host, 2, 2) == 0x3c91aa; }, Wartefrist));
 
         // A second preview ends at once and leaves the first alone.
         QProcess zweiter;
         starten(zweiter, x, env, {QStringLiteral("/p"), QStringLiteral("0x%1").arg(host, 0, 16)});
-        QVERIFY(zweiter.waitForFinished(10000));
+        QVERIFY(zweiter.waitForFinished(Wartefrist));
         QCOMPARE(x.kinder(host).size(), 1);
         QCOMPARE(saver.state(), QProcess::Running);
 
         // The host goes away: the preview ends.
         xcb_destroy_window(x.x(), host);
         xcb_flush(x.x());
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     }
 
@@ -72,7 +73,7 @@ private slots:
         QProcess saver;
         starten(saver, x, env,
                 QStringList{QStringLiteral("/p")} + (eltern.isEmpty() ? QStringList() : QStringList{eltern}));
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     }
 
@@ -86,12 +87,13 @@ private slots:
                 fenster = x.kindMitTitel(x.wurzel(), QStringLiteral("Morvellanquist Word-Screensaver"));
                 return fenster != 0;
             },
-            5000));
+            Wartefrist));
         QCOMPARE(x.groesse(fenster), QSize(640, 480));
-        QTest::qSleep(200);
+        // Shown, and so able to take the focus the key comes with.
+        QVERIFY(WarteBis([&] { return x.sichtbar(fenster); }, Wartefrist));
         QCOMPARE(saver.state(), QProcess::Running);
         x.taste(fenster);
-        QVERIFY(saver.waitForFinished(10000));
+        QVERIFY(saver.waitForFinished(Wartefrist));
         QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
     }
 };

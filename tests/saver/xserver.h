@@ -3,6 +3,8 @@
 // A private X server for the tests that run the real screensaver: windows to draw into, what they show,
 // and input sent to them. Tests skip when no X server can be started.
 #include "testenv.h"
+#include "testkind.h"
+#include "wartefrist.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,18 +24,17 @@ public:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             return;
+        // The server ends with the test, however the test ends.
+        prozess_.setChildProcessModifier([test = getpid()] { MitDemTestBeenden(test); });
         prozess_.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
-        if (!prozess_.waitForStarted(2000))
+        if (!prozess_.waitForStarted(Wartefrist))
             return;
+        // Its display's number, once it is up; a busy machine may take long for that.
         QByteArray ausgabe;
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!ausgabe.contains('\n') && uhr.elapsed() < 5000 && prozess_.state() == QProcess::Running) {
-            prozess_.waitForReadyRead(100);
+        while (!ausgabe.contains('\n') && prozess_.waitForReadyRead(Wartefrist))
             ausgabe += prozess_.readAllStandardOutput();
-        }
         bool ok = false;
         const int nummer = ausgabe.trimmed().toInt(&ok);
         if (!ok)

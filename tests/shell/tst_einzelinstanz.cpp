@@ -5,6 +5,7 @@
 #include "shell/frmvokabeltrainer.h"
 #include "shell/hauptstart.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,7 +38,7 @@ void TstEinzelinstanz::zweiterStartHebtHauptfenster() {
              (QStringList{QStringLiteral("ende"),
                           QStringLiteral("Morvellanquist is already running.|16|Morvellanquist")}));
 
-    QTRY_VERIFY_WITH_TIMEOUT(start.hauptfenster() && start.hauptfenster()->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(start.hauptfenster() && start.hauptfenster()->isVisible(), Wartefrist);
     FrmVokabelTrainer* haupt = start.hauptfenster();
     haupt->setMeldungsziel(&ui);
     haupt->showMinimized();

@@ -1,5 +1,6 @@
 #include "shell/fensteroeffner.h"
 #include "shell/frmdanksagungen.h"
+#include "wartefrist.h"
 #include "widgets/audio.h"
 #include "widgets/fensterposition.h"
 #include "widgets/masse.h"
@@ -151,7 +152,7 @@ private slots:
         auto* people = d.findChild<QLabel*>("lblPeople");
         QTest::qWait(2000);
         QCOMPARE(people->y(), 25);
-        QTRY_VERIFY_WITH_TIMEOUT(people->y() < 25, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(people->y() < 25, Wartefrist);
     }
 
     void ziehen_data() {

@@ -1,6 +1,7 @@
 #include "net/internettext.h"
 #include "shell/fensteroeffner.h"
 #include "shell/frmupdate.h"
+#include "wartefrist.h"
 
 #include "../net/testserver.h"
 #include "../quiz/quiztest.h"
@@ -45,14 +46,14 @@ struct UpdateFixture {
     // Waits for the check that the timer starts, and for its answer.
     bool ergebnis() {
         QSignalSpy spy(dlg->abruf(), &InternetText::geladen);
-        return spy.wait(5000);
+        return spy.wait(Wartefrist);
     }
     // The check at once, without the half-second wait.
     bool sofort() {
         dlg->timer()->stop();
         QSignalSpy spy(dlg->abruf(), &InternetText::geladen);
         dlg->CheckForUpdate(false);
-        return spy.wait(5000);
+        return spy.wait(Wartefrist);
     }
     QStringList felder() const {
         return {text("lblUVersion"), text("lblUDate"), c<QLineEdit>("txtUUrl")->text(), text("lblUSize"),
@@ -179,10 +180,13 @@ private slots:
     void zeitlimit() {
         UpdateFixture u(Antwort::schweigend());
         u.dlg->abruf()->setzeZeitlimit(400);
-        QTRY_COMPARE(u.server.anfragen("/UpdateInfo.txt"), 1);
+        u.dlg->timer()->stop();
+        QSignalSpy spy(u.dlg->abruf(), &InternetText::geladen);
+        u.dlg->CheckForUpdate(false);
+        // Looked at before the event loop runs: the limit has not passed, however busy the machine is.
         QCOMPARE(u.dlg->cursor().shape(), Qt::BusyCursor);
         QCOMPARE(u.text("lblInfoText"), "Searching for updates...");
-        QVERIFY(u.ergebnis());
+        QVERIFY(spy.wait(Wartefrist));
         QCOMPARE(u.text("lblInfoText"),
                  "Update-Search not possible: The server did not answer within 0.4 seconds.");
         QCOMPARE(u.felder(), QStringList(5, unbekannt));
@@ -206,27 +210,29 @@ private slots:
 
     // F5 drops a pending request: its late answer never fills the fields that were reset.
     void f5VerwirftSpaeteAntwort() {
-        UpdateFixture u(Antwort::spaet(info("2.7", "6000"), 700));
-        QTRY_COMPARE(u.server.anfragen("/UpdateInfo.txt"), 1);
+        UpdateFixture u(Antwort::zurueckgehalten(info("2.7", "6000")));
+        QTRY_COMPARE_WITH_TIMEOUT(u.server.anfragen("/UpdateInfo.txt"), 1, Wartefrist);
         u.server.setze("/UpdateInfo.txt", Antwort{200, info("2.6b", "5189")});
         QTest::keyClick(u.dlg.get(), Qt::Key_F5);
         QVERIFY(!u.dlg->abruf()->laeuft());
         QSignalSpy spy(u.dlg->abruf(), &InternetText::geladen);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
-        QTest::qWait(700); // as long again as the dropped answer takes: it never comes
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, Wartefrist);
+        u.server.freigeben();
+        QTest::qWait(700); // time for the dropped answer, which never comes
         QCOMPARE(spy.count(), 1);
         QCOMPARE(u.text("lblInfoText"), "No updates available");
         QCOMPARE(u.text("lblUVersion"), "2.6b (Build 5189)");
     }
 
     void schliessenVerwirftAnfrage() {
-        UpdateFixture u(Antwort::spaet(info("2.7", "6000"), 300));
-        QTRY_COMPARE(u.server.anfragen("/UpdateInfo.txt"), 1);
+        UpdateFixture u(Antwort::zurueckgehalten(info("2.7", "6000")));
+        QTRY_COMPARE_WITH_TIMEOUT(u.server.anfragen("/UpdateInfo.txt"), 1, Wartefrist);
         QSignalSpy spy(u.dlg->abruf(), &InternetText::geladen);
         u.c<QPushButton>("cmdOK")->click();
         QVERIFY(!u.dlg->abruf()->laeuft());
         QVERIFY(!u.dlg->timer()->isActive());
-        QTest::qWait(500);
+        u.server.freigeben();
+        QTest::qWait(500); // time for the dropped answer, which never comes
         QCOMPARE(spy.count(), 0);
         QCOMPARE(u.text("lblInfoText"), "Searching for updates...");
     }
@@ -291,9 +297,8 @@ private slots:
         f.st.UpdateFileURL = server.url("/UpdateInfo.txt");
         QString gesehen;
         auto wache = beimDialog("frmUpdate", [&](QDialog* d) {
-            (void)QTest::qWaitFor([&] { return server.anfragen("/UpdateInfo.txt") == 1; }, 3000);
             auto* info = d->findChild<QLabel*>("lblInfoText");
-            (void)QTest::qWaitFor([&] { return info->text() != "Searching for updates..."; }, 3000);
+            (void)QTest::qWaitFor([&] { return info->text() != "Searching for updates..."; }, Wartefrist);
             gesehen = info->text();
         });
         QWidget haupt;

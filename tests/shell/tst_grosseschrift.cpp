@@ -1,6 +1,6 @@
 #include "../widgets/ganzsichtbar.h"
+#include "../widgets/rahmentest.h"
 #include "fenstermanager.h"
-#include "gerahmt.h"
 #include "hauptfenstertest.h"
 #include "testausgang.h"
 #include "widgets/fensterpassung.h"
@@ -66,20 +66,17 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&haupt, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), Wartefrist);
         if (fenster < 0) {
-            QTRY_COMPARE_WITH_TIMEOUT(befund(&haupt).join(u'\n'), QString(), 20000);
+            QCOMPARE(befund(&haupt).join(u'\n'), QString());
             return;
         }
         setzeFensterOeffner({});
         QStringList gefunden{QStringLiteral("not framed")};
         QVERIFY(ImFenster(Fenster(fenster), f.app, &haupt, [&gefunden](QDialog* w) {
-            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, 20000))
+            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, Wartefrist))
                 return;
             gefunden.clear();
-            // The window manager may still be moving it where it asked to be.
-            (void)QTest::qWaitFor([w] { return befund(w).isEmpty(); }, 2000);
             QTabWidget* seiten = w->findChild<QTabWidget*>();
             for (int seite = 0; seite < (seiten ? seiten->count() : 1); ++seite) {
                 if (seiten)

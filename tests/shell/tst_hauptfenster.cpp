@@ -335,7 +335,9 @@ void TstHauptfenster::anordnung() {
     // A wide window: a third of the room right of the buttons, the unit list the rest.
     QTRY_COMPARE(f.sprachen()->width(), (1200 - (x + links)) / 3);
     QCOMPARE(f.lektionen()->x(), links + f.sprachen()->width() + twipsZuPixelX(70));
-    QCOMPARE(x + f.lektionen()->x() + f.lektionen()->width(), 1200 - twipsZuPixelX(20));
+    // It ends short of the window's right edge, and never past the toolbar's row it sits in.
+    QCOMPARE(x + f.lektionen()->x() + f.lektionen()->width(),
+             std::min(1200 - twipsZuPixelX(20), x + zeile->width()));
     // A narrow one: the language list keeps its least width.
     f.resize(420, 600);
     QTRY_COMPARE(f.sprachen()->width(), twipsZuPixelX(2500));

@@ -1,6 +1,6 @@
+#include "../widgets/rahmentest.h"
 #include "core/einstellungstabelle.h"
 #include "fenstermanager.h"
-#include "gerahmt.h"
 #include "hauptfenstertest.h"
 #include "testausgang.h"
 #include "widgets/fensterpassung.h"
@@ -46,14 +46,16 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(AusserhalbDesSchirms(&haupt), QString(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), Wartefrist);
+        QCOMPARE(AusserhalbDesSchirms(&haupt), QString());
 
+        // The help belongs to the window it is asked from, the active one, as it is where the user asks.
+        QVERIFY(QTest::qWaitForWindowActive(&haupt, Wartefrist));
         HilfeThemaZeigen(f.app, 0);
-        auto* hilfe = haupt.findChild<HilfeFenster*>(); // the help belongs to the window it is opened from
+        auto* hilfe = haupt.findChild<HilfeFenster*>();
         QVERIFY(hilfe);
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(AusserhalbDesSchirms(hilfe), QString(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), Wartefrist);
+        QCOMPARE(AusserhalbDesSchirms(hilfe), QString());
         hilfe->close();
     }
 
@@ -81,14 +83,12 @@ private slots:
         f.daten.lektion(QStringLiteral("English.spr"), QStringLiteral("Animals.lek"), 12);
         FrmVokabelTrainer& haupt = f.fenster();
         haupt.show();
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&haupt), Wartefrist);
         setzeFensterOeffner({});
         QString befund = QStringLiteral("not framed");
         QVERIFY(ImFenster(Fenster(fenster), f.app, &haupt, [&befund](QDialog* w) {
-            if (!QTest::qWaitFor([w] { return Gerahmt(w); }, 20000))
-                return;
-            (void)QTest::qWaitFor([w] { return AusserhalbDesSchirms(w).isEmpty(); }, 5000);
-            befund = AusserhalbDesSchirms(w);
+            if (QTest::qWaitFor([w] { return Gerahmt(w); }, Wartefrist))
+                befund = AusserhalbDesSchirms(w);
         }));
         QCOMPARE(befund, QString());
     }

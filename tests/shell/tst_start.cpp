@@ -5,6 +5,7 @@
 #include "shell/frmsinfo.h"
 #include "shell/frmtip.h"
 #include "testenv.h"
+#include "wartefrist.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -121,7 +122,7 @@ void TstStart::splashLaeuftVonSelbst() {
     });
     splash->show();
     QCOMPARE(splash->timer()->interval(), 100);
-    QTRY_VERIFY_WITH_TIMEOUT(gezeigt, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(gezeigt, Wartefrist);
 }
 
 void TstStart::loginOk() {

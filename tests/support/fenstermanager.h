@@ -3,17 +3,21 @@
 // A private X server with openbox on it, for the tests where the window manager's frames matter. It is
 // started before the application object, which then connects to it; where it can't be started, `grund()`
 // says why (see `Testausgang::nichtsLauffaehig`). A panel of the given height along the screen's foot
-// reserves its rows as a desktop's panel does: windows keep out of them.
+// reserves its rows as a desktop's panel does: windows keep out of them. Both end with the test, however it
+// ends.
+#include "testkind.h"
+#include "wartefrist.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QSize>
+#include <QStandardPaths>
 #include <QString>
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -65,27 +69,41 @@ private:
         pid = 0;
     }
 
+    // Starts the program found on the PATH (none: 0), in the environment given, with the one file descriptor
+    // closed in it.
+    static pid_t starten(const char* programm, const char* argumente[], char** umgebung,
+                         int schliessen = -1) {
+        const QByteArray pfad =
+            QFile::encodeName(QStandardPaths::findExecutable(QString::fromUtf8(programm)));
+        if (pfad.isEmpty())
+            return 0;
+        const pid_t test = getpid();
+        const pid_t kind = fork();
+        if (kind == 0) {
+            MitDemTestBeenden(test);
+            if (schliessen >= 0)
+                close(schliessen);
+            execve(pfad.constData(), const_cast<char**>(argumente), umgebung);
+            _exit(127);
+        }
+        return kind > 0 ? kind : 0;
+    }
+
     bool xServerStarten(QSize schirm) {
         int rohr[2];
         if (pipe(rohr) != 0) {
             grund_ = QStringLiteral("no pipe for the X server's display number");
             return false;
         }
-        posix_spawn_file_actions_t aktionen;
-        posix_spawn_file_actions_init(&aktionen);
-        posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
         const QByteArray fd = QByteArray::number(rohr[1]);
         const QByteArray groesse =
             QByteArray::number(schirm.width()) + 'x' + QByteArray::number(schirm.height()) + "x24";
         const char* argumente[] = {"Xvfb",      "-displayfd", fd.constData(),
                                    "-screen",   "0",          groesse.constData(),
                                    "-nolisten", "tcp",        nullptr};
-        const int fehler =
-            posix_spawnp(&x_, "Xvfb", &aktionen, nullptr, const_cast<char**>(argumente), environ);
-        posix_spawn_file_actions_destroy(&aktionen);
+        x_ = starten("Xvfb", argumente, environ, rohr[0]);
         close(rohr[1]);
-        if (fehler != 0) {
-            x_ = 0;
+        if (x_ == 0) {
             close(rohr[0]);
             grund_ = QStringLiteral("Xvfb could not be started");
             return false;
@@ -121,9 +139,8 @@ private:
         umgebung.push_back(anzeige.data());
         umgebung.push_back(nullptr);
         const char* argumente[] = {"openbox", nullptr};
-        if (posix_spawnp(&wm_, "openbox", nullptr, nullptr, const_cast<char**>(argumente), umgebung.data()) !=
-            0) {
-            wm_ = 0;
+        wm_ = starten("openbox", argumente, umgebung.data());
+        if (wm_ == 0) {
             xcb_disconnect(x);
             grund_ = QStringLiteral("openbox could not be started");
             return false;
@@ -132,7 +149,7 @@ private:
         // shows a window asked to be shown: one that comes while it is still starting may be lost.
         const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
         bool da = false;
-        for (int i = 0; i < 1500 && !da && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
+        for (int i = 0; i < Wartefrist / 20 && !da && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
             da = eigenschaft(x, wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).size() == 1;
             if (!da)
                 warte(20);
@@ -161,7 +178,7 @@ private:
         xcb_create_window(x, XCB_COPY_FROM_PARENT, probe, s->root, 0, 0, 10, 10, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
         bool gezeigt = false;
-        for (int i = 0; i < 1500 && !gezeigt && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
+        for (int i = 0; i < Wartefrist / 20 && !gezeigt && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
             if (i % 50 == 0) {
                 xcb_map_window(x, probe);
                 xcb_flush(x);
@@ -232,7 +249,7 @@ private:
         xcb_flush(leiste_);
         // The panel stands once the window manager's work area leaves its rows out. Its struts are set again
         // now and then, which the window manager reads as a change, and it is shown again where it was lost.
-        for (int i = 1; i <= 1500; ++i) {
+        for (int i = 1; i <= Wartefrist / 20; ++i) {
             if (freieHoehe() == uint32_t(schirm.height() - hoehe))
                 return true;
             warte(20);

@@ -1,12 +1,17 @@
 #pragma once
 
-// Whether a window shows every control whole: each label, button, tab and column heading has at least the
-// room its text asks for, and lies inside every widget it sits in, up to the window, so that nothing cuts
-// it off (a scrolled area's view may, as the user scrolls to what lies outside).
+// Whether a window shows every control whole: each label, button, tab, column heading, combo box, line edit
+// and spin box has at least the room its text asks for, each list's rows the height theirs ask for, and
+// every control lies inside every widget it sits in, up to the window, so that nothing cuts it off (a
+// scrolled area's view may, as the user scrolls to what lies outside).
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStringList>
 #include <QStyle>
@@ -48,8 +53,43 @@ inline bool umschlossen(const QWidget* w, const QWidget* fenster) {
     return true;
 }
 
+// The first row of the list whose text is cut: lower than its text asks for, or narrower where the list
+// can't be scrolled sideways to the rest.
+inline QString knappeZeile(const QListView* liste) {
+    const QAbstractItemModel* m = liste->model();
+    if (!m)
+        return {};
+    const bool seitwaerts = liste->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    for (int i = 0; i < m->rowCount(liste->rootIndex()); ++i) {
+        const QModelIndex zeile = m->index(i, liste->modelColumn(), liste->rootIndex());
+        const QRect ort = liste->visualRect(zeile);
+        if (liste->isRowHidden(i) || ort.isEmpty())
+            continue;
+        const QSize noetig = liste->sizeHintForIndex(zeile);
+        if (ort.height() < noetig.height() || (!seitwaerts && ort.width() < noetig.width()))
+            return QStringLiteral("row \"%1\" %2, needs %3")
+                .arg(zeile.data().toString(), masse(ort.size()), masse(noetig));
+    }
+    return {};
+}
+
 // What the control's text needs beyond what it has; empty where it has enough.
 inline QString zuKnapp(const QWidget* w) {
+    if (auto* liste = qobject_cast<const QListView*>(w))
+        return knappeZeile(liste);
+    // The least a box needs to show its frame and a line of its text (a combo box: its items' text, as its
+    // rule for its width has it; a spin box: its longest value).
+    if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w)) {
+        // A line edit that belongs to a combo box or a spin box is judged with it.
+        if (qobject_cast<const QComboBox*>(w->parentWidget()) ||
+            qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
+            return {};
+        const QSize noetig = w->minimumSizeHint();
+        return w->width() >= noetig.width() && w->height() >= noetig.height()
+                   ? QString()
+                   : masse(w->size()) + QStringLiteral(", needs ") + masse(noetig);
+    }
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         if (l->text().isEmpty() && l->pixmap().isNull())
             return {};
@@ -119,7 +159,9 @@ inline QStringList abgeschnitten(const QWidget* fenster) {
         if (!knapp.isEmpty())
             befund.append(name(w) + QStringLiteral(": ") + knapp);
         else if ((qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-                  qobject_cast<const QTabBar*>(w)) &&
+                  qobject_cast<const QTabBar*>(w) || qobject_cast<const QComboBox*>(w) ||
+                  qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+                  qobject_cast<const QListView*>(w)) &&
                  !umschlossen(w, fenster))
             befund.append(name(w) + QStringLiteral(": outside what holds it"));
     }

@@ -1,3 +1,4 @@
+#include "wartefrist.h"
 #include "widgets/desktop.h"
 
 #include "appfixture.h"
@@ -50,12 +51,12 @@ private slots:
         else
             OrdnerOeffnen(was, [&f] { f.ui.meldung(QStringLiteral("failed"), 0, QString()); });
         QVERIFY(f.ui.meldungen.isEmpty());
-        QTRY_COMPARE(xdg.gegeben(), QStringList{gegeben});
+        QTRY_COMPARE_WITH_TIMEOUT(xdg.gegeben(), QStringList{gegeben}, Wartefrist);
         if (meldung.isEmpty()) {
             QTest::qWait(300); // time for an answer that must not come
             QVERIFY(f.ui.meldungen.isEmpty());
         } else {
-            QTRY_COMPARE(f.ui.meldungen.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(f.ui.meldungen.size(), 1, Wartefrist);
             QCOMPARE(f.ui.letzterText(), meldung);
         }
     }

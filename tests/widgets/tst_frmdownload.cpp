@@ -1,5 +1,6 @@
 #include "core/dateischreiben.h"
 #include "net/herunterladen.h"
+#include "wartefrist.h"
 #include "widgets/frmdownload.h"
 
 #include "../net/nettest.h"
@@ -191,7 +192,7 @@ private slots:
         QString gezeigt;
         auto wache = beimDialog("frmDownload", [&](QDialog* d) {
             auto* bytes = d->findChild<QLabel*>("lblBytes");
-            (void)QTest::qWaitFor([&] { return bytes->text() == "1,000 of 100,000 bytes"; }, 3000);
+            (void)QTest::qWaitFor([&] { return bytes->text() == "1,000 of 100,000 bytes"; }, Wartefrist);
             gezeigt = bytes->text();
             d->findChild<QPushButton*>("cmdCancel")->click();
         });
@@ -240,7 +241,9 @@ private slots:
             uhr.start();
             letzteRechenzeit = rechenzeit();
             takt.start();
-            QTest::qWait(2000);
+            // Until 10 MB are on the disk, however long a busy machine takes for them.
+            (void)QTest::qWaitFor([&] { return QFileInfo(TemporaerPfad(ziel)).size() > 10 << 20; },
+                                  Wartefrist);
             takt.stop();
             geschriebenBeimAbbruch = QFileInfo(TemporaerPfad(ziel)).size();
             QElapsedTimer abbruch;
@@ -254,10 +257,11 @@ private slots:
         DownloadStarten(f.st, server.url(), nullptr, [&](const QString&) { return ziel; });
         QVERIFY(wache->gekommen());
         // Wall-clock pauses and the time Cancel took depend on the machine's load: reported, not asserted.
-        qInfo("%lld MB received in 2 s, longest pause %lld ms, at most %lld ms of processor time between two "
+        qInfo("%lld MB received in %lld ms, longest pause %lld ms, at most %lld ms of processor time between "
+              "two "
               "ticks, Cancel took %lld ms and %lld ms of processor time, memory grew by %lld MB",
-              server.gesendet() >> 20, groessteLuecke, groessteRechenluecke, abbruchDauer, abbruchRechenzeit,
-              (hoechsterSpeicher - vorher) >> 20);
+              server.gesendet() >> 20, letzterTakt, groessteLuecke, groessteRechenluecke, abbruchDauer,
+              abbruchRechenzeit, (hoechsterSpeicher - vorher) >> 20);
         QVERIFY2(geschriebenBeimAbbruch > 10 << 20, qPrintable(QString::number(geschriebenBeimAbbruch)));
         QVERIFY2(groessteRechenluecke < 100, qPrintable(QString::number(groessteRechenluecke)));
         QVERIFY2(hoechsterSpeicher - vorher < 200 << 20,

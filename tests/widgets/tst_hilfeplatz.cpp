@@ -20,12 +20,7 @@
 class TstHilfeplatz : public QObject {
     Q_OBJECT
 
-private:
-    Rahmenblick blick_;
-
 private slots:
-    void init() { blick_.vergessen(); }
-
     void nebenDemBesitzer_data() {
         QTest::addColumn<bool>("frage"); // a question's message box; else a dialog with its own help
         QTest::addColumn<QPoint>("ort"); // where the owner's frame stands; -1: centred on that axis
@@ -55,8 +50,7 @@ private slots:
         QDialog& besitzer = frage ? static_cast<QDialog&>(box) : dialog;
         besitzer.setWindowModality(Qt::ApplicationModal);
         besitzer.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&besitzer, 20000));
-        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(&besitzer), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer), Wartefrist);
         const QRect schirm = besitzer.screen()->availableGeometry();
         const QSize groesse = MitRahmen(&besitzer).size();
         QPoint ziel = ort;
@@ -68,25 +62,17 @@ private slots:
         ziel.setX(std::min(ziel.x(), schirm.right() + 1 - groesse.width()));
         ziel.setY(std::min(ziel.y(), schirm.bottom() + 1 - groesse.height()));
         besitzer.setGeometry(QRect(ziel, groesse).marginsRemoved(besitzer.windowHandle()->frameMargins()));
-        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(&besitzer) && MitRahmen(&besitzer).topLeft() == ziel, 20000);
-        QTRY_VERIFY(QApplication::activeModalWidget() == &besitzer);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer) && MitRahmen(&besitzer).topLeft() == ziel, Wartefrist);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == &besitzer, Wartefrist);
 
         HilfeThemaZeigen(app, 20);
         HilfeFenster* hilfe = OffeneHilfe();
         QVERIFY(hilfe);
         QCOMPARE(hilfe->parentWidget(), &besitzer);
-        QTRY_VERIFY_WITH_TIMEOUT(blick_.ruhig(hilfe), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(hilfe), Wartefrist);
         const QRect h = MitRahmen(hilfe);
         const QRect b = MitRahmen(&besitzer);
-        const QString lage = QStringLiteral("help %1,%2 %3x%4, owner %5,%6 %7x%8")
-                                 .arg(h.x())
-                                 .arg(h.y())
-                                 .arg(h.width())
-                                 .arg(h.height())
-                                 .arg(b.x())
-                                 .arg(b.y())
-                                 .arg(b.width())
-                                 .arg(b.height());
+        const QString lage = QStringLiteral("help %1, owner %2").arg(Lage(h), Lage(b));
         QVERIFY2(schirm.contains(h), qPrintable(lage));
         QVERIFY2(!h.intersects(b), qPrintable(lage));
         hilfe->close();

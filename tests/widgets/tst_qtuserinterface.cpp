@@ -2,6 +2,7 @@
 #include "meldungsbeobachter.h"
 #include "scriptedui.h"
 #include "testenv.h"
+#include "wartefrist.h"
 #include "widgets/hilfe.h"
 #include "widgets/hilfefenster.h"
 #include "widgets/programmstart.h"
@@ -210,17 +211,19 @@ private slots:
             box->button(QMessageBox::Help)->click();
             boxBleibt = box->isVisible();
             HilfeFenster* hilfe = nullptr;
-            (void)QTest::qWaitFor([&hilfe] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-                        hilfe = h;
-                return hilfe != nullptr;
-            });
+            (void)QTest::qWaitFor(
+                [&hilfe] {
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
+                            hilfe = h;
+                    return hilfe != nullptr;
+                },
+                Wartefrist);
             if (hilfe) {
                 hilfeBeiBox = hilfe->parentWidget() == box;
                 hilfe->resize(320, 160); // short enough to scroll
                 QScrollBar* leiste = hilfe->browser()->verticalScrollBar();
-                (void)QTest::qWaitFor([leiste] { return leiste->maximum() > 0; });
+                (void)QTest::qWaitFor([leiste] { return leiste->maximum() > 0; }, Wartefrist);
                 leiste->setValue(0);
                 rollenVorher = leiste->value();
                 hilfe->browser()->setFocus();

@@ -1,3 +1,4 @@
+#include "wartefrist.h"
 #include "zweiterstart.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ private slots:
         QProcess halter;
         halter.start(QCoreApplication::applicationFilePath(), {"--halten", eindeutigerName()});
         QVERIFY(halter.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(halter.canReadLine(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(halter.canReadLine(), Wartefrist);
         QCOMPARE(halter.readLine().trimmed(), QByteArray("gesperrt"));
         SingleInstance waehrenddessen(eindeutigerName());
         QCOMPARE(waehrenddessen.sichern(), SingleInstance::Sicherung::Besetzt);
@@ -88,7 +89,7 @@ private slots:
         erste.setNachVorne([&] { return ++anfragen > 0; });
         QLocalSocket socket;
         socket.connectToServer(erste.pfad());
-        QVERIFY(socket.waitForConnected(3000));
+        QVERIFY(socket.waitForConnected(Wartefrist));
         socket.write(QByteArray(1024 * 1024, 'x'));
         QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState,
                                   SingleInstance::AnfrageWartezeitMs - 1000);

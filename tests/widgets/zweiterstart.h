@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "scriptedui.h"
+#include "wartefrist.h"
 #include "widgets/programmstart.h"
 #include "widgets/singleinstance.h"
 
@@ -33,7 +34,7 @@ inline QStringList andererProzess(const QString& modus, const QString& name) {
         return {QStringLiteral("not started")};
     QElapsedTimer uhr;
     uhr.start();
-    while (p.state() != QProcess::NotRunning && uhr.elapsed() < 20000)
+    while (p.state() != QProcess::NotRunning && uhr.elapsed() < Wartefrist)
         QTest::qWait(20);
     return QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
