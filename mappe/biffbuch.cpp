@@ -3,7 +3,7 @@
 #include "mappe/bifffolge.h"
 #include "mappe/biffsatzleser.h"
 #include "mappe/mappenleser.h"
-#include "mappe/zahlformatleser.h"
+#include "mappe/sortiertewerte.h"
 
 #include <cstring>
 #include <functional>

@@ -26,7 +26,3 @@ private:
     virtual QStringList namen() const = 0;
     virtual bool inhaltLesen(const QString& name, Blattinhalt& inhalt) = 0;
 };
-
-// Opens a workbook by what the file holds, whatever its name: an .xlsx package or an .xls file. Null when
-// the file is neither, or is damaged, truncated or encrypted, or the memory to open it cannot be had.
-std::unique_ptr<MappenLeser> MappeOeffnen(const QString& pfad);

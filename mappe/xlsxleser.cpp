@@ -1,5 +1,6 @@
 #include "mappe/xlsxleser.h"
 
+#include "mappe/sortiertewerte.h"
 #include "mappe/xlsxpaket.h"
 #include "mappe/xmlleser.h"
 #include "mappe/zahlformatleser.h"

@@ -1,5 +1,6 @@
 #include "mappe/zahlformatleser.h"
 
+#include "mappe/sortiertewerte.h"
 #include "mappe/xmlleser.h"
 
 #include <algorithm>
@@ -87,16 +88,6 @@ private:
 };
 
 } // namespace
-
-std::vector<std::int64_t> SortiertEindeutig(std::vector<std::int64_t> werte) {
-    std::sort(werte.begin(), werte.end());
-    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
-    return werte;
-}
-
-std::size_t StelleIn(const std::vector<std::int64_t>& sortierte, std::int64_t wert) {
-    return std::size_t(std::lower_bound(sortierte.begin(), sortierte.end(), wert) - sortierte.begin());
-}
 
 std::optional<std::vector<Zahlformat>> ZahlformateLesen(const XlsxPaket& paket, const std::string& teil,
                                                         const std::vector<std::int64_t>& zellformate,

@@ -18,7 +18,3 @@ std::optional<std::vector<Zahlformat>> ZahlformateLesen(const XlsxPaket& paket, 
                                                         const std::vector<std::int64_t>& zellformate,
                                                         Textbudget& budget);
 
-// The sorted distinct values of a list, for lookups by binary search.
-std::vector<std::int64_t> SortiertEindeutig(std::vector<std::int64_t> werte);
-// Where a value stands in such a list.
-std::size_t StelleIn(const std::vector<std::int64_t>& sortierte, std::int64_t wert);

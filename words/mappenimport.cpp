@@ -5,7 +5,7 @@
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
 #include "core/vokabeltabelle.h"
-#include "mappe/mappenleser.h"
+#include "mappe/mappeoeffnen.h"
 #include "words/mappenregeln.h"
 
 namespace {

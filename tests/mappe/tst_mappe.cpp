@@ -1,5 +1,5 @@
 #include "mappe/blattname.h"
-#include "mappe/mappenleser.h"
+#include "mappe/mappeoeffnen.h"
 #include "mappe/mappenschreiber.h"
 #include "mappe/zellwert.h"
 #include "mappentest.h"

@@ -1,7 +1,7 @@
 #include "biffbau.h"
 #include "formatfaelle.h"
 #include "mappe/biffbuch.h"
-#include "mappe/mappenleser.h"
+#include "mappe/mappeoeffnen.h"
 #include "mappentest.h"
 #include "speicherkind.h"
 #include "testausgang.h"

@@ -1,5 +1,5 @@
 #include "formatfaelle.h"
-#include "mappe/mappenleser.h"
+#include "mappe/mappeoeffnen.h"
 #include "mappe/xlsxleser.h"
 #include "mappe/xlsxpaket.h"
 #include "speicherkind.h"

@@ -1,5 +1,5 @@
 #include "core/lektionsdatei.h"
-#include "mappe/mappenleser.h"
+#include "mappe/mappeoeffnen.h"
 #include "mappe/mappenschreiber.h"
 #include "shell/fensteroeffner.h"
 #include "words/frmvokabeldisplay.h"
