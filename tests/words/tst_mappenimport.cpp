@@ -298,12 +298,15 @@ void TstMappenImport::speicherFehlt_data() {
     QTest::addColumn<QStringList>("meldungen");
     const QStringList nichtGeoeffnet{"The file 'w.xls' could not be opened!"};
     const QStringList gescheitert{"Import failed!"};
-    QTest::newRow("BIFF2 worksheet, no room for its stream") << "biff2" << 1 << nichtGeoeffnet;
-    QTest::newRow("BIFF2 worksheet, no room for its cells") << "biff2" << 6 << gescheitert;
+    // The address sanitizer ends the program where memory runs out, so its build has only the rows with room.
+    if (SpeicherMessbar) {
+        QTest::newRow("BIFF2 worksheet, no room for its stream") << "biff2" << 1 << nichtGeoeffnet;
+        QTest::newRow("BIFF2 worksheet, no room for its cells") << "biff2" << 6 << gescheitert;
+        QTest::newRow("compound document, no room for its stream") << "xls" << 8 << nichtGeoeffnet;
+        QTest::newRow(".xlsx, no room for the shared strings") << "xlsx" << 16 << gescheitert;
+    }
     QTest::newRow("BIFF2 worksheet, room") << "biff2" << 1024 << QStringList{"Imported 3 words."};
-    QTest::newRow("compound document, no room for its stream") << "xls" << 8 << nichtGeoeffnet;
     QTest::newRow("compound document, room") << "xls" << 1024 << QStringList{"One word was import."};
-    QTest::newRow(".xlsx, no room for the shared strings") << "xlsx" << 16 << gescheitert;
     QTest::newRow(".xlsx, room") << "xlsx" << 1024 << QStringList{"One word was import."};
 }
 
@@ -311,8 +314,6 @@ void TstMappenImport::speicherFehlt() {
     QFETCH(QString, fall);
     QFETCH(int, mib);
     QFETCH(QStringList, meldungen);
-    if (!SpeicherMessbar && mib < 1024)
-        QSKIP("the address sanitizer ends the program where memory runs out");
     MappenUmgebung u;
     QString pfad = u.pfad(QStringLiteral("w.xls"));
     QString blatt = QStringLiteral("Sheet1");
