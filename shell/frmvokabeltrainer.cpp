@@ -122,7 +122,7 @@ FrmVokabelTrainer::FrmVokabelTrainer(AppState& app, UserInterface* meldungsziel)
         a->setObjectName(QLatin1String(name));
         a->setShortcut(QKeySequence(taste));
         a->setShortcutContext(Qt::WindowShortcut);
-        connect(a, &QAction::triggered, this, [this, taste] { Form_KeyDown(taste); });
+        connect(a, &QAction::triggered, this, [this, t = taste] { Form_KeyDown(t); });
         addAction(a);
     }
 

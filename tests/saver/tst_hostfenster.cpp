@@ -81,7 +81,8 @@ private slots:
     void zeichnetInsHostfenster() {
         QFETCH(QStringList, argumente);
         QFETCH(QString, variable);
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         const xcb_window_t host = x.fensterAnlegen(320, 240);
         const auto einsetzen = [&](QString text) {
             return text.replace(QStringLiteral("HEX"), Hex(host))
@@ -102,7 +103,8 @@ private slots:
     }
 
     void wurzelfensterOhneVariable() {
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("--root")});
         QVERIFY(saver.waitForStarted(Wartefrist));
@@ -112,7 +114,8 @@ private slots:
     }
 
     void eigenesFenster() {
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("-window")});
         QVERIFY(saver.waitForStarted(Wartefrist));
@@ -162,7 +165,8 @@ private slots:
         QFETCH(QStringList, argumente);
         QFETCH(QString, variable);
         QFETCH(QString, meldung);
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         const xcb_window_t host = x.fensterAnlegen(100, 100);
         const xcb_window_t weg = x.verschwundenesFenster();
         const auto einsetzen = [&](QString text) {
@@ -183,7 +187,8 @@ private slots:
     }
 
     void folgtDemHostfensterBisEsVerschwindet() {
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         const xcb_window_t host = x.fensterAnlegen(200, 150);
         QProcess saver;
         SaverStarten(saver, x, env, {QStringLiteral("--root")}, Variable(Hex(host)));

@@ -31,7 +31,8 @@ private slots:
     void cleanup() { platz_.reset(); }
 
     void vorschauImHostfenster() {
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         const xcb_window_t host = x.fensterAnlegen(200, 150);
 
         QProcess saver;
@@ -67,7 +68,8 @@ private slots:
     }
     void vorschauOhneGueltigesHostfenster() {
         QFETCH(QString, eltern);
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         if (eltern == u"GONE")
             eltern = QString::number(x.verschwundenesFenster());
         QProcess saver;
@@ -78,7 +80,8 @@ private slots:
     }
 
     void vollbildEndetMitTaste() {
-        auto& [x, env] = *platz_;
+        auto& x = platz_->x;
+        auto& env = platz_->env;
         QProcess saver;
         starten(saver, x, env, {QStringLiteral("/s")});
         xcb_window_t fenster = 0;
