@@ -117,21 +117,19 @@ struct BiffBuch::Lauf {
     Blattinhalt& inhalt;
     Formelziel formel;
     std::uint16_t ixfe = BiffFormate::KeinZellformat; // until an IXFE record names one
-    std::vector<std::int64_t> geteilt;                // by cell: the shared string's index, -1 for none
+    // By cell (Blattinhalt::stelle): the shared string's index, -1 for none.
+    std::vector<std::int64_t> geteilt;
 
-    static std::size_t zelle(int zeile, int spalte) {
-        return std::size_t(zeile - 1) * Blattinhalt::MaxSpalten + std::size_t(spalte - 1);
-    }
     // Within the read area.
     void setzen(int zeile, int spalte, Zellwert wert) {
-        if (const std::size_t z = zelle(zeile, spalte); z < geteilt.size())
+        if (const std::size_t z = Blattinhalt::stelle(zeile, spalte); z < geteilt.size())
             geteilt[z] = -1;
         inhalt.setzen(zeile, spalte, std::move(wert));
     }
     void geteilterText(int zeile, int spalte, std::uint32_t index) {
-        const std::size_t z = zelle(zeile, spalte);
+        const std::size_t z = Blattinhalt::stelle(zeile, spalte);
         if (z >= geteilt.size())
-            geteilt.resize(zelle(zeile, Blattinhalt::MaxSpalten) + 1, -1);
+            geteilt.resize(Blattinhalt::stelle(zeile, Blattinhalt::MaxSpalten) + 1, -1);
         geteilt[z] = index;
     }
 };
@@ -283,8 +281,7 @@ bool BiffBuch::texteEinsetzen(Lauf& lauf) const {
         return false;
     for (std::size_t z = 0; z < lauf.geteilt.size(); ++z) {
         if (lauf.geteilt[z] >= 0)
-            lauf.inhalt.setzen(int(z / Blattinhalt::MaxSpalten) + 1, int(z % Blattinhalt::MaxSpalten) + 1,
-                               Zellwert::alsText(texte[StelleIn(gebraucht, lauf.geteilt[z])]));
+            lauf.inhalt.setzenAn(z, Zellwert::alsText(texte[StelleIn(gebraucht, lauf.geteilt[z])]));
     }
     return true;
 }

@@ -20,6 +20,16 @@ public:
     }
     int zeilen() const { return int(zeilen_.size()); } // the last row holding a set cell
 
+    // A cell of the read area as a place in a list kept by cell, row after row: what a reader holds back
+    // until it can give the cell its value (a shared string, a number format).
+    static std::size_t stelle(int zeile, int spalte) {
+        return std::size_t(zeile - 1) * MaxSpalten + std::size_t(spalte - 1);
+    }
+    // The cell at a place of such a list.
+    void setzenAn(std::size_t stelle, Zellwert wert) {
+        setzen(int(stelle / MaxSpalten) + 1, int(stelle % MaxSpalten) + 1, std::move(wert));
+    }
+
 private:
     std::vector<std::array<Zellwert, MaxSpalten>> zeilen_;
 };

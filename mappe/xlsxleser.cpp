@@ -116,17 +116,13 @@ public:
         double wert = 0;
         Zahlformat eigene = Zahlformat::Zahl; // a date cell's kind where its format shows a plain number
     };
-    std::vector<std::int64_t> texte; // by cell (zelle()): the shared-string index, -1 for none
+    std::vector<std::int64_t> texte; // by cell (Blattinhalt::stelle): the shared-string index, -1 for none
     std::vector<Zahl> zahlen;        // by cell
 
     BlattHandler(Blattinhalt& inhalt, Textbudget& budget, bool datum1904)
         : inhalt_(inhalt)
         , budget_(budget)
         , datum1904_(datum1904) {}
-
-    static std::size_t zelle(int zeile, int spalte) {
-        return std::size_t((zeile - 1) * Blattinhalt::MaxSpalten + spalte - 1);
-    }
 
     Weiter token(const QXmlStreamReader& xml) override {
         switch (xml.tokenType()) {
@@ -236,9 +232,9 @@ private:
 
     // Makes room for the waiting values up to the cell's row.
     std::size_t warteplatz() {
-        const std::size_t z = zelle(zelleZeile_, zelleSpalte_);
+        const std::size_t z = Blattinhalt::stelle(zelleZeile_, zelleSpalte_);
         if (z >= texte.size()) {
-            texte.resize(zelle(zelleZeile_, Blattinhalt::MaxSpalten) + 1, -1);
+            texte.resize(Blattinhalt::stelle(zelleZeile_, Blattinhalt::MaxSpalten) + 1, -1);
             zahlen.resize(texte.size());
         }
         return z;
@@ -300,7 +296,7 @@ private:
     Weiter setzen(Zellwert wert) {
         if (!budget_.nehmen(wert.text.size()))
             return Weiter::Kaputt;
-        const std::size_t z = zelle(zelleZeile_, zelleSpalte_);
+        const std::size_t z = Blattinhalt::stelle(zelleZeile_, zelleSpalte_);
         if (z < texte.size()) {
             texte[z] = -1;
             zahlen[z] = {};
@@ -443,11 +439,6 @@ private:
     TextLauf text_;
 };
 
-void zelleSetzen(Blattinhalt& inhalt, std::size_t zelle, Zellwert wert) {
-    inhalt.setzen(int(zelle / Blattinhalt::MaxSpalten) + 1, int(zelle % Blattinhalt::MaxSpalten) + 1,
-                  std::move(wert));
-}
-
 // Reads the shared strings of a package opened anew (a zip archive serves one thread at a time).
 std::vector<QString> texteVorab(const QString& pfad, const std::string& teil,
                                 const std::atomic<std::int64_t>& grenze) {
@@ -474,7 +465,7 @@ bool texteEinsetzen(const XlsxPaket& paket, const std::string& teil, const std::
         return false;
     for (std::size_t z = 0; z < zellen.size(); ++z) {
         if (zellen[z] >= 0)
-            zelleSetzen(inhalt, z, Zellwert::alsText(texte.texte[StelleIn(gebraucht, zellen[z])]));
+            inhalt.setzenAn(z, Zellwert::alsText(texte.texte[StelleIn(gebraucht, zellen[z])]));
     }
     return true;
 }
@@ -500,9 +491,9 @@ bool zahlenEinsetzen(const XlsxPaket& paket, const std::string& teil, bool datum
         Zahlformat art = (*arten)[StelleIn(gebraucht, zahl.format)];
         if (art == Zahlformat::Zahl)
             art = zahl.eigene;
-        zelleSetzen(inhalt, z,
-                    Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
-                                                              : DatumAlsText(zahl.wert, art, datum1904)));
+        inhalt.setzenAn(z,
+                        Zellwert::alsText(art == Zahlformat::Zahl ? ZahlAlsText(zahl.wert)
+                                                                  : DatumAlsText(zahl.wert, art, datum1904)));
     }
     return true;
 }
@@ -589,7 +580,7 @@ bool XlsxLeser::inhaltLesen(const QString& name, Blattinhalt& inhalt) {
     if (hoechster < std::int64_t(texte.size())) {
         for (std::size_t z = 0; z < zellen.texte.size(); ++z) {
             if (zellen.texte[z] >= 0)
-                zelleSetzen(inhalt, z, Zellwert::alsText(texte[std::size_t(zellen.texte[z])]));
+                inhalt.setzenAn(z, Zellwert::alsText(texte[std::size_t(zellen.texte[z])]));
         }
     } else if (!texteEinsetzen(*paket_, texteTeil_, zellen.texte, budget, inhalt)) {
         return false;

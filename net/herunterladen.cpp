@@ -1,7 +1,6 @@
 #include "net/herunterladen.h"
 
 #include "core/ersetzungsdatei.h"
-#include "core/webadresse.h"
 #include "net/webabruf.h"
 
 #include <QFile>
@@ -49,10 +48,8 @@ Herunterladen::~Herunterladen() {
 }
 
 QString Herunterladen::adressfehler(const QUrl& adresse) {
-    if (IstWebAdresse(adresse))
-        return {};
-    return WebAbruf::ungueltigeWebAdresse(adresse) ? WebAbruf::ungueltigeAdresse()
-                                                   : QStringLiteral("Only http and https addresses can be downloaded.");
+    return WebAbruf::adressfehler(adresse,
+                                  QStringLiteral("Only http and https addresses can be downloaded."));
 }
 
 bool Herunterladen::starten(const QUrl& adresse, const QString& ziel) {

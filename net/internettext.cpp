@@ -1,7 +1,6 @@
 #include "net/internettext.h"
 
 #include "base/textkodierung.h"
-#include "core/webadresse.h"
 #include "net/webabruf.h"
 
 #include <QTimer>
@@ -29,11 +28,9 @@ void InternetText::InternetTextLaden(const QString& adresse) {
     laeuft_ = true;
     fehler_.clear();
     const QUrl url(adresse.trimmed(), QUrl::StrictMode);
-    adressfehler_.clear();
-    if (!IstWebAdresse(url)) {
-        adressfehler_ = WebAbruf::ungueltigeWebAdresse(url)
-                            ? WebAbruf::ungueltigeAdresse()
-                            : QStringLiteral("The address is not an http or https address.");
+    adressfehler_ =
+        WebAbruf::adressfehler(url, QStringLiteral("The address is not an http or https address."));
+    if (!adressfehler_.isEmpty()) {
         uhr_->start(0);
         return;
     }

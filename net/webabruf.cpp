@@ -76,10 +76,9 @@ void WebAbruf::starten(const QUrl& adresse) {
     laenge_ = -1;
     umleitungen_ = 0;
     laeuft_ = true;
-    if (!IstWebAdresse(adresse)) {
+    if (const Fehler f = adressePruefen(adresse); f != Fehler::Keiner) {
         // Not even asked for: ends as a redirect to such an address would.
-        spaeterScheitern(ungueltigeWebAdresse(adresse) ? Fehler::UmleitungUngueltig
-                                                       : Fehler::UmleitungNichtWeb);
+        spaeterScheitern(f);
         return;
     }
     anfragen(adresse);
@@ -479,18 +478,28 @@ QByteArray WebAbruf::lesen() {
     return teil;
 }
 
-bool WebAbruf::ungueltigeWebAdresse(const QUrl& adresse) {
-    return (adresse.scheme() == u"http" || adresse.scheme() == u"https") && !IstWebAdresse(adresse);
+WebAbruf::Fehler WebAbruf::adressePruefen(const QUrl& adresse) {
+    if (IstWebAdresse(adresse))
+        return Fehler::Keiner;
+    return adresse.scheme() == u"http" || adresse.scheme() == u"https" ? Fehler::UmleitungUngueltig
+                                                                       : Fehler::UmleitungNichtWeb;
 }
 
-QString WebAbruf::ungueltigeAdresse() {
-    return QStringLiteral("The address is not valid.");
+QString WebAbruf::adressfehler(const QUrl& adresse, const QString& nichtWeb) {
+    switch (adressePruefen(adresse)) {
+    case Fehler::Keiner:
+        return {};
+    case Fehler::UmleitungUngueltig:
+        return QStringLiteral("The address is not valid.");
+    default:
+        return nichtWeb;
+    }
 }
 
 WebAbruf::Fehler WebAbruf::umleitungPruefen(const QUrl& von, const QUrl& nach) {
     // A relative address that can't be read resolves to an http or https one that is not valid.
-    if (!IstWebAdresse(nach))
-        return ungueltigeWebAdresse(nach) ? Fehler::UmleitungUngueltig : Fehler::UmleitungNichtWeb;
+    if (const Fehler f = adressePruefen(nach); f != Fehler::Keiner)
+        return f;
     if (von.scheme() == u"https" && nach.scheme() != u"https")
         return Fehler::UmleitungUnsicher;
     return Fehler::Keiner;

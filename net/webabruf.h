@@ -71,10 +71,13 @@ public:
     // Whether a hop from `von` may lead to `nach`: only to a valid http or https address, and from https
     // only to https, whose protection the fetch would lose on the way.
     static Fehler umleitungPruefen(const QUrl& von, const QUrl& nach);
-    // An http or https address that can't be fetched: without a host, with a host label past 63
-    // characters or a broken IPv6 address, with a port past 65535. Its words are ungueltigeAdresse().
-    static bool ungueltigeWebAdresse(const QUrl& adresse);
-    static QString ungueltigeAdresse();
+    // Whether an address can be fetched at all: Keiner for a valid http or https address, UmleitungUngueltig
+    // for an http or https one that is not (without a host, with a host label past 63 characters or a broken
+    // IPv6 address, with a port past 65535), else UmleitungNichtWeb.
+    static Fehler adressePruefen(const QUrl& adresse);
+    // Why an address can't be fetched at all, in the user's words, `nichtWeb` where it is not http or https;
+    // empty where it can.
+    static QString adressfehler(const QUrl& adresse, const QString& nichtWeb);
     static QString umleitungsText(Fehler f, const QString& gegenstand);
 
     // The party the fetch waits for, in words: "proxy" while the proxy of this hop has not answered yet,

@@ -346,21 +346,22 @@ void FrmVokabelShow::showEvent(QShowEvent* e) {
         windowHandle()->removeEventFilter(this);
         windowHandle()->installEventFilter(this);
         // A platform that frames the window at once: fitted with that frame now.
-        const QMargins echt = Fensterrahmen(this);
-        if (!echt.isNull() && echt != geplanteRaender_)
-            groesseAnpassen(true);
+        rahmenPruefen();
     }
 }
 
 bool FrmVokabelShow::eventFilter(QObject* o, QEvent* e) {
     // The window manager frames the window only once it is up, and its frame may differ from the one it was
     // fitted with: fitted again with its own.
-    if (o == windowHandle() && e->type() == QEvent::Expose && isVisible()) {
-        const QMargins echt = Fensterrahmen(this);
-        if (!echt.isNull() && echt != geplanteRaender_)
-            groesseAnpassen(true);
-    }
+    if (o == windowHandle() && e->type() == QEvent::Expose && isVisible())
+        rahmenPruefen();
     return QDialog::eventFilter(o, e);
+}
+
+void FrmVokabelShow::rahmenPruefen() {
+    const QMargins echt = Fensterrahmen(this);
+    if (!echt.isNull() && echt != geplanteRaender_)
+        groesseAnpassen(true);
 }
 
 QWidget* FrmVokabelShow::lampenBauen() {

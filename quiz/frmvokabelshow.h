@@ -53,6 +53,8 @@ private:
     // Gives the shown window the size, its frame within the free area.
     void platzieren(const QSize& groesse, const QMargins& raender, const QRect& frei);
     void eigeneGroesse(const QSize& groesse);
+    // Fitted again where the window manager's frame, once there, differs from the one it was fitted with.
+    void rahmenPruefen();
     void piep();
 
     AppState& app_;
