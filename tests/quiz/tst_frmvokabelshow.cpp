@@ -253,9 +253,7 @@ private slots:
         QTest::addColumn<QString>("text"); // each of the word's three texts
         QTest::addColumn<int>("stelle");   // the word's place: first shown, or after a short word
         QTest::addColumn<bool>("unten");   // the window moved to the screen's foot before the word
-        QString saetze;
-        while (saetze.size() < 3000)
-            saetze += QStringLiteral("a long meaning in many words ");
+        const QString saetze = TextInWorten(3000);
         QTest::newRow("short") << QStringLiteral("fw") << 1 << false;
         QTest::newRow("250 characters in words") << saetze.left(250) << 1 << false;
         QTest::newRow("one word of 250 characters") << QString(250, u'm') << 1 << false;
@@ -331,9 +329,7 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QSize>("nutzer"); // the size the user gives the window before the long word
         QTest::addColumn<bool>("unten");   // the window stands at the screen's foot
-        QString saetze;
-        while (saetze.size() < 1000)
-            saetze += QStringLiteral("a long meaning in many words ");
+        const QString saetze = TextInWorten(1000);
         QTest::newRow("1000 characters in words") << saetze << QSize() << false;
         QTest::newRow("300 characters without a blank") << QString(300, u'w') << QSize() << false;
         QTest::newRow("a compound") << LangesKompositum() << QSize() << false;
@@ -431,14 +427,12 @@ private slots:
     void tipp_data() {
         QTest::addColumn<QString>("wort");
         QTest::addColumn<bool>("umbrochen"); // the tip takes more than one line
-        QString saetze;
-        while (saetze.size() < 300)
-            saetze += QStringLiteral("a long meaning in many words ");
+        const QString saetze = TextInWorten(300);
         QTest::newRow("a short word") << QStringLiteral("fw") << false;
         QTest::newRow("48-character compound") << LangesKompositum() << false;
         QTest::newRow("300 characters without a blank") << QString(300, u'w') << true;
         QTest::newRow("3000 characters without a blank") << QString(3000, u'w') << true;
-        QTest::newRow("300 characters in words") << saetze.left(300) << true;
+        QTest::newRow("300 characters in words") << saetze << true;
         QTest::newRow("markup without a blank") << QStringLiteral("<b>") + QString(300, u'w') << true;
     }
     // A word's tool tip stays on the screen: a long one wraps, inside a word too; it reads as written.
