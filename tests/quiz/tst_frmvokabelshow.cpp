@@ -31,6 +31,11 @@ class TestFrmVokabelShow : public QObject {
                 return qobject_cast<QLabel*>(w);
         return nullptr;
     }
+    // The window moved to the left foot of the screen's free area.
+    static void anDenFuss(QWidget& w) {
+        const QRect schirm = w.screen()->availableGeometry();
+        w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
+    }
     static QSlider* slider(QWidget& w) { return w.findChild<QSlider*>(QStringLiteral("TempoSlider")); }
     static bool sichtbar(QWidget& w, const QString& name) {
         return w.findChild<QWidget*>(name)->isVisibleTo(&w);
@@ -283,10 +288,8 @@ private slots:
         FrmVokabelShow w(f.st);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        if (unten) {
-            const QRect schirm = w.screen()->availableGeometry();
-            w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
-        }
+        if (unten)
+            anDenFuss(w);
         for (int schritt = 1; schritt <= 2; ++schritt) {
             QApplication::processEvents();
             PruefeVokabelShowPlatz(w);
@@ -348,10 +351,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (nutzer.isValid())
             w.resize(nutzer);
-        if (unten) {
-            const QRect schirm = w.screen()->availableGeometry();
-            w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
-        }
+        if (unten)
+            anDenFuss(w);
         QApplication::processEvents();
         const QRect vorher = w.frameGeometry();
         knopf(w, QStringLiteral("cmdNext"))->click();
