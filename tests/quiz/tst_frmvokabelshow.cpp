@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -398,19 +399,18 @@ private slots:
         QFont gross(QStringLiteral("DejaVu Sans"));
         gross.setPointSizeF(vorher.pointSizeF() * 1.5);
         QApplication::setFont(gross);
+        // The later tests have the usual font again, however this one ends.
+        const auto zurueck = qScopeGuard([vorher] { QApplication::setFont(vorher); });
         QuizFixture f(2);
         f.st.Vokabeln[2].Fremdwort = LangesKompositum();
-        {
-            FrmVokabelShow w(f.st);
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            for (int schritt = 0; schritt < 2 && !QTest::currentTestFailed(); ++schritt) {
-                QApplication::processEvents();
-                PruefeVokabelShowPlatz(w);
-                knopf(w, QStringLiteral("cmdNext"))->click();
-            }
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int schritt = 0; schritt < 2 && !QTest::currentTestFailed(); ++schritt) {
+            QApplication::processEvents();
+            PruefeVokabelShowPlatz(w);
+            knopf(w, QStringLiteral("cmdNext"))->click();
         }
-        QApplication::setFont(vorher);
     }
 
     // A word that looks like markup is shown and tipped as written.
