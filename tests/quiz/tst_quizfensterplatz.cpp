@@ -1,3 +1,4 @@
+#include "../widgets/offenehilfe.h"
 #include "../widgets/rahmentest.h"
 #include "../widgets/zeilentest.h"
 #include "fenstermanager.h"

@@ -2,9 +2,8 @@
 
 // Windows among the frames of a real window manager (tests/support/fenstermanager.h), judged as X has them
 // and not by the program's own idea of them, which lags behind: where a window's frame stands, whether the
-// window manager has framed it and done what the program asked of it, and the help window that is open.
+// window manager has framed it and done what the program asked of it.
 #include "wartefrist.h"
-#include "widgets/hilfefenster.h"
 #include "xabfrage.h"
 
 #include <QApplication>
@@ -206,12 +205,4 @@ inline QString AusserhalbDesSchirms(const QWidget* w) {
         .arg(Lage(MitRahmen(w)))
         .arg(freiLogisch.width())
         .arg(freiLogisch.height());
-}
-
-// The help window that is open, if one is.
-inline HilfeFenster* OffeneHilfe() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-            return h;
-    return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "core/appstate.h"
 #include "fenstermanager.h"
+#include "offenehilfe.h"
 #include "rahmentest.h"
 #include "scriptedui.h"
 #include "testausgang.h"
