@@ -50,11 +50,7 @@ private slots:
         f.st.BeiAbfrageAnmerkungenAnzeigen = true;
         for (int i = 1; i <= 6; ++i)
             f.texte(i, wort + QString::number(i));
-        std::unique_ptr<AbfrageFenster> w;
-        if (multipleChoice)
-            w = std::make_unique<FrmMCAbfrage>(f.st);
-        else
-            w = std::make_unique<FrmAbfrage>(f.st);
+        const std::unique_ptr<AbfrageFenster> w = f.abfrageFenster(multipleChoice);
         w->show();
         for (int schritt = 0; schritt < 2; ++schritt) {
             if (schritt > 0)
