@@ -97,8 +97,7 @@ private slots:
         const QRect schirm = d->screen()->availableGeometry();
         if (vergroessert) {
             const QRect ziel = schirm.adjusted(30, 30, -30, -30);
-            d->setGeometry(ziel.marginsRemoved(d->windowHandle()->frameMargins()));
-            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()) && MitRahmen(d.get()) == ziel, Wartefrist);
+            QVERIFY2(RahmenSetzen(d.get(), ziel), qPrintable(Lage(MitRahmen(d.get()))));
         }
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == d.get(), Wartefrist);
         d->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();

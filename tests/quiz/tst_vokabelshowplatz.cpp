@@ -31,9 +31,7 @@ class TstVokabelShowPlatz : public QObject {
         const QSize groesse = MitRahmen(&w).size();
         const QPoint ziel(std::min(ort.x(), schirm.right() + 1 - groesse.width()),
                           std::min(ort.y(), schirm.bottom() + 1 - groesse.height()));
-        // The inside is placed: the widget's own idea of its frame, which a move would go by, may lag.
-        w.setGeometry(QRect(ziel, groesse).marginsRemoved(w.windowHandle()->frameMargins()));
-        if (QTest::qWaitFor([&] { return Gerahmt(&w) && MitRahmen(&w).topLeft() == ziel; }, Wartefrist))
+        if (RahmenSetzen(&w, QRect(ziel, groesse)))
             return {};
         return QStringLiteral("moved to %1,%2, stands at %3")
             .arg(ziel.x())

@@ -181,6 +181,14 @@ inline bool Gerahmt(const QWidget* w) {
     return fenster && vorher.stimmt(Rahmen::massstab(w)) && Rahmen::blick(w) == vorher;
 }
 
+// Puts the window's frame on `ziel` and waits until the window manager has it there, framed and at rest;
+// false where it never gets there. The inside is placed: the widget's own idea of its frame, which a move
+// would go by, may lag.
+inline bool RahmenSetzen(QWidget* w, const QRect& ziel) {
+    w->setGeometry(ziel.marginsRemoved(w->windowHandle()->frameMargins()));
+    return QTest::qWaitFor([&] { return Gerahmt(w) && MitRahmen(w) == ziel; }, Wartefrist);
+}
+
 // A rectangle as a message shows it.
 inline QString Lage(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
