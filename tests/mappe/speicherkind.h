@@ -1,13 +1,13 @@
 #pragma once
 
 #include "adresspruefung.h"
+#include "testkind.h"
 
 #include <QByteArray>
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,9 +51,7 @@ inline QByteArray imKind(const std::function<QByteArray()>& arbeit, rlim_t grenz
         return "no fork";
     if (kind == 0) {
         close(rohr[0]);
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != eltern) // ended before the line above
-            _exit(5);
+        MitDemTestBeenden(eltern, SIGKILL);
         // A crash ends the child as it is, not in the test framework's handler, which is the parent's.
         for (const int s : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
             std::signal(s, SIG_DFL);

@@ -2,6 +2,8 @@
 
 #include "core/appstate.h"
 #include "core/lektionsdatei.h"
+#include "quiz/frmabfrage.h"
+#include "quiz/frmmcabfrage.h"
 #include "scriptedui.h"
 #include "testenv.h"
 
@@ -58,6 +60,13 @@ struct QuizFixture {
     }
 
     Vokabel& aktuell() { return st.Vokabeln[std::size_t(st.AktuelleVokabel)]; }
+
+    // The multiple-choice quiz or the typed one over the unit.
+    std::unique_ptr<AbfrageFenster> abfrageFenster(bool multipleChoice) {
+        if (multipleChoice)
+            return std::make_unique<FrmMCAbfrage>(st);
+        return std::make_unique<FrmAbfrage>(st);
+    }
 };
 
 // Runs the action on the modal dialog of that name as soon as it is up, then closes it if the action did

@@ -25,12 +25,6 @@ class TestFrmAbfrage : public QObject {
         return c;
     }
 
-    static std::unique_ptr<AbfrageFenster> abfrageFenster(bool multipleChoice, QuizFixture& f) {
-        if (multipleChoice)
-            return std::make_unique<FrmMCAbfrage>(f.st);
-        return std::make_unique<FrmAbfrage>(f.st);
-    }
-
     static QString text(QWidget& w, const char* name) {
         if (auto* l = w.findChild<QLabel*>(QLatin1String(name)))
             return l->text();
@@ -97,7 +91,7 @@ private slots:
         f.st.MultiLektionen[2].Name = QStringLiteral("Second");
         for (int i = 1; i <= 12; ++i)
             f.st.Vokabeln[std::size_t(i)].LektionNr = i <= 6 ? 1 : 2;
-        const std::unique_ptr<AbfrageFenster> fenster = abfrageFenster(multipleChoice, f);
+        const std::unique_ptr<AbfrageFenster> fenster = f.abfrageFenster(multipleChoice);
         AbfrageFenster& w = *fenster;
         QCOMPARE(w.windowTitle(), titel);
         QCOMPARE(text(w, "Label"), QStringLiteral("Unit:"));
@@ -120,7 +114,7 @@ private slots:
         f.st.MultiLektionen[1].Name = name;
         for (int i = 1; i <= 12; ++i)
             f.st.Vokabeln[std::size_t(i)].LektionNr = 1;
-        const std::unique_ptr<AbfrageFenster> fenster = abfrageFenster(multipleChoice, f);
+        const std::unique_ptr<AbfrageFenster> fenster = f.abfrageFenster(multipleChoice);
         AbfrageFenster& w = *fenster;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -160,7 +154,7 @@ private slots:
         };
         if (zuerst)
             langeWoerter();
-        const std::unique_ptr<AbfrageFenster> fenster = abfrageFenster(multipleChoice, f);
+        const std::unique_ptr<AbfrageFenster> fenster = f.abfrageFenster(multipleChoice);
         AbfrageFenster& w = *fenster;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

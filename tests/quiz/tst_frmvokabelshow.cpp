@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
@@ -30,6 +31,11 @@ class TestFrmVokabelShow : public QObject {
             if (w->objectName() == u"qtooltip_label")
                 return qobject_cast<QLabel*>(w);
         return nullptr;
+    }
+    // The window moved to the left foot of the screen's free area.
+    static void anDenFuss(QWidget& w) {
+        const QRect schirm = w.screen()->availableGeometry();
+        w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
     }
     static QSlider* slider(QWidget& w) { return w.findChild<QSlider*>(QStringLiteral("TempoSlider")); }
     static bool sichtbar(QWidget& w, const QString& name) {
@@ -253,9 +259,7 @@ private slots:
         QTest::addColumn<QString>("text"); // each of the word's three texts
         QTest::addColumn<int>("stelle");   // the word's place: first shown, or after a short word
         QTest::addColumn<bool>("unten");   // the window moved to the screen's foot before the word
-        QString saetze;
-        while (saetze.size() < 3000)
-            saetze += QStringLiteral("a long meaning in many words ");
+        const QString saetze = TextInWorten(3000);
         QTest::newRow("short") << QStringLiteral("fw") << 1 << false;
         QTest::newRow("250 characters in words") << saetze.left(250) << 1 << false;
         QTest::newRow("one word of 250 characters") << QString(250, u'm') << 1 << false;
@@ -285,10 +289,8 @@ private slots:
         FrmVokabelShow w(f.st);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        if (unten) {
-            const QRect schirm = w.screen()->availableGeometry();
-            w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
-        }
+        if (unten)
+            anDenFuss(w);
         for (int schritt = 1; schritt <= 2; ++schritt) {
             QApplication::processEvents();
             PruefeVokabelShowPlatz(w);
@@ -331,9 +333,7 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QSize>("nutzer"); // the size the user gives the window before the long word
         QTest::addColumn<bool>("unten");   // the window stands at the screen's foot
-        QString saetze;
-        while (saetze.size() < 1000)
-            saetze += QStringLiteral("a long meaning in many words ");
+        const QString saetze = TextInWorten(1000);
         QTest::newRow("1000 characters in words") << saetze << QSize() << false;
         QTest::newRow("300 characters without a blank") << QString(300, u'w') << QSize() << false;
         QTest::newRow("a compound") << LangesKompositum() << QSize() << false;
@@ -352,10 +352,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         if (nutzer.isValid())
             w.resize(nutzer);
-        if (unten) {
-            const QRect schirm = w.screen()->availableGeometry();
-            w.move(schirm.left(), schirm.bottom() + 1 - w.frameGeometry().height());
-        }
+        if (unten)
+            anDenFuss(w);
         QApplication::processEvents();
         const QRect vorher = w.frameGeometry();
         knopf(w, QStringLiteral("cmdNext"))->click();
@@ -401,19 +399,18 @@ private slots:
         QFont gross(QStringLiteral("DejaVu Sans"));
         gross.setPointSizeF(vorher.pointSizeF() * 1.5);
         QApplication::setFont(gross);
+        // The later tests have the usual font again, however this one ends.
+        const auto zurueck = qScopeGuard([vorher] { QApplication::setFont(vorher); });
         QuizFixture f(2);
         f.st.Vokabeln[2].Fremdwort = LangesKompositum();
-        {
-            FrmVokabelShow w(f.st);
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            for (int schritt = 0; schritt < 2 && !QTest::currentTestFailed(); ++schritt) {
-                QApplication::processEvents();
-                PruefeVokabelShowPlatz(w);
-                knopf(w, QStringLiteral("cmdNext"))->click();
-            }
+        FrmVokabelShow w(f.st);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int schritt = 0; schritt < 2 && !QTest::currentTestFailed(); ++schritt) {
+            QApplication::processEvents();
+            PruefeVokabelShowPlatz(w);
+            knopf(w, QStringLiteral("cmdNext"))->click();
         }
-        QApplication::setFont(vorher);
     }
 
     // A word that looks like markup is shown and tipped as written.
@@ -431,14 +428,12 @@ private slots:
     void tipp_data() {
         QTest::addColumn<QString>("wort");
         QTest::addColumn<bool>("umbrochen"); // the tip takes more than one line
-        QString saetze;
-        while (saetze.size() < 300)
-            saetze += QStringLiteral("a long meaning in many words ");
+        const QString saetze = TextInWorten(300);
         QTest::newRow("a short word") << QStringLiteral("fw") << false;
         QTest::newRow("48-character compound") << LangesKompositum() << false;
         QTest::newRow("300 characters without a blank") << QString(300, u'w') << true;
         QTest::newRow("3000 characters without a blank") << QString(3000, u'w') << true;
-        QTest::newRow("300 characters in words") << saetze.left(300) << true;
+        QTest::newRow("300 characters in words") << saetze << true;
         QTest::newRow("markup without a blank") << QStringLiteral("<b>") + QString(300, u'w') << true;
     }
     // A word's tool tip stays on the screen: a long one wraps, inside a word too; it reads as written.

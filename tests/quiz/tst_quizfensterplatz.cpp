@@ -1,3 +1,4 @@
+#include "../widgets/offenehilfe.h"
 #include "../widgets/rahmentest.h"
 #include "../widgets/zeilentest.h"
 #include "fenstermanager.h"
@@ -49,11 +50,7 @@ private slots:
         f.st.BeiAbfrageAnmerkungenAnzeigen = true;
         for (int i = 1; i <= 6; ++i)
             f.texte(i, wort + QString::number(i));
-        std::unique_ptr<AbfrageFenster> w;
-        if (multipleChoice)
-            w = std::make_unique<FrmMCAbfrage>(f.st);
-        else
-            w = std::make_unique<FrmAbfrage>(f.st);
+        const std::unique_ptr<AbfrageFenster> w = f.abfrageFenster(multipleChoice);
         w->show();
         for (int schritt = 0; schritt < 2; ++schritt) {
             if (schritt > 0)
@@ -100,8 +97,7 @@ private slots:
         const QRect schirm = d->screen()->availableGeometry();
         if (vergroessert) {
             const QRect ziel = schirm.adjusted(30, 30, -30, -30);
-            d->setGeometry(ziel.marginsRemoved(d->windowHandle()->frameMargins()));
-            QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(d.get()) && MitRahmen(d.get()) == ziel, Wartefrist);
+            QVERIFY2(RahmenSetzen(d.get(), ziel), qPrintable(Lage(MitRahmen(d.get()))));
         }
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == d.get(), Wartefrist);
         d->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();

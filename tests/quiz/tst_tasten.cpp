@@ -92,11 +92,7 @@ private slots:
         QFETCH(bool, offen);
         QuizFixture f(5);
         f.st.Ergebnisfenster = false;
-        std::unique_ptr<AbfrageFenster> w;
-        if (mc)
-            w = std::make_unique<FrmMCAbfrage>(f.st);
-        else
-            w = std::make_unique<FrmAbfrage>(f.st);
+        const std::unique_ptr<AbfrageFenster> w = f.abfrageFenster(mc);
         const auto korrektur = beimDialog(QStringLiteral("frmCorrect"));
         QCOMPARE(druecken(*w, fokus, taste), TestTasten::befehl(befehl));
         QCOMPARE(w->isVisible(), offen);

@@ -19,13 +19,6 @@ class TstVokabelShowPlatz : public QObject {
         return QTest::qWaitFor([&w] { return Gerahmt(&w); }, Wartefrist);
     }
 
-    static QString saetze(int laenge) {
-        QString text;
-        while (text.size() < laenge)
-            text += QStringLiteral("a long meaning in many words ");
-        return text.left(laenge);
-    }
-
     // Opens the slideshow, moves its frame as far towards the place as the screen allows (-1: where it
     // opened) and waits for the window manager to have placed it; says what went wrong where it did not.
     QString oeffnen(FrmVokabelShow& w, QPoint ort) {
@@ -38,9 +31,7 @@ class TstVokabelShowPlatz : public QObject {
         const QSize groesse = MitRahmen(&w).size();
         const QPoint ziel(std::min(ort.x(), schirm.right() + 1 - groesse.width()),
                           std::min(ort.y(), schirm.bottom() + 1 - groesse.height()));
-        // The inside is placed: the widget's own idea of its frame, which a move would go by, may lag.
-        w.setGeometry(QRect(ziel, groesse).marginsRemoved(w.windowHandle()->frameMargins()));
-        if (QTest::qWaitFor([&] { return Gerahmt(&w) && MitRahmen(&w).topLeft() == ziel; }, Wartefrist))
+        if (RahmenSetzen(&w, QRect(ziel, groesse)))
             return {};
         return QStringLiteral("moved to %1,%2, stands at %3")
             .arg(ziel.x())
@@ -53,11 +44,11 @@ private slots:
         QTest::addColumn<QString>("text"); // each of the word's three texts
         QTest::addColumn<QPoint>("ort");   // where the frame stands before; -1: as the window opened
         const QString kompositum = LangesKompositum();
-        QTest::newRow("250 characters, where it opened") << saetze(250) << QPoint(-1, -1);
-        QTest::newRow("250 characters, moved to the foot") << saetze(250) << QPoint(300, 10000);
-        QTest::newRow("250 characters, moved to the right foot") << saetze(250) << QPoint(10000, 10000);
-        QTest::newRow("3000 characters, where it opened") << saetze(3000) << QPoint(-1, -1);
-        QTest::newRow("3000 characters, moved to the foot") << saetze(3000) << QPoint(300, 10000);
+        QTest::newRow("250 characters, where it opened") << TextInWorten(250) << QPoint(-1, -1);
+        QTest::newRow("250 characters, moved to the foot") << TextInWorten(250) << QPoint(300, 10000);
+        QTest::newRow("250 characters, moved to the right foot") << TextInWorten(250) << QPoint(10000, 10000);
+        QTest::newRow("3000 characters, where it opened") << TextInWorten(3000) << QPoint(-1, -1);
+        QTest::newRow("3000 characters, moved to the foot") << TextInWorten(3000) << QPoint(300, 10000);
         QTest::newRow("48-character compound, moved to the right") << kompositum << QPoint(10000, 100);
         QTest::newRow("300 characters without a blank, where it opened")
             << QString(300, u'w') << QPoint(-1, -1);
@@ -83,8 +74,8 @@ private slots:
     void zurueck_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("ort");
-        QTest::newRow("3000 characters, where it opened") << saetze(3000) << QPoint(-1, -1);
-        QTest::newRow("1000 characters, at the right foot") << saetze(1000) << QPoint(10000, 10000);
+        QTest::newRow("3000 characters, where it opened") << TextInWorten(3000) << QPoint(-1, -1);
+        QTest::newRow("1000 characters, at the right foot") << TextInWorten(1000) << QPoint(10000, 10000);
         QTest::newRow("300 characters without a blank, at the foot")
             << QString(300, u'w') << QPoint(200, 10000);
     }

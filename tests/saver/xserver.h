@@ -5,6 +5,7 @@
 #include "testenv.h"
 #include "testkind.h"
 #include "wartefrist.h"
+#include "xabfrage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,13 +98,7 @@ public:
         return liste;
     }
 
-    bool sichtbar(xcb_window_t fenster) const {
-        auto* a = xcb_get_window_attributes_reply(verbindung_,
-                                                  xcb_get_window_attributes(verbindung_, fenster), nullptr);
-        const bool ja = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(a);
-        return ja;
-    }
+    bool sichtbar(xcb_window_t fenster) const { return Xabfrage::sichtbar(verbindung_, fenster); }
 
     QSize groesse(xcb_window_t fenster) const {
         auto* g = xcb_get_geometry_reply(verbindung_, xcb_get_geometry(verbindung_, fenster), nullptr);

@@ -7,6 +7,7 @@
 // ends.
 #include "testkind.h"
 #include "wartefrist.h"
+#include "xabfrage.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QString>
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <sys/wait.h>
@@ -150,7 +150,7 @@ private:
         const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
         bool da = false;
         for (int i = 0; i < Wartefrist / 20 && !da && waitpid(wm_, nullptr, WNOHANG) == 0; ++i) {
-            da = eigenschaft(x, wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).size() == 1;
+            da = Xabfrage::werte(x, wurzel, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, 1).size() == 1;
             if (!da)
                 warte(20);
         }
@@ -161,14 +161,6 @@ private:
             return false;
         }
         return true;
-    }
-
-    static xcb_atom_t atom(xcb_connection_t* x, const QByteArray& name) {
-        auto* antwort =
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(name.size()), name.constData()), nullptr);
-        const xcb_atom_t a = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(antwort);
-        return a;
     }
 
     // Whether the window manager shows a window of ours that asks to be shown, asked again now and then.
@@ -184,32 +176,11 @@ private:
                 xcb_flush(x);
             }
             warte(20);
-            gezeigt = sichtbar(x, probe);
+            gezeigt = Xabfrage::sichtbar(x, probe);
         }
         xcb_destroy_window(x, probe);
         xcb_flush(x);
         return gezeigt;
-    }
-
-    static bool sichtbar(xcb_connection_t* x, xcb_window_t fenster) {
-        auto* a = xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, fenster), nullptr);
-        const bool ja = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(a);
-        return ja;
-    }
-
-    // The 32-bit values of a property of a window, as many as it has (at most 16).
-    static std::vector<uint32_t> eigenschaft(xcb_connection_t* x, xcb_window_t fenster,
-                                             const QByteArray& name, xcb_atom_t typ) {
-        auto* p =
-            xcb_get_property_reply(x, xcb_get_property(x, 0, fenster, atom(x, name), typ, 0, 16), nullptr);
-        std::vector<uint32_t> werte;
-        if (p && p->format == 32) {
-            const auto* anfang = static_cast<const uint32_t*>(xcb_get_property_value(p));
-            werte.assign(anfang, anfang + xcb_get_property_value_length(p) / 4);
-        }
-        std::free(p);
-        return werte;
     }
 
     // A dock window with its struts, as a panel sets them; it lasts as long as its connection.
@@ -223,20 +194,20 @@ private:
         // The height of the first desktop's work area.
         const auto freieHoehe = [&]() -> std::optional<uint32_t> {
             const std::vector<uint32_t> flaeche =
-                eigenschaft(leiste_, s->root, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+                Xabfrage::werte(leiste_, s->root, "_NET_WORKAREA", XCB_ATOM_CARDINAL, 4);
             return flaeche.size() >= 4 ? std::optional(flaeche[3]) : std::nullopt;
         };
         const xcb_window_t fenster = xcb_generate_id(leiste_);
         xcb_create_window(leiste_, XCB_COPY_FROM_PARENT, fenster, s->root, 0,
                           int16_t(schirm.height() - hoehe), uint16_t(schirm.width()), uint16_t(hoehe), 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual, 0, nullptr);
-        const xcb_atom_t dock = atom(leiste_, "_NET_WM_WINDOW_TYPE_DOCK");
-        xcb_change_property(leiste_, XCB_PROP_MODE_REPLACE, fenster, atom(leiste_, "_NET_WM_WINDOW_TYPE"),
-                            XCB_ATOM_ATOM, 32, 1, &dock);
+        const xcb_atom_t dock = Xabfrage::atom(leiste_, "_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(leiste_, XCB_PROP_MODE_REPLACE, fenster,
+                            Xabfrage::atom(leiste_, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
         const uint32_t unten = uint32_t(hoehe);
         const uint32_t strut[12] = {0, 0, 0, unten, 0, 0, 0, 0, 0, 0, 0, uint32_t(schirm.width() - 1)};
-        const xcb_atom_t teilweise = atom(leiste_, "_NET_WM_STRUT_PARTIAL");
-        const xcb_atom_t ganz = atom(leiste_, "_NET_WM_STRUT");
+        const xcb_atom_t teilweise = Xabfrage::atom(leiste_, "_NET_WM_STRUT_PARTIAL");
+        const xcb_atom_t ganz = Xabfrage::atom(leiste_, "_NET_WM_STRUT");
         const auto strutSetzen = [&] {
             xcb_change_property(leiste_, XCB_PROP_MODE_REPLACE, fenster, teilweise, XCB_ATOM_CARDINAL, 32, 12,
                                 strut);
@@ -255,7 +226,7 @@ private:
             warte(20);
             if (i % 50 == 0) {
                 strutSetzen();
-                if (!sichtbar(leiste_, fenster)) {
+                if (!Xabfrage::sichtbar(leiste_, fenster)) {
                     xcb_map_window(leiste_, fenster);
                     xcb_flush(leiste_);
                 }

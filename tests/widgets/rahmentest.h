@@ -2,17 +2,15 @@
 
 // Windows among the frames of a real window manager (tests/support/fenstermanager.h), judged as X has them
 // and not by the program's own idea of them, which lags behind: where a window's frame stands, whether the
-// window manager has framed it and done what the program asked of it, and the help window that is open.
+// window manager has framed it and done what the program asked of it.
 #include "wartefrist.h"
-#include "widgets/hilfefenster.h"
+#include "xabfrage.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,30 +18,11 @@
 
 namespace Rahmen {
 
-struct Frei {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T> using Antwort = std::unique_ptr<T, Frei>;
+using Xabfrage::Antwort;
 
 inline xcb_connection_t* qtVerbindung() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
-}
-
-inline xcb_atom_t atom(xcb_connection_t* x, const char* name) {
-    const Antwort<xcb_intern_atom_reply_t> a(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return a ? a->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// The 32-bit values of a property, as many as it has up to `anzahl`.
-inline std::vector<uint32_t> werte(xcb_connection_t* x, xcb_window_t fenster, const char* name, int anzahl) {
-    const Antwort<xcb_get_property_reply_t> p(xcb_get_property_reply(
-        x, xcb_get_property(x, 0, fenster, atom(x, name), XCB_ATOM_CARDINAL, 0, uint32_t(anzahl)), nullptr));
-    if (!p || p->format != 32)
-        return {};
-    const auto* anfang = static_cast<const uint32_t*>(xcb_get_property_value(p.get()));
-    return {anfang, anfang + xcb_get_property_value_length(p.get()) / 4};
 }
 
 inline void rundgang(xcb_connection_t* x) {
@@ -64,8 +43,8 @@ public:
         const uint32_t maske = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(x_, XCB_COPY_FROM_PARENT, fenster_, wurzel_, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, s->root_visual, XCB_CW_EVENT_MASK, &maske);
-        frage_ = atom(x_, "_NET_REQUEST_FRAME_EXTENTS");
-        antwort_ = atom(x_, "_NET_FRAME_EXTENTS");
+        frage_ = Xabfrage::atom(x_, "_NET_REQUEST_FRAME_EXTENTS");
+        antwort_ = Xabfrage::atom(x_, "_NET_FRAME_EXTENTS");
     }
     ~Abgleich() { xcb_disconnect(x_); }
     Abgleich(const Abgleich&) = delete;
@@ -135,12 +114,9 @@ inline std::optional<XFenster> xFenster(const QWidget* w) {
     if (!x || !w->isVisible() || !w->windowHandle())
         return {};
     const auto f = xcb_window_t(w->windowHandle()->winId());
-    const Antwort<xcb_get_window_attributes_reply_t> art(
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, f), nullptr));
     const Antwort<xcb_query_tree_reply_t> baum(xcb_query_tree_reply(x, xcb_query_tree(x, f), nullptr));
-    const std::vector<uint32_t> r = werte(x, f, "_NET_FRAME_EXTENTS", 4);
-    if (!art || art->map_state != XCB_MAP_STATE_VIEWABLE || !baum || baum->parent == baum->root ||
-        r.size() != 4)
+    const std::vector<uint32_t> r = Xabfrage::werte(x, f, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, 4);
+    if (!Xabfrage::sichtbar(x, f) || !baum || baum->parent == baum->root || r.size() != 4)
         return {};
     const Antwort<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(x, xcb_get_geometry(x, f), nullptr));
     const Antwort<xcb_translate_coordinates_reply_t> ort(
@@ -205,6 +181,14 @@ inline bool Gerahmt(const QWidget* w) {
     return fenster && vorher.stimmt(Rahmen::massstab(w)) && Rahmen::blick(w) == vorher;
 }
 
+// Puts the window's frame on `ziel` and waits until the window manager has it there, framed and at rest;
+// false where it never gets there. The inside is placed: the widget's own idea of its frame, which a move
+// would go by, may lag.
+inline bool RahmenSetzen(QWidget* w, const QRect& ziel) {
+    w->setGeometry(ziel.marginsRemoved(w->windowHandle()->frameMargins()));
+    return QTest::qWaitFor([&] { return Gerahmt(w) && MitRahmen(w) == ziel; }, Wartefrist);
+}
+
 // A rectangle as a message shows it.
 inline QString Lage(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -218,7 +202,7 @@ inline QString AusserhalbDesSchirms(const QWidget* w) {
         return QStringLiteral("not framed");
     xcb_connection_t* v = Rahmen::qtVerbindung();
     const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(v)).data;
-    const std::vector<uint32_t> flaeche = Rahmen::werte(v, s->root, "_NET_WORKAREA", 4);
+    const std::vector<uint32_t> flaeche = Xabfrage::werte(v, s->root, "_NET_WORKAREA", XCB_ATOM_CARDINAL, 4);
     const QRect frei = flaeche.size() == 4
                            ? QRect(int(flaeche[0]), int(flaeche[1]), int(flaeche[2]), int(flaeche[3]))
                            : QRect(0, 0, s->width_in_pixels, s->height_in_pixels);
@@ -229,12 +213,4 @@ inline QString AusserhalbDesSchirms(const QWidget* w) {
         .arg(Lage(MitRahmen(w)))
         .arg(freiLogisch.width())
         .arg(freiLogisch.height());
-}
-
-// The help window that is open, if one is.
-inline HilfeFenster* OffeneHilfe() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-            return h;
-    return nullptr;
 }

@@ -1,5 +1,5 @@
 #include "core/appstate.h"
-#include "rahmentest.h"
+#include "offenehilfe.h"
 #include "scriptedui.h"
 #include "testenv.h"
 #include "widgets/audio.h"

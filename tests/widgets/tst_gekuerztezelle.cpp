@@ -1,4 +1,5 @@
 #include "widgets/gekuerztezelle.h"
+#include "zeilentest.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -25,15 +26,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("eigenerTipp");
         QTest::addColumn<QString>("tipp");
-        const QString kompositum = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsmütze");
+        const QString kompositum = LangesKompositum();
         QTest::newRow("a compound cut short") << kompositum << QString() << kompositum;
         QTest::newRow("a short word") << QStringLiteral("Haus") << QString() << QString();
         QTest::newRow("an empty cell") << QString() << QString() << QString();
         QTest::newRow("a cell with a tip of its own") << kompositum << QStringLiteral("good") << "good";
-        QTest::newRow("markup stays text") << QStringLiteral("<b>Donaudampfschifffahrtsgesellschaft</b>")
-                                          << QString()
-                                          << QStringLiteral("<p style=\"white-space:pre-wrap\">&lt;b&gt;"
-                                                            "Donaudampfschifffahrtsgesellschaft&lt;/b&gt;</p>");
+        QTest::newRow("markup stays text")
+            << QStringLiteral("<b>Donaudampfschifffahrtsgesellschaft</b>") << QString()
+            << QStringLiteral("<p style=\"white-space:pre-wrap\">&lt;b&gt;"
+                              "Donaudampfschifffahrtsgesellschaft&lt;/b&gt;</p>");
     }
     void tipp() {
         QFETCH(QString, text);

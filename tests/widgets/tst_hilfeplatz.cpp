@@ -1,5 +1,6 @@
 #include "core/appstate.h"
 #include "fenstermanager.h"
+#include "offenehilfe.h"
 #include "rahmentest.h"
 #include "scriptedui.h"
 #include "testausgang.h"
@@ -61,8 +62,7 @@ private slots:
         // Kept whole on the screen, as the window manager would keep it.
         ziel.setX(std::min(ziel.x(), schirm.right() + 1 - groesse.width()));
         ziel.setY(std::min(ziel.y(), schirm.bottom() + 1 - groesse.height()));
-        besitzer.setGeometry(QRect(ziel, groesse).marginsRemoved(besitzer.windowHandle()->frameMargins()));
-        QTRY_VERIFY_WITH_TIMEOUT(Gerahmt(&besitzer) && MitRahmen(&besitzer).topLeft() == ziel, Wartefrist);
+        QVERIFY2(RahmenSetzen(&besitzer, QRect(ziel, groesse)), qPrintable(Lage(MitRahmen(&besitzer))));
         QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == &besitzer, Wartefrist);
 
         HilfeThemaZeigen(app, 20);

@@ -1,5 +1,6 @@
 #include "core/appstate.h"
 #include "meldungsbeobachter.h"
+#include "offenehilfe.h"
 #include "scriptedui.h"
 #include "testenv.h"
 #include "wartefrist.h"
@@ -211,14 +212,7 @@ private slots:
             box->button(QMessageBox::Help)->click();
             boxBleibt = box->isVisible();
             HilfeFenster* hilfe = nullptr;
-            (void)QTest::qWaitFor(
-                [&hilfe] {
-                    for (QWidget* w : QApplication::topLevelWidgets())
-                        if (auto* h = qobject_cast<HilfeFenster*>(w); h && h->isVisible())
-                            hilfe = h;
-                    return hilfe != nullptr;
-                },
-                Wartefrist);
+            (void)QTest::qWaitFor([&hilfe] { return (hilfe = OffeneHilfe()) != nullptr; }, Wartefrist);
             if (hilfe) {
                 hilfeBeiBox = hilfe->parentWidget() == box;
                 hilfe->resize(320, 160); // short enough to scroll

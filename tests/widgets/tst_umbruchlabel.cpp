@@ -10,13 +10,6 @@
 class TstUmbruchLabel : public QObject {
     Q_OBJECT
 
-    static QString saetze(int laenge) {
-        QString t;
-        while (t.size() < laenge)
-            t += QStringLiteral("a long meaning in many words ");
-        return t.left(laenge);
-    }
-
 private slots:
     void umbrechen_data() {
         QTest::addColumn<QString>("text");
@@ -26,7 +19,7 @@ private slots:
         const QString kompositum = LangesKompositum();
         QTest::newRow("a short word") << QStringLiteral("fw") << 40 << 1 << false;
         QTest::newRow("no text: one empty line") << QString() << 40 << 1 << false;
-        QTest::newRow("words: only at blanks") << saetze(300) << 40 << -1 << false;
+        QTest::newRow("words: only at blanks") << TextInWorten(300) << 40 << -1 << false;
         QTest::newRow("a compound that fits") << kompositum << 80 << 1 << false;
         QTest::newRow("a compound broken inside") << kompositum << 20 << -1 << true;
         QTest::newRow("300 characters without a blank") << QString(300, u'm') << 40 << -1 << true;
@@ -63,7 +56,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("48-character compound") << LangesKompositum();
         QTest::newRow("300 characters without a blank") << QString(300, u'w');
-        QTest::newRow("300 characters in words") << saetze(300);
+        QTest::newRow("300 characters in words") << TextInWorten(300);
     }
     // In a window narrower than its text, the label keeps its text as set, breaks it into lines that fit
     // its width, and is as high as those lines; its height for any width counts the lines it breaks into.

@@ -11,6 +11,14 @@ inline QString LangesKompositum() {
     return QStringLiteral("Donaudampfschifffahrtsgesellschaftskapit\u00E4nsm\u00FCtze");
 }
 
+// A text of that many characters in short words, as a long meaning runs.
+inline QString TextInWorten(int laenge) {
+    QString text;
+    while (text.size() < laenge)
+        text += QStringLiteral("a long meaning in many words ");
+    return text.left(laenge);
+}
+
 // Fails the running test where a line is wider than the width by the font's measure, or where the lines
 // together are not the text.
 inline void PruefeZeilen(const QStringList& zeilen, const QString& text, const QFont& schrift, qreal breite) {

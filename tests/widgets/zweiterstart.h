@@ -7,7 +7,6 @@
 #include "widgets/singleinstance.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <cstdio>
@@ -32,9 +31,6 @@ inline QStringList andererProzess(const QString& modus, const QString& name) {
     p.start(QCoreApplication::applicationFilePath(), {modus, name});
     if (!p.waitForStarted())
         return {QStringLiteral("not started")};
-    QElapsedTimer uhr;
-    uhr.start();
-    while (p.state() != QProcess::NotRunning && uhr.elapsed() < Wartefrist)
-        QTest::qWait(20);
+    (void)QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, Wartefrist);
     return QString::fromLocal8Bit(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

@@ -55,20 +55,16 @@ QStringList gespeichert(MappenUmgebung& u) {
 // A bare BIFF2 worksheet: three words in columns A and D, and a note in columns B, C and E of every row of
 // the read area.
 QByteArray vollesBlatt() {
-    using namespace biffbau;
-    const auto text = [](int zeile, int spalte, const QByteArray& t) {
-        return satz(0x0004, u16(std::uint32_t(zeile)) + u16(std::uint32_t(spalte)) + QByteArray(3, '\0') +
-                                char(t.size()) + t);
-    };
-    QByteArray strom = satz(0x0009, u16(0x0200) + u16(0x0010));
+    const biffbau::Alt biff2{2};
+    QByteArray saetze;
     for (int zeile = 0; zeile < 3; ++zeile)
-        strom += text(zeile, 0, "word " + QByteArray::number(zeile)) +
-                 text(zeile, 3, "palabra " + QByteArray::number(zeile));
+        saetze += biff2.text(zeile, 0, "word " + QByteArray::number(zeile)) +
+                  biff2.text(zeile, 3, "palabra " + QByteArray::number(zeile));
     for (int zeile = 0; zeile < Blattinhalt::MaxZeilen; ++zeile) {
         for (const int spalte : {1, 2, 4})
-            strom += text(zeile, spalte, "n");
+            saetze += biff2.text(zeile, spalte, "n");
     }
-    return strom + satz(0x000A, {});
+    return biff2.blatt(saetze);
 }
 
 const QList<MappenUmgebung::Wort> zweiWoerter{{QStringLiteral("uno"), QStringLiteral("eins"), QString()},
