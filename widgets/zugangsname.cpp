@@ -43,10 +43,13 @@ public:
     }
 };
 
-// A widget with a text a screen reader may read but not change, with neither caret nor selection.
+// A widget with a text a screen reader may read but not change, with neither caret nor selection; the
+// whole text is also the one kind of text given (`ganzerTextAls`: the value, or the name).
 class LesbaresWidget : public QAccessibleWidget, public QAccessibleTextInterface, public EigenerZugang {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    LesbaresWidget(QWidget* w, QAccessible::Role rolle, QAccessible::Text ganzerTextAls)
+        : QAccessibleWidget(w, rolle)
+        , ganzerTextAls_(ganzerTextAls) {}
     virtual QString ganzerText() const = 0;
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -54,7 +57,9 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
-    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(QAccessible::Text t) const override {
+        return t == ganzerTextAls_ ? ganzerText() : QAccessibleWidget::text(t);
+    }
     QString text(int start, int ende) const override { return ganzerText().mid(start, ende - start); }
     int characterCount() const override { return int(ganzerText().size()); }
     void selection(int, int* start, int* ende) const override { *start = *ende = 0; }
@@ -72,6 +77,9 @@ public:
         *ende = characterCount();
         return {};
     }
+
+private:
+    const QAccessible::Text ganzerTextAls_;
 };
 
 // A combo box called by its caption (its accessible name, else its buddy's text), with its current item as
@@ -79,12 +87,8 @@ public:
 class Liste : public LesbaresWidget {
 public:
     explicit Liste(QComboBox* c)
-        : LesbaresWidget(c, QAccessible::ComboBox) {}
+        : LesbaresWidget(c, QAccessible::ComboBox, QAccessible::Value) {}
 
-    using LesbaresWidget::text;
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? liste()->currentText() : QAccessibleWidget::text(t);
-    }
     QString ganzerText() const override { return liste()->currentText(); }
 
     // Labelled by its caption alone, not by the title of the group it stands in as well: a screen reader
@@ -133,14 +137,8 @@ private:
 class Beschriftung : public LesbaresWidget {
 public:
     explicit Beschriftung(QLineEdit* e)
-        : LesbaresWidget(e, QAccessible::StaticText) {}
+        : LesbaresWidget(e, QAccessible::StaticText, QAccessible::Name) {}
 
-    using LesbaresWidget::text;
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return ganzerText();
-        return QAccessibleWidget::text(t);
-    }
     QString ganzerText() const override { return static_cast<const QLineEdit*>(widget())->text(); }
 };
 
