@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -43,10 +45,13 @@ public:
     }
 };
 
-// A widget with a text a screen reader may read but not change, with neither caret nor selection.
+// A widget with a text a screen reader may read but not change, with neither caret nor selection; the
+// whole text is also the one kind of text given (`ganzerTextAls`: the value, or the name).
 class LesbaresWidget : public QAccessibleWidget, public QAccessibleTextInterface, public EigenerZugang {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    LesbaresWidget(QWidget* w, QAccessible::Role rolle, QAccessible::Text ganzerTextAls)
+        : QAccessibleWidget(w, rolle)
+        , ganzerTextAls_(ganzerTextAls) {}
     virtual QString ganzerText() const = 0;
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -54,7 +59,9 @@ public:
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
-    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    QString text(QAccessible::Text t) const override {
+        return t == ganzerTextAls_ ? ganzerText() : QAccessibleWidget::text(t);
+    }
     QString text(int start, int ende) const override { return ganzerText().mid(start, ende - start); }
     int characterCount() const override { return int(ganzerText().size()); }
     void selection(int, int* start, int* ende) const override { *start = *ende = 0; }
@@ -72,6 +79,9 @@ public:
         *ende = characterCount();
         return {};
     }
+
+private:
+    const QAccessible::Text ganzerTextAls_;
 };
 
 // A combo box called by its caption (its accessible name, else its buddy's text), with its current item as
@@ -79,12 +89,8 @@ public:
 class Liste : public LesbaresWidget {
 public:
     explicit Liste(QComboBox* c)
-        : LesbaresWidget(c, QAccessible::ComboBox) {}
+        : LesbaresWidget(c, QAccessible::ComboBox, QAccessible::Value) {}
 
-    using LesbaresWidget::text;
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? liste()->currentText() : QAccessibleWidget::text(t);
-    }
     QString ganzerText() const override { return liste()->currentText(); }
 
     // Labelled by its caption alone, not by the title of the group it stands in as well: a screen reader
@@ -133,32 +139,80 @@ private:
 class Beschriftung : public LesbaresWidget {
 public:
     explicit Beschriftung(QLineEdit* e)
-        : LesbaresWidget(e, QAccessible::StaticText) {}
+        : LesbaresWidget(e, QAccessible::StaticText, QAccessible::Name) {}
 
-    using LesbaresWidget::text;
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return ganzerText();
-        return QAccessibleWidget::text(t);
-    }
     QString ganzerText() const override { return static_cast<const QLineEdit*>(widget())->text(); }
 };
 
-// Keeps a control's name its tooltip's.
-class TippFolger : public QObject {
+bool markiert(const QObject* o, const char* merkmal) {
+    return o->property(merkmal).toBool();
+}
+
+// The explanations shown: popups, which Qt leaves out of the application's windows.
+QWidgetList gezeigteErklaerungen() {
+    QWidgetList alle = QApplication::topLevelWidgets();
+    alle.removeIf([](const QWidget* w) {
+        return !w->isVisible() || w->windowType() != Qt::Popup || !markiert(w, erklaerungMerkmal);
+    });
+    return alle;
+}
+
+// The application with its windows as Qt gives them and after them the explanations shown, so that a screen
+// reader that walks the tree from the application finds an explanation, as it would any window.
+class Anwendung : public QAccessibleApplication, public EigenerZugang {
 public:
-    explicit TippFolger(QWidget* feld)
-        : QObject(feld) {
-        feld->installEventFilter(this);
+    int childCount() const override {
+        return QAccessibleApplication::childCount() + int(gezeigteErklaerungen().size());
     }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::ToolTipChange) {
-            auto* w = static_cast<QWidget*>(o);
-            w->setAccessibleName(w->toolTip());
-        }
-        return false;
+    QAccessibleInterface* child(int index) const override {
+        const int fenster = QAccessibleApplication::childCount();
+        if (index < fenster)
+            return QAccessibleApplication::child(index);
+        const QWidgetList erklaerungen = gezeigteErklaerungen();
+        return index - fenster < erklaerungen.size()
+                   ? QAccessible::queryAccessibleInterface(erklaerungen.at(index - fenster))
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        if (const int i = QAccessibleApplication::indexOfChild(kind); i >= 0 || !kind)
+            return i;
+        const auto i = gezeigteErklaerungen().indexOf(qobject_cast<QWidget*>(kind->object()));
+        return i < 0 ? -1 : QAccessibleApplication::childCount() + int(i);
     }
 };
+
+// Has a function called with every event a widget gets, before the widget itself.
+class Folger : public QObject {
+public:
+    using Folge = void (*)(QWidget*, QEvent::Type);
+    Folger(QWidget* w, Folge folge)
+        : QObject(w)
+        , folge_(folge) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        folge_(static_cast<QWidget*>(o), e->type());
+        return false;
+    }
+
+private:
+    Folge folge_;
+};
+
+// Keeps a control's name its tooltip's.
+void tippFolgen(QWidget* w, QEvent::Type art) {
+    if (art == QEvent::ToolTipChange)
+        w->setAccessibleName(w->toolTip());
+}
+
+// An explanation shown joins the application's children and one hidden leaves them: a screen reader that
+// keeps the tree learns it as of a child made or gone.
+void erklaerungFolgen(QWidget* w, QEvent::Type art) {
+    if (art != QEvent::Show && art != QEvent::Hide)
+        return;
+    QAccessibleEvent e(w, art == QEvent::Show ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&e);
+}
 
 // "&Filename:" reads "Filename:", "A && B" reads "A & B".
 QString ohneKuerzel(const QString& text) {
@@ -175,11 +229,9 @@ QString ohneKuerzel(const QString& text) {
     return aus;
 }
 
-bool markiert(const QObject* o, const char* merkmal) {
-    return o->property(merkmal).toBool();
-}
-
 QAccessibleInterface* eigenerZugang(const QString&, QObject* o) {
+    if (o && o == qApp)
+        return new Anwendung;
     if (!o || !o->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(o);
@@ -196,20 +248,27 @@ QAccessibleInterface* eigenerZugang(const QString&, QObject* o) {
     return nullptr;
 }
 
-// Qt keeps the first interface it made for a widget, and a widget being built may have asked for one
-// already (a combo box as its items are added): that one goes, so that the next is made here.
-void markieren(QWidget* w, const char* merkmal) {
+// Qt keeps the first interface it made for an object, and one may have been asked for already: a widget's
+// as it was being built (a combo box's as its items are added), the application's by a screen reader. That
+// one goes, so that the next is made here.
+void eigenenZugangSichern(QObject* o) {
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(o);
+        alt && !dynamic_cast<EigenerZugang*>(alt))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+}
+
+// Answers whether the widget is marked now, and was not before.
+bool markieren(QWidget* w, const char* merkmal) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(&eigenerZugang);
         return true;
     }();
     Q_UNUSED(eingerichtet);
     if (markiert(w, merkmal))
-        return;
+        return false;
     w->setProperty(merkmal, true);
-    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(w);
-        alt && !dynamic_cast<EigenerZugang*>(alt))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
+    eigenenZugangSichern(w);
+    return true;
 }
 
 void benennen(QWidget* feld, const QString& name) {
@@ -241,7 +300,7 @@ void NachTippBenennen(QWidget* feld) {
     feld->setAccessibleName(feld->toolTip());
     if (!markiert(feld, tippMerkmal)) {
         feld->setProperty(tippMerkmal, true);
-        new TippFolger(feld);
+        new Folger(feld, &tippFolgen);
     }
 }
 
@@ -259,5 +318,8 @@ void AlsFensterMelden(QWidget* fenster) {
 }
 
 void AlsErklaerungMelden(QWidget* fenster) {
-    markieren(fenster, erklaerungMerkmal);
+    if (markieren(fenster, erklaerungMerkmal)) {
+        eigenenZugangSichern(qApp);
+        new Folger(fenster, &erklaerungFolgen);
+    }
 }

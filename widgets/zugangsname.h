@@ -30,6 +30,7 @@ void AlsBeschriftungMelden(QLineEdit* feld);
 // Called first thing in its constructor, before anything asks for its accessible interface.
 void AlsFensterMelden(QWidget* fenster);
 // A popup that explains something reports itself as a notification, named by its accessible name, so that a
-// screen reader reads it with its text as it is shown: Qt lists no popup among the application's windows.
-// Called first thing in its constructor.
+// screen reader reads it with its text as it is shown. Qt lists no popup among the application's windows:
+// while shown, the explanation is the application's child after them, and a screen reader is told of it as
+// of a child made, and of one gone as it hides. Called first thing in its constructor.
 void AlsErklaerungMelden(QWidget* fenster);

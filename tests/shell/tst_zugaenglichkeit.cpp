@@ -126,11 +126,8 @@ QStringList listenFehler(QWidget* fenster, const QStringList& erwartet) {
     return falsch;
 }
 
-// What a screen reader reads of a notification as it is shown: "its name | the texts of its children".
-QString mitteilung(QWidget* w) {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
-    if (!i || i->role() != QAccessible::Notification || i->state().invisible)
-        return QStringLiteral("<no notification>");
+// What a screen reader reads of a notification: "its name | the texts of its children".
+QString mitteilung(QAccessibleInterface* i) {
     QStringList texte;
     for (int k = 0; k < i->childCount(); ++k) {
         const QString t = i->child(k)->text(QAccessible::Name);
@@ -138,6 +135,23 @@ QString mitteilung(QWidget* w) {
             texte << t;
     }
     return i->text(QAccessible::Name) + QStringLiteral(" | ") + texte.join(u' ');
+}
+
+// The notifications shown that a screen reader finds as it walks the tree down from the interface, each
+// where it is its parent's child by index too (as a screen reader asks for it).
+QStringList mitteilungenUnter(QAccessibleInterface* i) {
+    QStringList gefunden;
+    for (int k = 0; k < i->childCount(); ++k) {
+        QAccessibleInterface* kind = i->child(k);
+        if (!kind)
+            continue;
+        if (kind->role() == QAccessible::Notification && !kind->state().invisible)
+            gefunden << (i->indexOfChild(kind) == k && kind->parent() == i ? QString()
+                                                                           : QStringLiteral("(astray) ")) +
+                            mitteilung(kind);
+        gefunden << mitteilungenUnter(kind);
+    }
+    return gefunden;
 }
 
 // The main window on a unit of the language "Suomi", with the special-character bar shown (with
@@ -346,7 +360,9 @@ private slots:
     }
 
     // A big button tells its explanation as its description, and the explanation the Menu key shows is a
-    // notification called by its title that holds its text, which a screen reader reads as it appears.
+    // notification called by its title that holds its text, which a screen reader reads as it appears and
+    // finds among the application's children while it is shown, and no more once it has closed (Qt lists no
+    // popup there by itself).
     void erklaerungen_data() {
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<QString>("titel");
@@ -382,9 +398,10 @@ private slots:
         menueTaste(k);
         FrmInformation* info = InfoFensterOffen();
         QVERIFY(info);
-        const QString gelesen = mitteilung(info);
+        const QStringList gelesen = mitteilungenUnter(QAccessible::queryAccessibleInterface(qApp));
         info->close();
-        QCOMPARE(gelesen, titel + QStringLiteral(" | ") + text);
+        QCOMPARE(gelesen, QStringList{titel + QStringLiteral(" | ") + text});
+        QCOMPARE(mitteilungenUnter(QAccessible::queryAccessibleInterface(qApp)), QStringList());
     }
 
     // The boxes that serve as captions in the quizzes and the correction are static text that reads as shown.

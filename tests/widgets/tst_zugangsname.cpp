@@ -19,6 +19,9 @@ class TstZugangsname : public QObject {
     }
 
 private slots:
+    // A screen reader asks for the application first of all, so Qt makes its interface before ours.
+    void initTestCase() { QVERIFY(QAccessible::queryAccessibleInterface(qApp)); }
+
     void beschriftung_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
@@ -154,6 +157,31 @@ private slots:
         erklaerung.setAccessibleName(QStringLiteral("Quiz words"));
         QCOMPARE(QAccessible::queryAccessibleInterface(&erklaerung)->role(), QAccessible::Notification);
         QCOMPARE(name(&erklaerung), QStringLiteral("Quiz words"));
+    }
+
+    // An explanation shown is the application's child after its windows, where a screen reader walking the
+    // tree finds it, and is no more once hidden.
+    void erklaerungImBaum() {
+        QWidget fenster;
+        fenster.show();
+        QWidget erklaerung(nullptr, Qt::Popup);
+        AlsErklaerungMelden(&erklaerung);
+        // The children that know their place: the application is their parent and finds them where they are.
+        const auto kinder = [] {
+            QAccessibleInterface* anwendung = QAccessible::queryAccessibleInterface(qApp);
+            QObjectList objekte;
+            for (int k = 0; k < anwendung->childCount(); ++k) {
+                QAccessibleInterface* kind = anwendung->child(k);
+                if (kind && kind->parent() == anwendung && anwendung->indexOfChild(kind) == k)
+                    objekte << kind->object();
+            }
+            return objekte;
+        };
+        QCOMPARE(kinder(), QObjectList{&fenster});
+        erklaerung.show();
+        QCOMPARE(kinder(), (QObjectList{&fenster, &erklaerung}));
+        erklaerung.hide();
+        QCOMPARE(kinder(), QObjectList{&fenster});
     }
 };
 
