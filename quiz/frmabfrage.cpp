@@ -77,9 +77,9 @@ FrmAbfrage::FrmAbfrage(AppState& state, QWidget* owner)
     aufbau.innen->addLayout(statistikZeile());
     aufbau.innen->addWidget(SZFrame_);
     layout()->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    // From the answer straight to Check; the two boxes below the fields come after the buttons.
-    TabReihenfolge(
-        {AntwortK_, pruefenKnopf(), tipKnopf(), pauseKnopf(), beendenKnopf(), AHilfeAnzeigen_, beepBox()});
+    // From the answer straight to Check; the row below the fields comes after the buttons.
+    TabReihenfolge({AntwortK_, pruefenKnopf(), tipKnopf(), pauseKnopf(), beendenKnopf(), AHilfeAnzeigen_,
+                    beepBox(), sonderzeichenSchalter_});
 
     connect(AntwortK_, &QLineEdit::textChanged, this, &FrmAbfrage::AbfrageHilfeAktualisieren);
     connect(AHilfeAnzeigen_, &QCheckBox::clicked, this, [this](bool an) {

@@ -47,5 +47,11 @@ void KlickBild::paintEvent(QPaintEvent* e) {
     QStylePainter p(this);
     QStyleOptionFocusRect o;
     o.initFrom(this);
+    // Round a picture, however tall or wide the layout made the label.
+    if (const QPixmap bild = pixmap(); !bild.isNull())
+        o.rect = QStyle::alignedRect(layoutDirection(), alignment(), bild.deviceIndependentSize().toSize(),
+                                     contentsRect())
+                     .adjusted(-2, -2, 2, 2) &
+                 rect();
     p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
 }

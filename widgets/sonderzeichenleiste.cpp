@@ -115,6 +115,8 @@ Sonderzeichenleiste SonderzeichenleisteErzeugen(QWidget* owner) {
     l.schalter->setToolTip(QStringLiteral("Show peculiars"));
     NachTippBenennen(l.schalter);
     l.schalter->setCursor(Qt::PointingHandCursor);
+    // Tab reaches it and Enter or Space switches the bar; a click leaves the caret in the owner's text box.
+    l.schalter->setFocusPolicy(Qt::TabFocus);
     return l;
 }
 

@@ -148,6 +148,7 @@ void EditorOberflaeche::aufbauen(QDialog* fenster) {
 
     LeisteUnterInhaltAnordnen(fenster, inhalt, szRahmen, statusBar);
 
-    // The fields, the button column from top to bottom, then the two steps through the unit.
-    TabReihenfolge({aFeld, bFeld, zusatzFeld, aendern, loeschen, speichern, hilfe, beenden, zurueck, vor});
+    // The fields, the button column from top to bottom, then the row under the fields from left to right.
+    TabReihenfolge(
+        {aFeld, bFeld, zusatzFeld, aendern, loeschen, speichern, hilfe, beenden, zurueck, vor, szSchalter});
 }

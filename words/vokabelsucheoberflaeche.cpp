@@ -169,5 +169,6 @@ void VokabelSucheOberflaeche::aufbauen(QDialog* fenster) {
     QWidget::setTabOrder(inAnmerkung, woSuchen[0]);
     QWidget::setTabOrder(woSuchen[0], woSuchen[1]);
     QWidget::setTabOrder(woSuchen[1], drucken);
-    QWidget::setTabOrder(drucken, ergebnis);
+    QWidget::setTabOrder(drucken, szSchalter);
+    QWidget::setTabOrder(szSchalter, ergebnis);
 }

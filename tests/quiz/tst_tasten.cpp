@@ -201,12 +201,13 @@ private slots:
         w->close();
     }
 
-    // Tab goes from the answer straight to Check, and through the selection from left to right.
+    // Tab goes from the answer straight to Check, on to the row under the fields, and through the selection
+    // from left to right.
     void tabFolge_data() {
         QTest::addColumn<QString>("fenster");
         QTest::addColumn<QStringList>("folge");
-        const QStringList abfrage{"AntwortK",        "TEST",           "Tip", "Uhr_an_aus",
-                                  "Abfrage_beenden", "AHilfeAnzeigen", "Beep"};
+        const QStringList abfrage{"AntwortK",        "TEST",           "Tip",  "Uhr_an_aus",
+                                  "Abfrage_beenden", "AHilfeAnzeigen", "Beep", "Sonderzeichen"};
         const QStringList auswahl{"VorhandeneLektionen",
                                   QStringLiteral("Hinzuf\u00FCgen"),
                                   "cmdAlleHin",

@@ -5,7 +5,9 @@
 #include "widgets/sonderzeichenlayout.h"
 #include "widgets/sonderzeichenleiste.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -22,6 +24,7 @@ private slots:
     void leereListe();
     void verbergen();
     void klick();
+    void schalterTastatur();
     void ganzeZeichen();
     void status();
 
@@ -176,6 +179,26 @@ void TstSonderzeichenleiste::klick() {
     QSignalSpy bearbeiten(f.leiste.rahmen, &SonderzeichenRahmen::bearbeitenGewuenscht);
     QTest::mouseDClick(f.leiste.rahmen, Qt::LeftButton, {}, QPoint(2, 2));
     QCOMPARE(bearbeiten.size(), 1);
+}
+
+// Tab reaches the switch, Enter and Space switch it; a click on it leaves the caret where it is.
+void TstSonderzeichenleiste::schalterTastatur() {
+    Fenster f;
+    auto* feld = new QLineEdit(&f.form);
+    QWidget::setTabOrder(feld, f.leiste.schalter);
+    f.form.show();
+    QApplication::setActiveWindow(&f.form);
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    feld->setFocus();
+    QSignalSpy klicks(f.leiste.schalter, &KlickBild::geklickt);
+    QTest::mouseClick(f.leiste.schalter, Qt::LeftButton);
+    QCOMPARE(klicks.size(), 1);
+    QVERIFY(feld->hasFocus());
+    QTest::keyClick(feld, Qt::Key_Tab);
+    QVERIFY(f.leiste.schalter->hasFocus());
+    QTest::keyClick(f.leiste.schalter, Qt::Key_Return);
+    QTest::keyClick(f.leiste.schalter, Qt::Key_Space);
+    QCOMPARE(klicks.size(), 3);
 }
 
 // One button per character as the user sees it, never half of one; "&" shows as itself.

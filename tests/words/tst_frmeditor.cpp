@@ -309,12 +309,14 @@ private slots:
         QTEST(int(u.app.VokabelAnzahl), "woerter");
     }
 
-    // Tab: the fields, the button column from top to bottom, then the step back through the unit.
+    // Tab: the fields, the button column from top to bottom, then the step back through the unit and the
+    // switch of the peculiars beside it.
     void tabFolge() {
         Umgebung u(drei());
         frmEditor& ed = u.oeffnen();
-        QCOMPARE(TabFolge(ed, u.feld(A)), (QStringList{A, B, Z, "Aendern", "Speichern", "cmdHelp", "Beenden",
-                                                       QStringLiteral("Eingabe_Zur\u00FCck")}));
+        QCOMPARE(TabFolge(ed, u.feld(A)),
+                 (QStringList{A, B, Z, "Aendern", "Speichern", "cmdHelp", "Beenden",
+                              QStringLiteral("Eingabe_Zur\u00FCck"), "Sonderzeichen"}));
     }
 
     void volleLektion() {

@@ -2,6 +2,7 @@
 
 #include "../core/dateihilfen.h"
 #include "../widgets/menuetaste.h"
+#include "../widgets/tabfolge.h"
 #include "core/appstate.h"
 #include "core/einstellungstabelle.h"
 #include "core/lektionsdatei.h"
@@ -524,6 +525,17 @@ private slots:
         QTest::keyClick(u.feld(), Qt::Key_Escape);
         QVERIFY(!w.isVisible());
         QCOMPARE(Einstellungsspeicher().lese(Einstellung::LetzterSuchtext), QStringLiteral("adi\u00F3s"));
+    }
+
+    // Tab: the search line, its buttons, the options, the print, the peculiars' switch, then the hits.
+    void tabFolge() {
+        Umgebung u;
+        FrmVokabelSuche& w = u.oeffnen();
+        u.feld()->setText(QStringLiteral("casa")); // Search is enabled
+        QCOMPARE(TabFolge(w, u.feld()),
+                 (QStringList{"Suchtext_Feld", "Suchen", "ESC", "VokabelanfangIstSuchtext", "Suchen_in_FB",
+                              "Suchen_in_DB", "Suchen_in_Anmerkung", "Wo_Suchen", "Suchen_Print",
+                              "Sonderzeichen", "Suchergebnis"}));
     }
 
     void exitKnopf() {
